@@ -1,0 +1,30 @@
+#include "PixelOps.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+void FillWords(std::uint32_t* dst, std::size_t count, std::uint32_t color) {
+  color &= ColorMask;
+  const std::uint32_t r = color & 0xFF;
+  if (((color >> 8) & 0xFF) == r && (color >> 16) == r) {
+    // The top byte is ignored on reading, so a grey can be a byte fill.
+    std::memset(dst, static_cast<int>(r), count * sizeof(std::uint32_t));
+    return;
+  }
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // g++ -O2 leaves a plain word loop (and std::fill) unvectorised.
+  const __m128i v = _mm_set1_epi32(static_cast<int>(color));
+  for (; i + 16 <= count; i += 16) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 12), v);
+  }
+  for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+#endif
+  for (; i < count; ++i) dst[i] = color;
+}

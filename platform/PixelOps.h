@@ -1,0 +1,88 @@
+// The one place where a pen colour meets a pixel: the 16 pen modes, for a
+// single pixel and for a run of pixels on one scanline, and the plain fill.
+// Pixels are 32-bit words whose low 24 bits are the colour (red lowest); the
+// top byte is ignored on reading and may hold anything.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "Graphics.h"
+
+inline constexpr std::uint32_t ColorMask = 0xFFFFFF;
+
+// New pixel for pen colour P over present pixel D, on the 24 colour bits.
+template <TPenMode M>
+constexpr std::uint32_t Combine(std::uint32_t P, std::uint32_t D) {
+  using enum TPenMode;
+  std::uint32_t r = 0;
+  if constexpr (M == Black) r = 0;
+  else if constexpr (M == White) r = ~0u;
+  else if constexpr (M == Nop) r = D;
+  else if constexpr (M == Not) r = ~D;
+  else if constexpr (M == Copy) r = P;
+  else if constexpr (M == NotCopy) r = ~P;
+  else if constexpr (M == MergePenNot) r = P | ~D;
+  else if constexpr (M == MaskPenNot) r = P & ~D;
+  else if constexpr (M == MergeNotPen) r = ~P | D;
+  else if constexpr (M == MaskNotPen) r = ~P & D;
+  else if constexpr (M == Merge) r = P | D;
+  else if constexpr (M == NotMerge) r = ~(P | D);
+  else if constexpr (M == Mask) r = P & D;
+  else if constexpr (M == NotMask) r = ~(P & D);
+  else if constexpr (M == Xor) r = P ^ D;
+  else r = ~(P ^ D);
+  return r & ColorMask;
+}
+
+template <TPenMode M>
+using PenModeTag = std::integral_constant<TPenMode, M>;
+
+// Calls f(PenModeTag<mode>{}) so that the mode is a compile-time constant
+// inside f: one dispatch per line or span, none per pixel.
+template <class F>
+decltype(auto) WithPenMode(TPenMode mode, F&& f) {
+  using enum TPenMode;
+  switch (mode) {
+    case Black: return f(PenModeTag<Black>{});
+    case White: return f(PenModeTag<White>{});
+    case Nop: return f(PenModeTag<Nop>{});
+    case Not: return f(PenModeTag<Not>{});
+    case Copy: return f(PenModeTag<Copy>{});
+    case NotCopy: return f(PenModeTag<NotCopy>{});
+    case MergePenNot: return f(PenModeTag<MergePenNot>{});
+    case MaskPenNot: return f(PenModeTag<MaskPenNot>{});
+    case MergeNotPen: return f(PenModeTag<MergeNotPen>{});
+    case MaskNotPen: return f(PenModeTag<MaskNotPen>{});
+    case Merge: return f(PenModeTag<Merge>{});
+    case NotMerge: return f(PenModeTag<NotMerge>{});
+    case Mask: return f(PenModeTag<Mask>{});
+    case NotMask: return f(PenModeTag<NotMask>{});
+    case Xor: return f(PenModeTag<Xor>{});
+    case NotXor: break;
+  }
+  return f(PenModeTag<NotXor>{});
+}
+
+// Run-time form of Combine, for tests and rare callers.
+inline std::uint32_t CombinePixel(TPenMode mode, std::uint32_t P, std::uint32_t D) {
+  return WithPenMode(mode, [&](auto tag) { return Combine<decltype(tag)::value>(P, D); });
+}
+
+// Writes value into count words: a byte fill when all four bytes of the
+// stored word can be equal (greys), otherwise a vectorised word fill.
+void FillWords(std::uint32_t* dst, std::size_t count, std::uint32_t color);
+
+// Combines pen colour P into count consecutive pixels of one scanline.
+template <TPenMode M>
+inline void CombineSpan(std::uint32_t* dst, std::size_t count, std::uint32_t P) {
+  using enum TPenMode;
+  if constexpr (M == Nop) {
+    return;
+  } else if constexpr (M == Black || M == White || M == Copy || M == NotCopy) {
+    FillWords(dst, count, Combine<M>(P, 0));
+  } else {
+    for (std::size_t i = 0; i < count; ++i) dst[i] = Combine<M>(P, dst[i]);
+  }
+}

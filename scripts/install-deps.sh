@@ -1,0 +1,50 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing Vorn need.
+# Does nothing when every package is present; fails with a clear message when
+# it cannot install (no apt-get, no root and no sudo, or apt-get failing).
+set -eu
+
+PACKAGES="
+  g++ make cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  fonts-ipafont-gothic
+  xvfb xauth xdotool
+  clang libclang-rt-14-dev
+"
+
+missing=""
+for p in $PACKAGES; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+
+if [ -z "$missing" ]; then
+  echo "install-deps: all packages present"
+  exit 0
+fi
+
+echo "install-deps: installing:$missing"
+if ! command -v apt-get >/dev/null 2>&1; then
+  echo "install-deps: error: apt-get not found; install these packages by hand:$missing" >&2
+  exit 1
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=""
+elif command -v sudo >/dev/null 2>&1; then
+  SUDO="sudo"
+else
+  echo "install-deps: error: not root and sudo not found; install these packages as root:$missing" >&2
+  exit 1
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+# shellcheck disable=SC2086
+if ! $SUDO apt-get update -q </dev/null ||
+   ! $SUDO apt-get install -y -q --no-install-recommends $missing </dev/null; then
+  echo "install-deps: error: apt-get could not install:$missing" >&2
+  exit 1
+fi
+echo "install-deps: done"
