@@ -93,13 +93,12 @@ void TCanvas::Resize(std::int32_t width, std::int32_t height) {
   FWidth = width, FHeight = height;
   Allocate();
   const std::int32_t keepW = std::min(oldWidth, FWidth), keepH = std::min(oldHeight, FHeight);
+  if (keepW <= 0 || keepH <= 0) return;
   for (std::int32_t y = 0; y < keepH; ++y)
     std::memcpy(Row(y), old.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(oldWidth),
                 static_cast<std::size_t>(keepW) * sizeof(std::uint32_t));
-  if (keepW > 0 && keepH > 0) {
-    FHasBackground = false;
-    FDirty = ClipRect();
-  }
+  FHasBackground = false;
+  FDirty = ClipRect();
 }
 
 void TCanvas::Touch(const TRect& r) {

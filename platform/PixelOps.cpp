@@ -7,6 +7,7 @@
 #endif
 
 void FillWords(std::uint32_t* dst, std::size_t count, std::uint32_t color) {
+  if (count == 0) return;
   color &= ColorMask;
   const std::uint32_t r = color & 0xFF;
   if (((color >> 8) & 0xFF) == r && (color >> 16) == r) {

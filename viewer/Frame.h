@@ -1,0 +1,25 @@
+// One frame of the turning solid, and the orbit that moves the eye between
+// frames. Headless: the window, the renderer and the tests draw through the
+// same routines into a TKivoImage.
+#pragma once
+
+#include "KivoImage.h"
+#include "ViewSettings.h"
+
+// Advances the orbit angles by one step (3 degrees; the orbit's plane turns
+// 3 degrees after each full circle) and draws the frame.
+void StepOrbit(TViewSettings& View, TKivoImage& Image);
+
+// Puts the eye on the sphere of radius 5 from the orbit angles and hands eye,
+// point looked at, direction and up vector to the camera.
+void PlaceCamera(TViewSettings& View, TKivoImage& Image);
+
+// Clears the picture and draws the selected solid in the chosen outlines,
+// with the face mark, fills and axes. A failed range check ends the frame
+// where it stands (the error travels to the caller).
+void DrawSolid(TViewSettings& View, TKivoImage& Image);
+
+// The small line figure in the plane of a face: Edge is the face's first
+// edge (corner 1 minus corner 2), Apothem runs from the centre to that
+// edge's midpoint, Center is the face centre.
+void DrawFaceMark(TKivoImage& Image, TPoint3D Edge, TPoint3D Apothem, TPoint3D Center);
