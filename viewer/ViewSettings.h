@@ -40,3 +40,8 @@ struct TViewSettings {
   std::int32_t OrbitLon = 0;   // degrees, multiples of 3 modulo 360
   bool AxisOn = false;
 };
+
+// The settings as the main window's controls leave them right after start:
+// the cube, regular outlines, red, no fill, orbit angles (0, 60). Headless
+// drawing (the renderer, the tests) starts from here too.
+TViewSettings StartViewSettings();

@@ -1,0 +1,124 @@
+#include "Frame.h"
+
+#include <cmath>
+
+#include "RunErrors.h"
+#include "SolidTables.h"
+
+namespace {
+
+constexpr double OrbitRadius = 5.0;
+constexpr std::int32_t OrbitStep = 3;  // degrees
+constexpr double DegToRad = 0.017453292519943295;
+
+TPoint3D Plus(const TPoint3D& a, const TPoint3D& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
+TPoint3D Minus(const TPoint3D& a, const TPoint3D& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
+TPoint3D Half(const TPoint3D& a) { return {a.X / 2.0, a.Y / 2.0, a.Z / 2.0}; }
+// s*a + t*b, per coordinate.
+TPoint3D Mix(double s, const TPoint3D& a, double t, const TPoint3D& b) {
+  return {s * a.X + t * b.X, s * a.Y + t * b.Y, s * a.Z + t * b.Z};
+}
+
+void MoveTo(TKivoImage& image, const TPoint3D& p) { image.MoveToWorld(p.X, p.Y, p.Z); }
+void LineTo(TKivoImage& image, const TPoint3D& p) { image.LineToWorld(p.X, p.Y, p.Z); }
+
+// Corner at FaceList position k.
+const TPoint3D& V(int k) { return Vertices(FaceList(k)); }
+
+}  // namespace
+
+void StepOrbit(TViewSettings& View, TKivoImage& Image) {
+  View.OrbitLat = CheckedAdd(View.OrbitLat, OrbitStep) % 360;
+  if (View.OrbitLat == 0) View.OrbitLon = CheckedAdd(View.OrbitLon, OrbitStep) % 360;
+  DrawSolid(View, Image);
+}
+
+void PlaceCamera(TViewSettings& View, TKivoImage& Image) {
+  const double a = View.OrbitLat * DegToRad;
+  const double b = View.OrbitLon * DegToRad;
+  View.EyePos = {OrbitRadius * std::cos(b) * std::cos(a), OrbitRadius * std::sin(a),
+                 -OrbitRadius * std::sin(b) * std::cos(a)};
+  const TPoint3D& eye = View.EyePos;
+  const TPoint3D& at = View.LookAt;
+  Image.SetEye(eye.X, eye.Y, eye.Z);
+  Image.SetTarget(at.X, at.Y, at.Z);
+  Image.SetDirection(eye.X - at.X, eye.Y - at.Y, eye.Z - at.Z);
+  // Horizontal and across the orbit's plane: the axis the eye circles about.
+  Image.SetUpVector(std::sin(b), 0.0, std::cos(b));
+}
+
+void DrawSolid(TViewSettings& View, TKivoImage& Image) {
+  Image.ClearImage(clBlack);
+  PlaceCamera(View, Image);
+  if (View.AxisOn) {
+    // The pen mode is left as the last face set it.
+    Image.SetPenColor('W');
+    Image.SetPenStyle(TPenStyle::Solid);
+    Image.SetPenWidth(1);
+    Image.DrawAxes(0.0, 0.2, 0.0, 0.2, 0.0, 0.2);
+  }
+
+  const int n = FaceCorners(View.SolidNo);
+  const int faces = SolidFaces(View.SolidNo);
+  const TPoint3D& eye = View.EyePos;
+  const TPoint3D& at = View.LookAt;
+  std::uint8_t f = View.FaceStart;
+  for (int face = 0; face < faces; ++face) {
+    TPoint3D C;
+    for (int j = 1; j <= n; ++j) C = Plus(C, V(f + j));
+    C = {C.X / n, C.Y / n, C.Z / n};
+    // Front when the face centre (its outward normal) leans towards the eye.
+    const double D = (eye.X - at.X) * C.X + (eye.Y - at.Y) * C.Y + (eye.Z - at.Z) * C.Z;
+
+    if (D >= 0) {
+      Image.SetPenWidth(2);
+      Image.SetPenStyle(TPenStyle::Solid);
+      Image.SetPenMode(TPenMode::Copy);
+      Image.SetPenColor(View.ColorNo);
+      Image.SetBrushColor(View.ColorNo);
+    } else {
+      // Dim dots merged in: over a bright edge drawn earlier the bright stays.
+      Image.SetPenWidth(0);
+      Image.SetPenStyle(TPenStyle::Dot);
+      Image.SetPenMode(TPenMode::Merge);
+      Image.SetPenColor(RangeChecked<std::uint8_t>(View.ColorNo + 8, 0, 255));
+    }
+
+    if (View.ShapeModes.Contains(TShapeMode::Midpoint)) {
+      TPoint3D P = V(f + n);
+      MoveTo(Image, Half(Plus(V(f + n - 1), P)));
+      for (int j = 1; j <= n; ++j) {
+        const TPoint3D Q = V(f + j);
+        LineTo(Image, Half(Plus(Q, P)));
+        P = Q;
+      }
+    }
+    if (View.ShapeModes.Contains(TShapeMode::Truncated)) {
+      const TTruncRatio r = TruncRatios(n);
+      TPoint3D P = V(f + n);
+      MoveTo(Image, Mix(r.Near, V(f + n - 1), r.Far, P));
+      for (int j = 1; j <= n; ++j) {
+        const TPoint3D Q = V(f + j);
+        LineTo(Image, Mix(r.Near, Q, r.Far, P));  // along the edge
+        LineTo(Image, Mix(r.Far, Q, r.Near, P));  // across the corner at Q
+        P = Q;
+      }
+    }
+    if (View.ShapeModes.Contains(TShapeMode::Regular)) {
+      MoveTo(Image, V(f + n));
+      for (int j = 1; j <= n; ++j) LineTo(Image, V(f + j));
+    }
+
+    if (f == View.FaceStart) {
+      // The first face carries the mark and is never filled.
+      const TPoint3D& c1 = V(f + 1);
+      const TPoint3D& c2 = V(f + 2);
+      DrawFaceMark(Image, Minus(c1, c2), Minus(Half(Plus(c1, c2)), C), C);
+    } else if (View.PaintNo != 0 && D > 0) {
+      if (View.PaintNo == 1) Image.SetBrushStyle(TBrushStyle::DiagCross);
+      if (View.PaintNo == 2) Image.SetBrushStyle(TBrushStyle::Cross);
+      Image.FillAtWorld(TFillStyle::Surface, C.X, C.Y, C.Z);
+    }
+    f = RangeChecked<std::uint8_t>(f + n, 0, 255);
+  }
+}
