@@ -76,8 +76,11 @@ void TCanvas::Allocate() {
   FPixels.assign(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight), clWhite);
   FRowLeft.assign(static_cast<std::size_t>(FHeight), INT32_MAX);
   FRowRight.assign(static_cast<std::size_t>(FHeight), INT32_MIN);
-  FVisited.clear();
-  FVisited.shrink_to_fit();
+  // Fill scratch is made with the bitmap, so that no frame allocates; the
+  // seed stack of a fill rarely needs more than a few per row and column.
+  FVisited.assign(FPixels.size(), 0);
+  FSeeds.clear();
+  FSeeds.reserve(4 * static_cast<std::size_t>(FWidth + FHeight) + 64);
   Touch(ClipRect());  // the host shows the new bitmap whole
   FHasBackground = true;
   FBackground = clWhite;
@@ -280,8 +283,6 @@ void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle
   if (Brush.Style() == TBrushStyle::Clear) return;  // a clear brush paints nothing
   const std::uint32_t key = color & ColorMask;
   const bool surface = style == TFillStyle::Surface;
-  if (FVisited.empty())
-    FVisited.assign(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight), 0);
 
   const auto stride = static_cast<std::size_t>(FWidth);
   auto index = [&](std::int32_t px, std::int32_t py) {

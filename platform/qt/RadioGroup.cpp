@@ -1,0 +1,86 @@
+#include "RadioGroup.h"
+
+#include <QButtonGroup>
+#include <QPainter>
+#include <QRadioButton>
+#include <qdrawutil.h>
+
+#include "RunErrors.h"
+
+TRadioGroup::TRadioGroup(const QStringList& Items, int Columns, QWidget* Parent)
+    : QWidget(Parent), FGroup(new QButtonGroup(this)), FColumns(Columns < 1 ? 1 : Columns) {
+  FGroup->setExclusive(true);
+  for (int i = 0; i < Items.size(); ++i) {
+    auto* button = new QRadioButton(Items[i], this);
+    FGroup->addButton(button, i);
+    FButtons.push_back(button);
+  }
+  connect(FGroup, &QButtonGroup::idToggled, this, &TRadioGroup::ButtonToggled);
+  UpdateTabStop();
+}
+
+QRadioButton* TRadioGroup::Button(int Index) const {
+  return FButtons[RangeChecked<std::size_t>(Index, 0, FButtons.size() - 1)];
+}
+
+void TRadioGroup::SetItemIndex(int Index) {
+  FSettingFromCode = true;
+  if (Index >= 0 && Index < Count()) {
+    FButtons[static_cast<std::size_t>(Index)]->setChecked(true);
+  } else if (FItemIndex >= 0) {
+    // An exclusive group will not let its last checked button go.
+    FGroup->setExclusive(false);
+    FButtons[static_cast<std::size_t>(FItemIndex)]->setChecked(false);
+    FGroup->setExclusive(true);
+    Index = -1;
+  }
+  FSettingFromCode = false;
+  FItemIndex = Index;
+  UpdateTabStop();
+}
+
+void TRadioGroup::ButtonToggled(int Index, bool Checked) {
+  if (!Checked || FSettingFromCode || Index == FItemIndex) return;
+  FItemIndex = Index;
+  UpdateTabStop();
+  emit Click();
+}
+
+void TRadioGroup::UpdateTabStop() {
+  // Tab reaches the selected item (the first one while none is selected);
+  // the arrow keys move between the items.
+  const int stop = FItemIndex >= 0 ? FItemIndex : 0;
+  for (int i = 0; i < Count(); ++i)
+    FButtons[static_cast<std::size_t>(i)]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+int TRadioGroup::FrameTop() const { return fontMetrics().height() / 2; }
+
+void TRadioGroup::ArrangeButtons() {
+  if (FButtons.empty()) return;
+  const int rows = (Count() + FColumns - 1) / FColumns;
+  // Items share the space inside the frame evenly, each centred in its cell.
+  const int top = FrameTop() + 3;
+  const int innerHeight = height() - top - 3;
+  const int cellHeight = innerHeight / rows;
+  const int cellWidth = (width() - 10) / FColumns;
+  const int spare = innerHeight - cellHeight * rows;
+  for (int i = 0; i < Count(); ++i) {
+    const int column = i / rows;
+    const int row = i % rows;
+    FButtons[static_cast<std::size_t>(i)]->setGeometry(8 + column * cellWidth, top + spare / 2 + row * cellHeight,
+                                                       cellWidth, cellHeight);
+  }
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  ArrangeButtons();
+}
+
+void TRadioGroup::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  // An etched frame: a sunken line with a light line inside.
+  const QRect frame(0, FrameTop(), width(), height() - FrameTop());
+  qDrawShadeRect(&painter, frame, palette(), true, 1, 0, nullptr);
+}

@@ -1,0 +1,51 @@
+// Once the first frame has drawn, frames allocate nothing: every operator
+// new in this program is counted while frames are drawn.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "FrameTestUtil.h"
+
+namespace {
+std::atomic<long> Allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++Allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+TEST(FrameAllocations, NoneAfterTheFirstFrame) {
+  struct Row {
+    int Solid;
+    TShapeModes Modes;
+    int Paint;
+    bool Perspective, Axes;
+  };
+  using enum TShapeMode;
+  const Row rows[] = {{2, {Regular}, 0, false, false},
+                      {4, {Regular, Truncated, Midpoint}, 2, true, true},
+                      {5, {Truncated, Midpoint}, 1, false, true}};
+  for (const Row& r : rows) {
+    TFrameFixture t(640, 480);
+    t.View.SolidNo = static_cast<std::uint8_t>(r.Solid);
+    t.View.FaceStart = r.Solid == 2 ? 12 : r.Solid == 4 ? 60 : 120;
+    t.View.ShapeModes = r.Modes;
+    t.View.PaintNo = static_cast<std::uint8_t>(r.Paint);
+    t.View.AxisOn = r.Axes;
+    r.Perspective ? t.Image.UsePerspective() : t.Image.UseParallel();
+    StepOrbit(t.View, t.Image);  // the first frame may set up the canvas
+    const long before = Allocations.load();
+    for (int i = 0; i < 500; ++i) StepOrbit(t.View, t.Image);
+    EXPECT_EQ(Allocations.load() - before, 0) << "solid " << r.Solid;
+  }
+}
+
+}  // namespace
