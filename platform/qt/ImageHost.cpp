@@ -4,14 +4,7 @@
 #include <QPainter>
 #include <QTimer>
 
-namespace {
-
-// 0x..BBGGRR (red lowest, top byte ignored) to Qt's 0xFFRRGGBB.
-inline QRgb ToQRgb(std::uint32_t p) {
-  return 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
-}
-
-}  // namespace
+#include "CanvasImage.h"
 
 TImageHost::TImageHost(TImage& model, QWidget* parent) : QWidget(parent), FModel(model) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -41,11 +34,7 @@ QRect TImageHost::Flush() {
     r = canvas.ClipRect();
   }
   r = IntersectRect(r, canvas.ClipRect());
-  for (std::int32_t y = r.Top; y < r.Bottom; ++y) {
-    const std::uint32_t* src = canvas.ScanLine(y);
-    auto* dst = reinterpret_cast<QRgb*>(FShown.scanLine(y));
-    for (std::int32_t x = r.Left; x < r.Right; ++x) dst[x] = ToQRgb(src[x]);
-  }
+  CopyCanvasRect(canvas, r, FShown);
   return r.IsEmpty() ? QRect() : QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
