@@ -1,28 +1,11 @@
-// Placeholder start: a window showing the drawing surface until the main
-// window exists.
+// Program start: the application object, the main window, the message loop.
 #include <QApplication>
-#include <QTimer>
 
-#include "ImageHost.h"
-#include "KivoImage.h"
+#include "FormVorn.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  TKivoImage surface;
-  TImageHost host(surface);
-  host.resize(525, 500);
-  host.setWindowTitle("Vorn");
-  host.show();
-  double angle = 0.0;
-  QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    surface.ClearImage(0);
-    surface.SetZoom(4.0, 4.0);
-    surface.SetTurn(angle += 3.0);
-    surface.SetPenColor(1);
-    surface.SetPenWidth(2);
-    surface.DrawAxes(0, 1, 0, 1, 0, 1);
-  });
-  timer.start(50);
+  TFormVorn form;
+  form.show();
   return QApplication::exec();
 }

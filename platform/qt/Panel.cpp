@@ -48,8 +48,10 @@ QRect TPanel::AlignRect() const {
 }
 
 void TPanel::Place(QWidget* Child, int Left, int Top, int Width, int Height) {
-  const QPoint origin = ClientRect().topLeft();
-  Child->setGeometry(origin.x() + Left, origin.y() + Top, Width, Height);
+  const QRect client = ClientRect();
+  // A child shows only inside the client area; what would stick out over
+  // the border is cut off.
+  Child->setGeometry(QRect(client.left() + Left, client.top() + Top, Width, Height) & client);
 }
 
 void TPanel::AlignChild(QWidget* Child, TAlign Align) {

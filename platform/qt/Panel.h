@@ -21,7 +21,8 @@ public:
   void SetBorderWidth(int Width);
   void SetBorderStyle(TBorderStyle Style);
 
-  // Places Child at a stored position, relative to the client area.
+  // Places Child at a stored position, relative to the client area, cut to
+  // that area.
   void Place(QWidget* Child, int Left, int Top, int Width, int Height);
   // Keeps Child (placed first, for its size) at one side of the area inside
   // the bevels, or filling it.

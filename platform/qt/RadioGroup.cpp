@@ -20,7 +20,7 @@ TRadioGroup::TRadioGroup(const QStringList& Items, int Columns, QWidget* Parent)
 }
 
 QRadioButton* TRadioGroup::Button(int Index) const {
-  return FButtons[RangeChecked<std::size_t>(Index, 0, FButtons.size() - 1)];
+  return FButtons[static_cast<std::size_t>(RangeChecked(Index, 0, Count() - 1))];
 }
 
 void TRadioGroup::SetItemIndex(int Index) {

@@ -1,0 +1,24 @@
+// Every event handler runs through Guarded: an exception ends the handler,
+// the application shows the error's text in a message box (OK button, stop
+// icon) and the message loop goes on. Nothing is thrown through Qt's frames.
+#pragma once
+
+class QString;
+
+// Shows Text as an error in a modal message box and returns when it closes.
+void ShowErrorBox(const QString& Text);
+
+// Reports the exception being handled; call it only inside a catch block.
+void HandleException() noexcept;
+
+// Wraps a member handler for connecting to a signal with the same arguments.
+template <class TObject, class... TArgs>
+auto Guarded(TObject* Object, void (TObject::*Handler)(TArgs...)) {
+  return [Object, Handler](TArgs... Args) {
+    try {
+      (Object->*Handler)(Args...);
+    } catch (...) {
+      HandleException();
+    }
+  };
+}

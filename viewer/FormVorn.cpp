@@ -1,0 +1,153 @@
+#include "FormVorn.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <limits>
+
+#include "CheckListBox.h"
+#include "FloatFormat.h"
+#include "Frame.h"
+#include "HandlerGuard.h"
+#include "ImageHost.h"
+#include "RadioGroup.h"
+#include "RunErrors.h"
+#include "SolidTables.h"
+#include "UpDown.h"
+
+TViewSettings View;
+TFormVorn* FormVorn = nullptr;
+
+TFormVorn::TFormVorn(QWidget* Parent) : QWidget(Parent) {
+  FormVorn = this;
+  CreateControls();
+  SetTabOrder();
+  ConnectHandlers();
+  Guarded(this, &TFormVorn::FormCreate)();
+}
+
+TFormVorn::~TFormVorn() {
+  // The host refers to KivoImage1, which goes before the children do.
+  delete KivoImage1Host;
+  if (FormVorn == this) FormVorn = nullptr;
+}
+
+void TFormVorn::ConnectHandlers() {
+  connect(RdoMensuu, &TRadioGroup::Click, this, Guarded(this, &TFormVorn::RdoMensuuClick));
+  // Bound to every change of a mark, so a mark set from the keyboard counts
+  // at once rather than with the next click in the list.
+  connect(ClbKatachi, &TCheckListBox::ClickCheck, this, Guarded(this, &TFormVorn::ClbKatachiClick));
+  connect(RdoColor, &TRadioGroup::Click, this, Guarded(this, &TFormVorn::RdoColorClick));
+  connect(RdoPaint, &TRadioGroup::Click, this, Guarded(this, &TFormVorn::RdoPaintClick));
+  connect(RdoTouei, &TRadioGroup::Click, this, Guarded(this, &TFormVorn::RdoToueiClick));
+  connect(ChkAxis, &QCheckBox::clicked, this, Guarded(this, &TFormVorn::ChkAxisClick));
+  connect(BarSpeed, &QSlider::valueChanged, this, Guarded(this, &TFormVorn::BarSpeedChange));
+  connect(UpdObjectX, &TUpDown::Changing, this, Guarded(this, &TFormVorn::UpdObjectXChanging));
+  connect(UpdObjectY, &TUpDown::Changing, this, Guarded(this, &TFormVorn::UpdObjectYChanging));
+  connect(UpdObjectZ, &TUpDown::Changing, this, Guarded(this, &TFormVorn::UpdObjectZChanging));
+  connect(BtnKaiten, &QPushButton::clicked, this, Guarded(this, &TFormVorn::BtnKaitenClick));
+  connect(BtnTeishi, &QPushButton::clicked, this, Guarded(this, &TFormVorn::BtnTeishiClick));
+  connect(ButtonClose, &QPushButton::clicked, this, Guarded(this, &TFormVorn::ButtonCloseClick));
+  connect(Timer1, &QTimer::timeout, this, Guarded(this, &TFormVorn::Timer1Timer));
+}
+
+void TFormVorn::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  FAligner.Arrange(rect());
+}
+
+void TFormVorn::SetTimerEnabled(bool Enabled) {
+  if (!Enabled)
+    Timer1->stop();
+  else if (!Timer1->isActive())
+    Timer1->start();
+}
+
+void TFormVorn::FormCreate() {
+  RdoMensuuClick();
+  RdoToueiClick();
+  RdoColorClick();
+  RdoPaintClick();
+  BarSpeedChange();
+  ClbKatachi->SetChecked(0, true);
+  ClbKatachiClick();
+  SetTimerEnabled(true);
+  BtnKaiten->setEnabled(false);
+  BtnTeishi->setEnabled(true);
+  KivoImage1.SetZoom(4.0, 4.0);
+  View.OrbitLat = 0;
+  View.OrbitLon = 60;
+}
+
+void TFormVorn::RdoMensuuClick() {
+  View.SolidNo = RangeChecked<std::uint8_t>(RdoMensuu->ItemIndex() + 1, 0, 255);
+  View.FaceStart = FaceStartOf(View.SolidNo);
+}
+
+void TFormVorn::ClbKatachiClick() {
+  const int count = RangeChecked(ClbKatachi->Count(), 1, 3);
+  TShapeModes modes;
+  for (int i = 0; i < count; ++i)
+    if (ClbKatachi->Checked(i)) modes.Include(static_cast<TShapeMode>(i));
+  // With no mark at all the regular outline is still drawn; the marks stay as they are.
+  View.ShapeModes = modes.IsEmpty() ? TShapeModes{TShapeMode::Regular} : modes;
+}
+
+void TFormVorn::RdoColorClick() { View.ColorNo = RangeChecked<std::uint8_t>(RdoColor->ItemIndex() + 1, 0, 255); }
+
+void TFormVorn::RdoPaintClick() { View.PaintNo = RangeChecked<std::uint8_t>(RdoPaint->ItemIndex(), 0, 255); }
+
+void TFormVorn::RdoToueiClick() {
+  if (RdoTouei->ItemIndex() == 0)
+    KivoImage1.UseParallel();
+  else
+    KivoImage1.UsePerspective();
+}
+
+void TFormVorn::ChkAxisClick() { View.AxisOn = ChkAxis->isChecked(); }
+
+void TFormVorn::BarSpeedChange() {
+  const int interval = RangeChecked(BarSpeed->value(), 0, std::numeric_limits<int>::max());
+  // A new interval restarts a running timer's count; the same one must not.
+  if (Timer1->interval() != interval) Timer1->setInterval(interval);
+}
+
+void TFormVorn::UpdObjectXChanging(std::int16_t Position) {
+  View.LookAt.X = Position / 100.0;
+  EdtObjectX->setText(FloatToStrFixed(View.LookAt.X, 2));
+}
+
+void TFormVorn::UpdObjectYChanging(std::int16_t Position) {
+  View.LookAt.Y = Position / 100.0;
+  EdtObjectY->setText(FloatToStrFixed(View.LookAt.Y, 2));
+}
+
+void TFormVorn::UpdObjectZChanging(std::int16_t Position) {
+  View.LookAt.Z = Position / 100.0;
+  EdtObjectZ->setText(FloatToStrFixed(View.LookAt.Z, 2));
+}
+
+void TFormVorn::BtnKaitenClick() {
+  SetTimerEnabled(true);
+  BtnKaiten->setEnabled(false);
+  BtnTeishi->setEnabled(true);
+  BtnTeishi->setFocus();
+}
+
+void TFormVorn::BtnTeishiClick() {
+  SetTimerEnabled(false);
+  BtnKaiten->setEnabled(true);
+  BtnTeishi->setEnabled(false);
+  BtnKaiten->setFocus();
+}
+
+void TFormVorn::ButtonCloseClick() { close(); }
+
+void TFormVorn::Timer1Timer() {
+  // Ticks never overlap, and a frame that fails leaves the animation stopped.
+  SetTimerEnabled(false);
+  StepOrbit(View, KivoImage1);
+  SetTimerEnabled(true);
+}

@@ -1,0 +1,97 @@
+// The main window: a panel of controls on the left and the drawing surface
+// filling the rest. The handlers only store view settings and switch the
+// timer and the projection; frames are drawn on timer ticks.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+#include "Align.h"
+#include "KivoImage.h"
+#include "ViewSettings.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QTimer;
+class TCheckListBox;
+class TImageHost;
+class TPanel;
+class TRadioGroup;
+class TUpDown;
+
+// The view settings the controls set and the animation moves; the frame
+// drawing reads them. Zero until the window's FormCreate.
+extern TViewSettings View;
+
+class TFormVorn : public QWidget {
+public:
+  // Creates every control with its stored settings, then runs FormCreate.
+  explicit TFormVorn(QWidget* Parent = nullptr);
+  ~TFormVorn() override;
+
+  // The controls, named as the design names them; the window owns them all.
+  TKivoImage KivoImage1;
+  TImageHost* KivoImage1Host;
+  TPanel* PnlMain;
+  TRadioGroup* RdoMensuu;
+  TCheckListBox* ClbKatachi;
+  TRadioGroup* RdoColor;
+  TRadioGroup* RdoPaint;
+  TPanel* PnlAxis;
+  QCheckBox* ChkAxis;
+  QLabel* LblAxis;
+  TRadioGroup* RdoTouei;
+  TPanel* PnlObject;
+  QLabel* LblObject;
+  QLineEdit* EdtObjectX;
+  QLineEdit* EdtObjectY;
+  QLineEdit* EdtObjectZ;
+  TUpDown* UpdObjectX;
+  TUpDown* UpdObjectY;
+  TUpDown* UpdObjectZ;
+  TPanel* PnlSpeed;
+  QLabel* LblSpeedMin;
+  QLabel* LblSpeedMax;
+  QSlider* BarSpeed;
+  TPanel* PnlDousa;
+  QPushButton* BtnKaiten;
+  QPushButton* BtnTeishi;
+  QPushButton* ButtonClose;
+  QTimer* Timer1;
+
+  // Handlers, each connected through the one error guard.
+  void FormCreate();
+  void RdoMensuuClick();
+  void ClbKatachiClick();
+  void RdoColorClick();
+  void RdoPaintClick();
+  void RdoToueiClick();
+  void ChkAxisClick();
+  void BarSpeedChange();
+  void UpdObjectXChanging(std::int16_t Position);
+  void UpdObjectYChanging(std::int16_t Position);
+  void UpdObjectZChanging(std::int16_t Position);
+  void BtnKaitenClick();
+  void BtnTeishiClick();
+  void ButtonCloseClick();
+  void Timer1Timer();
+
+protected:
+  void resizeEvent(QResizeEvent* Event) override;
+
+private:
+  // FormVornLayout.cpp: the controls with their stored settings, and the tab order.
+  void CreateControls();
+  void SetTabOrder();
+  void ConnectHandlers();
+  // Switching a running timer on leaves its count alone.
+  void SetTimerEnabled(bool Enabled);
+
+  TAligner FAligner;
+};
+
+// The one main window while it exists.
+extern TFormVorn* FormVorn;
