@@ -38,19 +38,20 @@ std::uint32_t DashPattern(TPenStyle style) {
 }
 
 // Hatch lines are fixed to the bitmap: a pixel's hatch bit depends on its
-// position only, never on where a fill started.
-bool HatchBit(TBrushStyle style, std::int32_t x, std::int32_t y) {
-  const auto ux = static_cast<std::uint32_t>(x), uy = static_cast<std::uint32_t>(y);
-  const bool h = (uy & 7) == 0, v = (ux & 7) == 0;
-  const bool f = ((ux - uy) & 7) == 0, b = ((ux + uy) & 7) == 0;
+// position only, never on where a fill started. Bit k of the result is the
+// hatch bit of the pixels of row y whose x is k modulo 8.
+std::uint32_t HatchRowBits(TBrushStyle style, std::int32_t y) {
+  const auto k = static_cast<std::uint32_t>(y) & 7u;
+  const std::uint32_t h = k == 0 ? 0xFFu : 0u, v = 0x01u;
+  const std::uint32_t f = 1u << k, b = 1u << ((8u - k) & 7u);  // x - y and x + y divisible by 8
   switch (style) {
     case TBrushStyle::Horizontal: return h;
     case TBrushStyle::Vertical: return v;
     case TBrushStyle::FDiagonal: return f;
     case TBrushStyle::BDiagonal: return b;
-    case TBrushStyle::Cross: return h || v;
-    case TBrushStyle::DiagCross: return f || b;
-    default: return true;
+    case TBrushStyle::Cross: return h | v;
+    case TBrushStyle::DiagCross: return f | b;
+    default: return 0xFFu;
   }
 }
 
@@ -138,8 +139,13 @@ void TCanvas::FillSpanWithBrush(std::int32_t y, std::int32_t x0, std::int32_t x1
   if (style == TBrushStyle::Solid) {
     FillWords(row + x0, static_cast<std::size_t>(x1 - x0), color);
   } else if (style != TBrushStyle::Clear) {
-    for (std::int32_t x = x0; x < x1; ++x)
-      if (HatchBit(style, x, y)) row[x] = color;
+    const std::uint32_t bits = HatchRowBits(style, y);
+    if (bits == 0xFFu) {
+      FillWords(row + x0, static_cast<std::size_t>(x1 - x0), color);
+    } else if (bits != 0) {
+      for (std::int32_t x = x0; x < x1; ++x)
+        if ((bits >> (static_cast<std::uint32_t>(x) & 7u)) & 1u) row[x] = color;
+    }
   }
 }
 
@@ -171,6 +177,7 @@ void TCanvas::FillRect(const TRect& rect) {
 void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
   const TPoint from = FPenPos, to{x, y};
   FPenPos = to;
+  if (FLineObserver) FLineObserver->LineDrawn(from, to, Pen, Brush);
   if (Pen.Style() == TPenStyle::Clear) return;
   if (Pen.Width() <= 1)
     DrawThinLine(from, to);
@@ -285,44 +292,50 @@ void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle
   const bool surface = style == TFillStyle::Surface;
 
   const auto stride = static_cast<std::size_t>(FWidth);
-  auto index = [&](std::int32_t px, std::int32_t py) {
-    return static_cast<std::size_t>(py) * stride + static_cast<std::size_t>(px);
-  };
   // A pixel joins the region once: marks, not colours, tell what is done, so
   // a brush that leaves the old colour (same colour, hatch gaps) still ends.
-  auto open = [&](std::int32_t px, std::int32_t py) {
-    const std::size_t i = index(px, py);
-    if (FVisited[i]) return false;
-    const bool same = (FPixels[i] & ColorMask) == key;
-    return surface ? same : !same;
+  struct TRowView {
+    const std::uint32_t* Pixels;
+    std::uint8_t* Marks;
   };
-  if (!open(x, y)) return;
+  auto rowAt = [&](std::int32_t py) {
+    const std::size_t start = static_cast<std::size_t>(py) * stride;
+    return TRowView{FPixels.data() + start, FVisited.data() + start};
+  };
+  auto open = [&](const TRowView& row, std::int32_t px) {
+    return !row.Marks[px] && (((row.Pixels[px] & ColorMask) == key) == surface);
+  };
+  if (!open(rowAt(y), x)) return;
 
   // Scanline fill, 4-connected (diagonal neighbours do not join), with an
   // explicit stack of seeds instead of recursion.
-  TRect box{x, y, x + 1, y + 1};
+  std::int32_t boxLeft = x, boxRight = x, boxTop = y, boxBottom = y;
   FSeeds.clear();
   FSeeds.push_back({x, y});
   while (!FSeeds.empty()) {
     const TSeed s = FSeeds.back();
     FSeeds.pop_back();
-    if (!open(s.X, s.Y)) continue;
+    const TRowView row = rowAt(s.Y);
+    if (!open(row, s.X)) continue;
     std::int32_t left = s.X, right = s.X;
-    while (left > 0 && open(left - 1, s.Y)) --left;
-    while (right < FWidth - 1 && open(right + 1, s.Y)) ++right;
-    std::memset(&FVisited[index(left, s.Y)], 1, static_cast<std::size_t>(right - left + 1));
+    while (left > 0 && open(row, left - 1)) --left;
+    while (right < FWidth - 1 && open(row, right + 1)) ++right;
+    std::memset(row.Marks + left, 1, static_cast<std::size_t>(right - left + 1));
     FillSpanWithBrush(s.Y, left, right + 1);
-    box = UnionRect(box, {left, s.Y, right + 1, s.Y + 1});
+    boxLeft = std::min(boxLeft, left), boxRight = std::max(boxRight, right);
+    boxTop = std::min(boxTop, s.Y), boxBottom = std::max(boxBottom, s.Y);
     for (const std::int32_t ny : {s.Y - 1, s.Y + 1}) {
       if (ny < 0 || ny >= FHeight) continue;
+      const TRowView next = rowAt(ny);
       for (std::int32_t px = left; px <= right; ++px) {
-        if (!open(px, ny)) continue;
+        if (!open(next, px)) continue;
         FSeeds.push_back({px, ny});
-        while (px < right && open(px + 1, ny)) ++px;
+        while (px < right && open(next, px + 1)) ++px;
       }
     }
   }
+  const TRect box{boxLeft, boxTop, boxRight + 1, boxBottom + 1};
   for (std::int32_t py = box.Top; py < box.Bottom; ++py)
-    std::memset(&FVisited[index(box.Left, py)], 0, static_cast<std::size_t>(box.Width()));
+    std::memset(rowAt(py).Marks + box.Left, 0, static_cast<std::size_t>(box.Width()));
   Touch(box);
 }

@@ -16,6 +16,14 @@ public:
   virtual void CanvasChanged() = 0;
 };
 
+// Sees every LineTo with the pen and brush in force, before it is drawn;
+// for comparing with other renderers and for tests that follow a drawing.
+class TLineObserver {
+public:
+  virtual ~TLineObserver() = default;
+  virtual void LineDrawn(TPoint from, TPoint to, const TPen& pen, const TBrush& brush) = 0;
+};
+
 class TCanvas {
 public:
   TPen Pen;
@@ -59,6 +67,7 @@ public:
     return FPixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth);
   }
   void SetListener(TCanvasListener* listener) { FListener = listener; }
+  void SetLineObserver(TLineObserver* observer) { FLineObserver = observer; }
   // The part of the bitmap changed since the last call (may be empty).
   TRect TakeChangedRect();
 
@@ -86,6 +95,7 @@ private:
   // Changed since the host last looked.
   TRect FChanged;
   TCanvasListener* FListener = nullptr;
+  TLineObserver* FLineObserver = nullptr;
 
   // Scratch space kept between calls so that drawing allocates nothing.
   std::vector<std::int32_t> FRowLeft, FRowRight;  // wide-line spans per row

@@ -43,6 +43,13 @@ void line_detail::StartMinor(const TLineWalk& w, std::int64_t i, std::int64_t& k
     k = 0, r = 0;
     return;
   }
+  // Lines within the picture's reach fit 64 bits; far-away ones need 128.
+  if (w.AMajor < (std::int64_t{1} << 30) && i >= 0 && i < (std::int64_t{1} << 30)) {
+    const std::int64_t num = 2 * i * w.AMinor + w.AMajor, den = 2 * w.AMajor;
+    k = num / den;
+    r = num - k * den;
+    return;
+  }
   const Int128 num = Int128{2} * i * w.AMinor + w.AMajor;
   const Int128 den = Int128{2} * w.AMajor;
   const Int128 q = FloorDiv(num, den);
