@@ -1,0 +1,188 @@
+// The real program in a real X window: starts its own Xvfb, launches the
+// vorn binary with Qt's X11 platform, clicks with xdotool and looks at
+// screenshots. The drawing area must hold exactly the pixels the headless
+// frame code draws for some orbit position of the current settings.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "Frame.h"
+#include "SolidTables.h"
+
+namespace {
+
+QString XDisplay;  // the Xvfb display of this run
+
+QString Run(const QStringList& args, int timeoutMs = 10000) {
+  QProcess p;
+  p.start(QStringLiteral("xdotool"), args);
+  p.waitForFinished(timeoutMs);
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+struct TWindow {
+  QString Id;
+  int X = 0, Y = 0, Width = 0, Height = 0;
+};
+
+std::optional<TWindow> FindWindow() {
+  for (int i = 0; i < 100; ++i) {
+    const QString id = Run({"search", "--onlyvisible", "--name", "Vorn"}).split('\n').value(0);
+    if (!id.isEmpty()) {
+      TWindow w{id};
+      for (const QString& line : Run({"getwindowgeometry", "--shell", id}).split('\n')) {
+        const QStringList kv = line.split('=');
+        if (kv.size() != 2) continue;
+        if (kv[0] == "X") w.X = kv[1].toInt();
+        if (kv[0] == "Y") w.Y = kv[1].toInt();
+        if (kv[0] == "WIDTH") w.Width = kv[1].toInt();
+        if (kv[0] == "HEIGHT") w.Height = kv[1].toInt();
+      }
+      if (w.Width > 186 && w.Height > 0) return w;
+    }
+    QThread::msleep(100);
+  }
+  return std::nullopt;
+}
+
+void Click(const TWindow& w, int x, int y) {
+  Run({"mousemove", "--sync", QString::number(w.X + x), QString::number(w.Y + y)});
+  Run({"click", "1"});
+}
+
+// The drawing area: everything right of the 186-pixel control panel.
+QImage Grab(const TWindow& w) {
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, w.X + 186, w.Y, w.Width - 186, w.Height)
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+void Save(const QImage& image, const char* name) {
+  image.save(QDir(QStringLiteral(VORN_E2E_OUT)).filePath(QString::fromLatin1(name)));
+}
+
+// Finds the orbit angles whose headless frame equals the shot exactly.
+std::optional<std::pair<int, int>> MatchFrame(const QImage& shot, TViewSettings view, bool perspective,
+                                              std::initializer_list<int> lons) {
+  TKivoImage image;
+  image.SetSize(shot.width(), shot.height());
+  image.Paint();
+  image.SetZoom(4.0, 4.0);
+  perspective ? image.UsePerspective() : image.UseParallel();
+  // The frame before sets the brush colour that fills the dotted gaps.
+  view.OrbitLat = 0;
+  DrawSolid(view, image);
+  for (const int lon : lons)
+    for (int lat = 0; lat < 360; lat += 3) {
+      view.OrbitLat = lat;
+      view.OrbitLon = lon;
+      DrawSolid(view, image);
+      const TCanvas& c = image.Canvas();
+      bool same = true;
+      for (int y = 0; same && y < shot.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        for (int x = 0; same && x < shot.width(); ++x) {
+          const TColor p = c.Pixel(x, y);
+          same = row[x] == qRgb(int(p & 0xFF), int((p >> 8) & 0xFF), int(p >> 16));
+        }
+      }
+      if (same) return std::make_pair(lat, lon);
+    }
+  return std::nullopt;
+}
+
+TEST(RealWindow, RotateStopSolidProjectionExit) {
+  QProcess vorn;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", XDisplay);
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  vorn.setProcessEnvironment(env);
+  vorn.start(QStringLiteral(VORN_PATH), {});
+  ASSERT_TRUE(vorn.waitForStarted(10000));
+  const std::optional<TWindow> found = FindWindow();
+  ASSERT_TRUE(found) << "no Vorn window appeared";
+  const TWindow w = *found;
+  QThread::msleep(1500);
+
+  // Red outlines of the cube around the centre of the drawing area, exactly
+  // as the frame code draws them.
+  const QImage running = Grab(w);
+  Save(running, "e2e-running.png");
+  const TViewSettings cube = StartViewSettings();
+  EXPECT_TRUE(MatchFrame(running, cube, false, {60}).has_value()) << "the window's picture is no cube frame";
+  int red = 0;
+  for (int y = running.height() / 2 - 80; y < running.height() / 2 + 80; ++y)
+    for (int x = running.width() / 2 - 80; x < running.width() / 2 + 80; ++x) red += running.pixel(x, y) == qRgb(255, 0, 0);
+  EXPECT_GT(red, 100);
+
+  // Stop freezes the picture.
+  const int buttonsY = w.Height - 20;
+  Click(w, 91, buttonsY);  // 停止
+  QThread::msleep(300);
+  const QImage stopped = Grab(w);
+  QThread::msleep(600);
+  EXPECT_EQ(stopped, Grab(w)) << "the picture moved while stopped";
+
+  // The dodecahedron in perspective, picked while stopped, shows once the
+  // animation runs again.
+  Click(w, 116, 19);   // 12面体
+  Click(w, 116, 257);  // 透視投影
+  QThread::msleep(300);
+  EXPECT_EQ(stopped, Grab(w)) << "settings changed the picture while stopped";
+  Click(w, 34, buttonsY);  // 回転
+  QThread::msleep(800);
+  Click(w, 91, buttonsY);  // 停止
+  QThread::msleep(300);
+  const QImage dodeca = Grab(w);
+  Save(dodeca, "e2e-dodecahedron.png");
+  EXPECT_NE(dodeca, stopped);
+  TViewSettings view = cube;
+  view.SolidNo = 4;
+  view.FaceStart = FaceStartOf(4);
+  EXPECT_TRUE(MatchFrame(dodeca, view, true, {60, 63}).has_value()) << "the window's picture is no dodecahedron frame";
+
+  Click(w, 153, buttonsY);  // 終了
+  ASSERT_TRUE(vorn.waitForFinished(10000));
+  EXPECT_EQ(vorn.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(vorn.exitCode(), 0);
+}
+
+}  // namespace
+
+// Starts Xvfb on the first free display from :90 before Qt connects to it.
+int main(int argc, char** argv) {
+  int n = 90;
+  while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
+         QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+    ++n;
+  XDisplay = QStringLiteral(":%1").arg(n);
+  QProcess xvfb;
+  xvfb.start(QStringLiteral("Xvfb"), {XDisplay, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+  if (!xvfb.waitForStarted(10000)) {
+    std::fprintf(stderr, "could not start Xvfb\n");
+    return 1;
+  }
+  for (int i = 0; i < 100 && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i) QThread::msleep(100);
+  setenv("DISPLAY", XDisplay.toLocal8Bit().constData(), 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  int result = 1;
+  {
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    result = RUN_ALL_TESTS();
+  }
+  xvfb.terminate();
+  xvfb.waitForFinished(5000);
+  return result;
+}
