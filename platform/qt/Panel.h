@@ -12,6 +12,8 @@ enum class TBevelCut { None, Lowered, Raised };
 enum class TBorderStyle { None, Single };
 
 class TPanel : public QWidget {
+  Q_OBJECT
+
 public:
   // A raised outer bevel and nothing else, as a new panel has.
   explicit TPanel(QWidget* Parent);

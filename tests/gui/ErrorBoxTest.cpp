@@ -1,0 +1,114 @@
+// An error in a handler or a timer tick ends that handler and is shown in a
+// message box (its text, an OK button, the stop icon); the program goes on.
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <stdexcept>
+
+#include "CheckListBox.h"
+#include "FormVorn.h"
+#include "GuiTestUtil.h"
+#include "HandlerGuard.h"
+#include "RadioGroup.h"
+#include "RunErrors.h"
+
+namespace {
+
+// A handler that fails the way it is told to.
+struct TFailing {
+  int Kind = 0;
+  void Fail() {
+    switch (Kind) {
+      case 0: throw ERangeError();
+      case 1: throw std::runtime_error("Drawing failed");
+      default: throw 42;
+    }
+  }
+};
+
+}  // namespace
+
+class TErrorBoxTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init();
+  void cleanup();
+  void guardShowsTheText_data();
+  void guardShowsTheText();
+  void failingHandlerEndsAndTheWindowGoesOn();
+  void failingTickLeavesTheAnimationStopped();
+
+private:
+  std::unique_ptr<TFormVorn> FForm;
+};
+
+void TErrorBoxTest::init() {
+  View = TViewSettings{};
+  FForm = std::make_unique<TFormVorn>();
+  FForm->show();
+  QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+  QApplication::setActiveWindow(FForm.get());
+}
+
+void TErrorBoxTest::cleanup() { FForm.reset(); }
+
+void TErrorBoxTest::guardShowsTheText_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("range check") << 0 << "Range check error";
+  QTest::newRow("any std::exception") << 1 << "Drawing failed";
+  QTest::newRow("not an exception class") << 2 << "Unknown exception";
+}
+
+void TErrorBoxTest::guardShowsTheText() {
+  QFETCH(int, kind);
+  QFETCH(QString, text);
+  TFailing failing{kind};
+  TBoxCatcher catcher;
+  Guarded(&failing, &TFailing::Fail)();
+  QCOMPARE(catcher.Count, 1);
+  QCOMPARE(catcher.Text, text);
+  QCOMPARE(catcher.Icon, QMessageBox::Critical);
+  QCOMPARE(catcher.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void TErrorBoxTest::failingHandlerEndsAndTheWindowGoesOn() {
+  TFormVorn& f = *FForm;
+  // A fourth outline item fails the handler's count check before it stores anything.
+  f.ClbKatachi->addItem(QStringLiteral("extra"));
+  TBoxCatcher catcher;
+  ToggleMark(f.ClbKatachi, 1, true);
+  QCOMPARE(catcher.Count, 1);
+  QCOMPARE(catcher.Text, QStringLiteral("Range check error"));
+  QCOMPARE(catcher.Icon, QMessageBox::Critical);
+  QCOMPARE(View.ShapeModes, TShapeModes{TShapeMode::Regular});
+  // The window still answers.
+  QVERIFY(f.isVisible());
+  QTest::mouseClick(f.RdoColor->Button(3), Qt::LeftButton);
+  QCOMPARE(View.ColorNo, 4);
+  QVERIFY(f.Timer1->isActive());
+}
+
+void TErrorBoxTest::failingTickLeavesTheAnimationStopped() {
+  TFormVorn& f = *FForm;
+  // No solid 0: the next frame fails its range check.
+  View.SolidNo = 0;
+  TBoxCatcher catcher;
+  QTRY_COMPARE_WITH_TIMEOUT(catcher.Count, 1, 10000);
+  QCOMPARE(catcher.Text, QStringLiteral("Range check error"));
+  QVERIFY(!f.Timer1->isActive());
+  QVERIFY(!f.BtnKaiten->isEnabled());
+  QVERIFY(f.BtnTeishi->isEnabled());
+  // Stop, then rotate, starts it again.
+  View.SolidNo = 2;
+  QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
+  QTest::mouseClick(f.BtnKaiten, Qt::LeftButton);
+  QVERIFY(f.Timer1->isActive());
+  QCOMPARE(catcher.Count, 1);
+}
+
+QTEST_MAIN(TErrorBoxTest)
+#include "ErrorBoxTest.moc"
