@@ -44,6 +44,11 @@ done
 
 "$VORN" &
 vorn=$!
+# No window manager runs on the virtual screen to honour the window's
+# maximised state; do its part: fill the screen with the window.
+if command -v xdotool >/dev/null 2>&1; then
+  xdotool search --sync --onlyvisible --name Vorn windowmove 0 0 windowsize 100% 100% >/dev/null 2>&1 || true
+fi
 sleep "$SETTLE"
 kill -0 "$vorn" 2>/dev/null || { echo "screenshot: the viewer ended early" >&2; exit 1; }
 "$GRAB" "$OUT" "$@"
