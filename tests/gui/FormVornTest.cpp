@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -107,6 +108,11 @@ void TFormVornTest::stateRightAfterStart() {
   QCOMPARE(f.BarSpeed->value(), 50);
   QCOMPARE(f.windowTitle(), QStringLiteral("\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000Vorn"));
   QVERIFY(f.windowState() & Qt::WindowMaximized);
+  // Restored, it has the stored client size, about the screen's centre
+  // (centred with the stored outer size, whose frame this platform lacks).
+  QCOMPARE(f.normalGeometry().size(), QSize(711, 500));
+  const QPoint off = f.normalGeometry().center() - f.screen()->availableGeometry().center();
+  QVERIFY2(off.manhattanLength() <= 40, qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
 }
 
 void TFormVornTest::layoutAsStored_data() {
