@@ -1,0 +1,33 @@
+// The window running at the fastest speed (1 ms between ticks) for two
+// seconds on the offscreen platform: frames drawn per second.
+#include <benchmark/benchmark.h>
+
+#include <QEventLoop>
+#include <QSlider>
+#include <QTimer>
+
+#include "FormVorn.h"
+
+namespace {
+
+void BM_TickRate(benchmark::State& state) {
+  constexpr int Seconds = 2;
+  double framesPerSecond = 0;
+  for (auto _ : state) {
+    TFormVorn form;
+    form.show();
+    form.BarSpeed->setValue(1);
+    const int lat0 = View.OrbitLat, lon0 = View.OrbitLon;
+    QEventLoop loop;
+    QTimer::singleShot(Seconds * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    // Every tick steps the orbit by 3 degrees; every 120 ticks its plane
+    // turns by 3 degrees.
+    const int ticks = ((View.OrbitLon - lon0 + 360) % 360) / 3 * 120 + (View.OrbitLat - lat0) / 3;
+    framesPerSecond = ticks / static_cast<double>(Seconds);
+  }
+  state.counters["fps"] = framesPerSecond;
+}
+BENCHMARK(BM_TickRate)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
