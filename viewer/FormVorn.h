@@ -32,7 +32,7 @@ public:
   explicit TFormVorn(QWidget* Parent = nullptr);
   ~TFormVorn() override;
 
-  // The controls, named as the design names them; the window owns them all.
+  // The controls, by their names; the window owns them all.
   TKivoImage KivoImage1;
   TImageHost* KivoImage1Host;
   TPanel* PnlMain;
