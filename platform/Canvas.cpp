@@ -68,41 +68,41 @@ constexpr std::int32_t MaxDrawnPenWidth = 1024;
 
 }  // namespace
 
-TCanvas::TCanvas(std::int32_t width, std::int32_t height)
-    : FWidth(std::max(width, 0)), FHeight(std::max(height, 0)) {
-  Allocate();
-}
-
-void TCanvas::Allocate() {
-  FPixels.assign(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight), clWhite);
-  FRowLeft.assign(static_cast<std::size_t>(FHeight), INT32_MAX);
-  FRowRight.assign(static_cast<std::size_t>(FHeight), INT32_MIN);
-  // Fill scratch is made with the bitmap, so that no frame allocates; the
-  // seed stack of a fill rarely needs more than a few per row and column.
-  FVisited.assign(FPixels.size(), 0);
-  FSeeds.clear();
-  FSeeds.reserve(4 * static_cast<std::size_t>(FWidth + FHeight) + 64);
-  Touch(ClipRect());  // the host shows the new bitmap whole
-  FHasBackground = true;
-  FBackground = clWhite;
-  FDirty = {};
-}
+TCanvas::TCanvas(std::int32_t width, std::int32_t height) { Resize(width, height); }
 
 void TCanvas::Resize(std::int32_t width, std::int32_t height) {
   width = std::max(width, 0), height = std::max(height, 0);
-  if (width == FWidth && height == FHeight) return;
-  std::vector<std::uint32_t> old;
-  old.swap(FPixels);
-  const std::int32_t oldWidth = FWidth, oldHeight = FHeight;
+  if (width == FWidth && height == FHeight && !FPixels.empty()) return;
+  // Everything is made before anything changes, so a size that cannot be
+  // had (out of memory) leaves the canvas as it was.
+  const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
+  std::vector<std::uint32_t> pixels(w * h, clWhite);
+  std::vector<std::int32_t> rowLeft(h, INT32_MAX), rowRight(h, INT32_MAX);
+  std::fill(rowRight.begin(), rowRight.end(), INT32_MIN);
+  // Fill scratch is made with the bitmap, so that no frame allocates; the
+  // seed stack of a fill rarely needs more than a few per row and column.
+  std::vector<std::uint8_t> visited(w * h, 0);
+  std::vector<TSeed> seeds;
+  seeds.reserve(4 * (w + h) + 64);
+
+  const std::size_t keepW = std::min(w, static_cast<std::size_t>(FWidth));
+  const std::size_t keepH = std::min(h, static_cast<std::size_t>(FHeight));
+  for (std::size_t y = 0; keepW > 0 && y < keepH; ++y)
+    std::memcpy(pixels.data() + y * w, FPixels.data() + y * static_cast<std::size_t>(FWidth),
+                keepW * sizeof(std::uint32_t));
+
+  FPixels.swap(pixels);
+  FRowLeft.swap(rowLeft);
+  FRowRight.swap(rowRight);
+  FVisited.swap(visited);
+  FSeeds.swap(seeds);
   FWidth = width, FHeight = height;
-  Allocate();
-  const std::int32_t keepW = std::min(oldWidth, FWidth), keepH = std::min(oldHeight, FHeight);
-  if (keepW <= 0 || keepH <= 0) return;
-  for (std::int32_t y = 0; y < keepH; ++y)
-    std::memcpy(Row(y), old.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(oldWidth),
-                static_cast<std::size_t>(keepW) * sizeof(std::uint32_t));
-  FHasBackground = false;
-  FDirty = ClipRect();
+  // What was kept may have any colour; the rest is white.
+  FHasBackground = keepW == 0 || keepH == 0;
+  FBackground = clWhite;
+  FDirty = FHasBackground ? TRect{} : ClipRect();
+  Touch(ClipRect());  // the host shows the new bitmap whole
+  if (FHasBackground) FDirty = {};
 }
 
 void TCanvas::Touch(const TRect& r) {

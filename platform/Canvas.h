@@ -75,7 +75,6 @@ private:
   std::uint32_t* Row(std::int32_t y) {
     return FPixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth);
   }
-  void Allocate();
   // Records that pixels inside r (already clipped) may have changed.
   void Touch(const TRect& r);
   void FillRectWithBrush(const TRect& r);

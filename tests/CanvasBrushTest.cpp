@@ -78,6 +78,22 @@ TEST(PictureModel, ResizeKeepsTheOverlap) {
   EXPECT_EQ(c.Pixel(19, 9), clInvalid);
 }
 
+// A size that cannot be had leaves the bitmap as it was, still drawable.
+TEST(PictureModel, ImpossibleSizeLeavesTheBitmapAsItWas) {
+  TCanvas c(30, 20);
+  Fill(c, clBlack);
+  EXPECT_ANY_THROW(c.Resize(2147483647, 2147483647));
+  EXPECT_EQ(c.Width(), 30);
+  EXPECT_EQ(c.Height(), 20);
+  EXPECT_EQ(c.Pixel(29, 19), clBlack);
+  c.Pen.SetWidth(5);
+  c.MoveTo(-10, -10);
+  c.LineTo(40, 30);
+  c.Brush.SetColor(0x00FF00);
+  c.FloodFill(29, 0, clBlack, TFillStyle::Surface);
+  EXPECT_EQ(c.Pixel(29, 0), 0x00FF00u);
+}
+
 TEST(PictureModel, HostIsToldOncePerBurstOfChanges) {
   TImage image;
   image.SetSize(40, 40);
