@@ -11,6 +11,10 @@
 #include <QTimer>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
+
 #include "CheckListBox.h"
 #include "FormVorn.h"
 #include "ImageHost.h"
@@ -173,6 +177,11 @@ void TFormVorn::CreateControls() {
   Timer1 = Named(new QTimer(this), "Timer1");
   // A precise timer honours the shortest intervals of the speed bar.
   Timer1->setTimerType(Qt::PreciseTimer);
+#if defined(__linux__)
+  // Otherwise the kernel may wake the thread up to 50 microseconds late on
+  // every tick, a twentieth of the shortest interval.
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
   Timer1->setInterval(100);
 }
 
