@@ -22,33 +22,8 @@ if [ ! -x "$GRAB" ] || [ scripts/ScreenGrab.cpp -nt "$GRAB" ]; then
   c++ -std=c++20 -O1 -fPIC -o "$GRAB" scripts/ScreenGrab.cpp $(pkg-config --cflags --libs Qt6Gui)
 fi
 
-# The first free display from :99 on.
-n=99
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-vorn=""
-cleanup() {
-  [ -n "$vorn" ] && kill "$vorn" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT INT TERM
-
-export DISPLAY=":$n" QT_QPA_PLATFORM=xcb
-i=0
-until [ -e "/tmp/.X11-unix/X$n" ]; do
-  i=$((i + 1))
-  [ $i -gt 100 ] && { echo "screenshot: Xvfb did not start on :$n" >&2; exit 1; }
-  sleep 0.1
-done
-
-"$VORN" &
-vorn=$!
-# No window manager runs on the virtual screen to honour the window's
-# maximised state; do its part: fill the screen with the window.
-if command -v xdotool >/dev/null 2>&1; then
-  xdotool search --sync --onlyvisible --name Vorn windowmove 0 0 windowsize 100% 100% >/dev/null 2>&1 || true
-fi
+. scripts/virtual-screen.sh
+start_viewer_on_virtual_screen screenshot "$VORN"
 sleep "$SETTLE"
 kill -0 "$vorn" 2>/dev/null || { echo "screenshot: the viewer ended early" >&2; exit 1; }
 "$GRAB" "$OUT" "$@"
