@@ -107,6 +107,8 @@ TEST(RealWindow, RotateStopSolidProjectionExit) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DISPLAY", XDisplay);
   env.insert("QT_QPA_PLATFORM", "xcb");
+  // Under the sanitizer build, leaks of the system's libraries are not ours.
+  env.insert("LSAN_OPTIONS", "suppressions=" VORN_LSAN_SUPPRESSIONS);
   vorn.setProcessEnvironment(env);
   vorn.start(QStringLiteral(VORN_PATH), {});
   ASSERT_TRUE(vorn.waitForStarted(10000));
@@ -155,7 +157,7 @@ TEST(RealWindow, RotateStopSolidProjectionExit) {
   Click(w, 153, buttonsY);  // 終了
   ASSERT_TRUE(vorn.waitForFinished(10000));
   EXPECT_EQ(vorn.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(vorn.exitCode(), 0);
+  EXPECT_EQ(vorn.exitCode(), 0) << vorn.readAllStandardError().toStdString();
 }
 
 }  // namespace
