@@ -102,6 +102,8 @@ void TCanvas::Resize(std::int32_t width, std::int32_t height) {
   FBackground = clWhite;
   FDirty = FHasBackground ? TRect{} : ClipRect();
   Touch(ClipRect());  // the host shows the new bitmap whole
+  // Changes not yet taken that lay beyond a smaller bitmap are gone with it.
+  FChanged = IntersectRect(FChanged, ClipRect());
   if (FHasBackground) FDirty = {};
 }
 
