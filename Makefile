@@ -5,7 +5,10 @@ BUILD     ?= build
 SAN_BUILD ?= build-san
 GEN       := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all build build-san run test test-release test-san bench clean
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: all build build-san run test test-release test-san soak bench fuzz clean
 
 all: build
 
@@ -26,14 +29,39 @@ run: build
 
 test: test-release test-san
 
+# Everyday runs leave out the full soak (label soak); `make soak` runs it.
 test-release: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE soak
 
 test-san: build-san
-	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE soak
+
+# A full orbit cycle of every solid, in the release and the sanitizer build.
+soak: build build-san
+	cd $(BUILD) && ctest --output-on-failure -L soak
+	cd $(SAN_BUILD) && ctest --output-on-failure -L soak
 
 bench: build
 	$(BUILD)/bench/vorn_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# Fuzzes the drawing surface for FUZZ_SECONDS with clang's libFuzzer, ASan and
+# UBSan, on a copy of fuzz/corpus in $(FUZZ_BUILD)/corpus that grows from run
+# to run; crashes, slow calls and broken rules go to $(FUZZ_BUILD)/findings/.
+# Nothing lands in the repository by itself. To keep a good input:
+#   minimise a finding: $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -minimize_crash=1 -runs=20000 FILE
+#   read it call by call: VORN_FUZZ_TRACE=1 $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz FILE
+#   then copy it to fuzz/corpus/ under a name that says what it shows, and commit
+#   it with the fix and its test; every build's `make test` replays fuzz/corpus.
+# Inputs that only reach new code are best left in $(FUZZ_BUILD)/corpus; to keep
+# some, merge them: $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -merge=1 fuzz/corpus $(FUZZ_BUILD)/corpus
+fuzz:
+	cmake -S . -B $(FUZZ_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DVORN_FUZZ=ON -DVORN_QT=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vorn_surface_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
+	cp fuzz/corpus/* $(FUZZ_BUILD)/corpus/
+	UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -max_total_time=$(FUZZ_SECONDS) \
+	  -max_len=1024 -timeout=10 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

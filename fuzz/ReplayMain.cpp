@@ -1,0 +1,58 @@
+// Runs the fuzz target over every file of the folders and files named on the
+// command line, in name order: the corpus as a test, and a crashing input
+// read back. `--trace` writes each call and its outcome to stderr.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "SurfaceFuzz.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<fs::path> inputs;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--trace") {
+      SetSurfaceFuzzTrace(true);
+      continue;
+    }
+    const fs::path path(arg);
+    if (fs::is_directory(path)) {
+      std::vector<fs::path> files;
+      for (const fs::directory_entry& e : fs::directory_iterator(path))
+        if (e.is_regular_file()) files.push_back(e.path());
+      std::sort(files.begin(), files.end());
+      inputs.insert(inputs.end(), files.begin(), files.end());
+    } else if (fs::is_regular_file(path)) {
+      inputs.push_back(path);
+    } else {
+      std::fprintf(stderr, "vorn-fuzz-replay: no such file or folder: %s\n", arg.c_str());
+      return 2;
+    }
+  }
+  if (inputs.empty()) {
+    std::fprintf(stderr, "usage: vorn_fuzz_replay [--trace] FOLDER_OR_FILE...\n");
+    return 2;
+  }
+  for (const fs::path& p : inputs) {
+    const std::vector<std::uint8_t> bytes = ReadBytes(p);
+    std::fprintf(stderr, "%s (%zu bytes)\n", p.string().c_str(), bytes.size());
+    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+  }
+  std::printf("replayed %zu inputs\n", inputs.size());
+  return 0;
+}
