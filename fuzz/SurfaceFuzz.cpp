@@ -460,7 +460,7 @@ private:
       case TOp::ViewFields: {
         TShapeModes modes;
         for (int m = 0; m < 3; ++m)
-          if ((a.Byte(0) >> m) & 1u) modes.Include(static_cast<TShapeMode>(m));
+          if (((a.Byte(0) >> m) & 1) != 0) modes.Include(static_cast<TShapeMode>(m));
         FView.ShapeModes = modes;
         FView.ColorNo = a.Byte(1);
         FView.PaintNo = a.Byte(2);

@@ -79,11 +79,13 @@ void TCanvas::Resize(std::int32_t width, std::int32_t height) {
   std::vector<std::uint32_t> pixels(w * h, clWhite);
   std::vector<std::int32_t> rowLeft(h, INT32_MAX), rowRight(h, INT32_MAX);
   std::fill(rowRight.begin(), rowRight.end(), INT32_MIN);
-  // Fill scratch is made with the bitmap, so that no frame allocates; the
-  // seed stack of a fill rarely needs more than a few per row and column.
+  // Fill scratch is made with the bitmap, so that no frame allocates. A
+  // pixel waits on a fill's seed stack at most once, so the stack never holds
+  // more seeds than the bitmap has pixels; it is made in full, not only
+  // reserved, so that its memory is taken now and not page by page later.
   std::vector<std::uint8_t> visited(w * h, 0);
-  std::vector<TSeed> seeds;
-  seeds.reserve(4 * (w + h) + 64);
+  std::vector<TSeed> seeds(w * h);
+  seeds.clear();  // keeps the capacity
 
   const std::size_t keepW = std::min(w, static_cast<std::size_t>(FWidth));
   const std::size_t keepH = std::min(h, static_cast<std::size_t>(FHeight));
@@ -304,8 +306,11 @@ void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle
     const std::size_t start = static_cast<std::size_t>(py) * stride;
     return TRowView{FPixels.data() + start, FVisited.data() + start};
   };
+  // Marks: Filled once the pixel's span is painted, Waiting from when the
+  // pixel goes on the seed stack.
+  constexpr std::uint8_t Filled = 1, Waiting = 2;
   auto open = [&](const TRowView& row, std::int32_t px) {
-    return !row.Marks[px] && (((row.Pixels[px] & ColorMask) == key) == surface);
+    return !(row.Marks[px] & Filled) && (((row.Pixels[px] & ColorMask) == key) == surface);
   };
   if (!open(rowAt(y), x)) return;
 
@@ -314,6 +319,7 @@ void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle
   std::int32_t boxLeft = x, boxRight = x, boxTop = y, boxBottom = y;
   FSeeds.clear();
   FSeeds.push_back({x, y});
+  rowAt(y).Marks[x] = Waiting;
   while (!FSeeds.empty()) {
     const TSeed s = FSeeds.back();
     FSeeds.pop_back();
@@ -322,7 +328,7 @@ void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle
     std::int32_t left = s.X, right = s.X;
     while (left > 0 && open(row, left - 1)) --left;
     while (right < FWidth - 1 && open(row, right + 1)) ++right;
-    std::memset(row.Marks + left, 1, static_cast<std::size_t>(right - left + 1));
+    std::memset(row.Marks + left, Filled, static_cast<std::size_t>(right - left + 1));
     FillSpanWithBrush(s.Y, left, right + 1);
     boxLeft = std::min(boxLeft, left), boxRight = std::max(boxRight, right);
     boxTop = std::min(boxTop, s.Y), boxBottom = std::max(boxBottom, s.Y);
@@ -331,7 +337,11 @@ void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle
       const TRowView next = rowAt(ny);
       for (std::int32_t px = left; px <= right; ++px) {
         if (!open(next, px)) continue;
-        FSeeds.push_back({px, ny});
+        // A run whose first pixel already waits is filled whole from there.
+        if (!(next.Marks[px] & Waiting)) {
+          next.Marks[px] |= Waiting;
+          FSeeds.push_back({px, ny});
+        }
         while (px < right && open(next, px + 1)) ++px;
       }
     }
