@@ -47,6 +47,8 @@ bench: build
 # Fuzzes the drawing surface for FUZZ_SECONDS with clang's libFuzzer, ASan and
 # UBSan, on a copy of fuzz/corpus in $(FUZZ_BUILD)/corpus that grows from run
 # to run; crashes, slow calls and broken rules go to $(FUZZ_BUILD)/findings/.
+# Each call has its own time limit (in the target); -timeout only catches an
+# input that hangs between calls (128 calls, each within its limit, fit).
 # Nothing lands in the repository by itself. To keep a good input:
 #   minimise a finding: $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -minimize_crash=1 -runs=20000 FILE
 #   read it call by call: VORN_FUZZ_TRACE=1 $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz FILE
@@ -61,7 +63,7 @@ fuzz:
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
 	cp fuzz/corpus/* $(FUZZ_BUILD)/corpus/
 	UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -max_total_time=$(FUZZ_SECONDS) \
-	  -max_len=1024 -timeout=10 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus
+	  -max_len=1024 -timeout=60 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

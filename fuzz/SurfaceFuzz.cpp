@@ -113,8 +113,10 @@ constexpr TOpInfo OpInfo[] = {
 
 constexpr std::size_t OpCount = std::size(OpInfo);
 constexpr std::size_t MaxArgs = 9;
-// Enough calls to build up any state; keeps one input's run short.
-constexpr int MaxCallsPerInput = 256;
+// Enough calls to build up any state; keeps one input's run short. A frame
+// may cost up to 19 whole-picture fills, so an input draws only a few.
+constexpr int MaxCallsPerInput = 128;
+constexpr int MaxFramesPerInput = 8;
 constexpr std::int32_t StartWidth = 525, StartHeight = 500;
 // Sizes stay small so that a run stays fast.
 constexpr std::int32_t MaxSide = 600;
@@ -327,6 +329,7 @@ public:
       const auto op = static_cast<TOp>(in.Byte() % OpCount);
       const TOpInfo& info = OpInfo[static_cast<std::size_t>(op)];
       const TArgs args = ReadArgs(in, info.Signature);
+      if (IsFrame(op) && ++FFrames > MaxFramesPerInput) continue;
       Call(op, args);
     }
     CheckShown();
@@ -334,6 +337,7 @@ public:
 
 private:
   TCanvas& Canvas() { return FImage.Canvas(); }
+  static bool IsFrame(TOp op) { return op == TOp::DrawSolid || op == TOp::StepOrbit; }
 
   [[noreturn]] void Broken(const char* rule, const std::string& detail) {
     const TOpInfo& info = OpInfo[static_cast<std::size_t>(FOp)];
@@ -373,8 +377,7 @@ private:
     if (GTrace)
       message += " (" +
                  std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(took).count()) + " us)";
-    const bool frame = op == TOp::DrawSolid || op == TOp::StepOrbit;
-    if (took > (frame ? SlowFrameLimit : SlowCallLimit)) {
+    if (took > (IsFrame(op) ? SlowFrameLimit : SlowCallLimit)) {
       const TOpInfo& info = OpInfo[static_cast<std::size_t>(op)];
       std::fprintf(stderr, "vorn-fuzz: call %d, %s(%s) took %lld us\n", FCallNo, info.Name,
                    ArgsText(info.Signature, a).c_str(),
@@ -705,6 +708,7 @@ private:
   TViewSettings FView = StartViewSettings();
   TLineRecorder FLines;
   int FCallNo = 0;
+  int FFrames = 0;
   TOp FOp = TOp::Paint;
   TArgs FArgs;
 

@@ -9,7 +9,6 @@
 // (the short form everyday tests use); the figures go to stdout.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -81,7 +80,6 @@ TEST(Soak, FullOrbitCycleOfEverySolid) {
   TMemory base, after[SolidCount];
   ReadMemory();  // the first reading pages in the code that reads
   int tick = 0;
-  const auto start = std::chrono::steady_clock::now();
 
   for (int solid = 1; solid <= SolidCount; ++solid) {
     t.View.SolidNo = static_cast<std::uint8_t>(solid);
@@ -109,9 +107,7 @@ TEST(Soak, FullOrbitCycleOfEverySolid) {
     // The picture really shows the solid: something besides the black clear.
     EXPECT_LT(t.Count(clBlack), t.Image.Width() * t.Image.Height()) << "solid " << solid;
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
-  std::printf("%d ticks (%d per solid) in %.1f s\n", tick, TicksPerSolid, seconds);
+  std::printf("%d ticks (%d per solid)\n", tick, TicksPerSolid);
   const long kib = ::sysconf(_SC_PAGESIZE) / 1024;
   std::printf("after the first 100 ticks: resident %ld pages (%ld KiB), of them file-backed %ld, private %ld\n",
               base.Resident, base.Resident * kib, base.Shared, base.Private());
