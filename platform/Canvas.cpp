@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <stdexcept>
 
 #include "LineRaster.h"
 #include "PixelOps.h"
@@ -74,30 +75,36 @@ void TCanvas::Resize(std::int32_t width, std::int32_t height) {
   width = std::max(width, 0), height = std::max(height, 0);
   if (width == FWidth && height == FHeight && !FPixels.empty()) return;
   // Everything is made before anything changes, so a size that cannot be
-  // had (out of memory) leaves the canvas as it was.
+  // had (out of memory, or more pixels than a seed number can name) leaves
+  // the canvas as it was.
   const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
-  std::vector<std::uint32_t> pixels(w * h, clWhite);
+  const std::size_t lines = (w + 15) / 16;
+  const std::size_t stride = 16 * (lines % 2 == 0 ? lines + 1 : lines);
+  if (stride * h > UINT32_MAX) throw std::length_error("picture too large");
+  std::vector<std::uint32_t> pixels(stride * h, clWhite);
   std::vector<std::int32_t> rowLeft(h, INT32_MAX), rowRight(h, INT32_MAX);
   std::fill(rowRight.begin(), rowRight.end(), INT32_MIN);
   // Fill scratch is made with the bitmap, so that no frame allocates. A
   // pixel waits on a fill's seed stack at most once, so the stack never holds
-  // more seeds than the bitmap has pixels; it is made in full, not only
-  // reserved, so that its memory is taken now and not page by page later.
-  std::vector<std::uint8_t> visited(w * h, 0);
-  std::vector<TSeed> seeds(w * h);
-  seeds.clear();  // keeps the capacity
+  // more seeds than the bitmap has pixels. That much address space is taken
+  // now, and its start, more than any frame's fills have needed, is touched
+  // now too, so that frames do not take its pages one by one later.
+  std::vector<std::uint8_t> visited(stride * h, 0);
+  const std::size_t seedCount = std::max<std::size_t>(w * h, 1);
+  std::unique_ptr<std::uint32_t[]> seeds(new std::uint32_t[seedCount]);
+  std::fill_n(seeds.get(), std::min<std::size_t>(seedCount, std::size_t{1} << 16), 0u);
 
   const std::size_t keepW = std::min(w, static_cast<std::size_t>(FWidth));
   const std::size_t keepH = std::min(h, static_cast<std::size_t>(FHeight));
   for (std::size_t y = 0; keepW > 0 && y < keepH; ++y)
-    std::memcpy(pixels.data() + y * w, FPixels.data() + y * static_cast<std::size_t>(FWidth),
-                keepW * sizeof(std::uint32_t));
+    std::memcpy(pixels.data() + y * stride, FPixels.data() + y * FStride, keepW * sizeof(std::uint32_t));
 
   FPixels.swap(pixels);
   FRowLeft.swap(rowLeft);
   FRowRight.swap(rowRight);
   FVisited.swap(visited);
   FSeeds.swap(seeds);
+  FStride = stride;
   FWidth = width, FHeight = height;
   // What was kept may have any colour; the rest is white.
   FHasBackground = keepW == 0 || keepH == 0;
@@ -198,7 +205,7 @@ void TCanvas::DrawThinLine(TPoint from, TPoint to) {
   Touch({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X) + 1, std::max(a.Y, b.Y) + 1});
 
   std::uint32_t* const pixels = FPixels.data();
-  const auto stride = static_cast<std::size_t>(FWidth);
+  const std::size_t stride = FStride;
   const std::uint32_t pen = Pen.Color() & ColorMask;
   const TPenStyle style = Pen.Style();
   const bool styled = style != TPenStyle::Solid && style != TPenStyle::InsideFrame;
@@ -295,7 +302,7 @@ void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle
   const std::uint32_t key = color & ColorMask;
   const bool surface = style == TFillStyle::Surface;
 
-  const auto stride = static_cast<std::size_t>(FWidth);
+  const std::size_t stride = FStride;
   // A pixel joins the region once: marks, not colours, tell what is done, so
   // a brush that leaves the old colour (same colour, hatch gaps) still ends.
   struct TRowView {
@@ -317,12 +324,17 @@ void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle
   // Scanline fill, 4-connected (diagonal neighbours do not join), with an
   // explicit stack of seeds instead of recursion.
   std::int32_t boxLeft = x, boxRight = x, boxTop = y, boxBottom = y;
-  FSeeds.clear();
-  FSeeds.push_back({x, y});
+  std::size_t depth = 0;
+  auto push = [&](std::int32_t px, std::int32_t py) {
+    FSeeds[depth++] = static_cast<std::uint32_t>(static_cast<std::size_t>(py) * stride + static_cast<std::size_t>(px));
+  };
+  push(x, y);
   rowAt(y).Marks[x] = Waiting;
-  while (!FSeeds.empty()) {
-    const TSeed s = FSeeds.back();
-    FSeeds.pop_back();
+  while (depth > 0) {
+    const std::uint32_t seed = FSeeds[--depth];
+    const struct {
+      std::int32_t X, Y;
+    } s{static_cast<std::int32_t>(seed % stride), static_cast<std::int32_t>(seed / stride)};
     const TRowView row = rowAt(s.Y);
     if (!open(row, s.X)) continue;
     std::int32_t left = s.X, right = s.X;
@@ -340,7 +352,7 @@ void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle
         // A run whose first pixel already waits is filled whole from there.
         if (!(next.Marks[px] & Waiting)) {
           next.Marks[px] |= Waiting;
-          FSeeds.push_back({px, ny});
+          push(px, ny);
         }
         while (px < right && open(next, px + 1)) ++px;
       }

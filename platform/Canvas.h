@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Graphics.h"
@@ -64,7 +65,7 @@ public:
   // ---- for hosts ----
   // Row y of the bitmap, FWidth words; only the low 24 bits are the colour.
   const std::uint32_t* ScanLine(std::int32_t y) const {
-    return FPixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth);
+    return FPixels.data() + static_cast<std::size_t>(y) * FStride;
   }
   void SetListener(TCanvasListener* listener) { FListener = listener; }
   void SetLineObserver(TLineObserver* observer) { FLineObserver = observer; }
@@ -72,9 +73,7 @@ public:
   TRect TakeChangedRect();
 
 private:
-  std::uint32_t* Row(std::int32_t y) {
-    return FPixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth);
-  }
+  std::uint32_t* Row(std::int32_t y) { return FPixels.data() + static_cast<std::size_t>(y) * FStride; }
   // Records that pixels inside r (already clipped) may have changed.
   void Touch(const TRect& r);
   void FillRectWithBrush(const TRect& r);
@@ -83,6 +82,10 @@ private:
   void DrawWideLine(TPoint from, TPoint to, std::int32_t width);
 
   std::int32_t FWidth = 0;
+  // Words from one row to the next: the width padded to an odd number of
+  // 64-byte cache lines, so that pixels above one another do not all fall
+  // into the same few cache sets (a 3840-pixel row is exactly 240 lines).
+  std::size_t FStride = 0;
   std::int32_t FHeight = 0;
   std::vector<std::uint32_t> FPixels;
   TPoint FPenPos;
@@ -99,8 +102,6 @@ private:
   // Scratch space kept between calls so that drawing allocates nothing.
   std::vector<std::int32_t> FRowLeft, FRowRight;  // wide-line spans per row
   std::vector<std::uint8_t> FVisited;             // flood-fill marks
-  struct TSeed {
-    std::int32_t X, Y;
-  };
-  std::vector<TSeed> FSeeds;
+  // The fill's seed stack: pixel numbers (y * FStride + x).
+  std::unique_ptr<std::uint32_t[]> FSeeds;
 };
