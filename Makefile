@@ -8,7 +8,7 @@ GEN       := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build build-san run test test-release test-san soak bench fuzz clean
+.PHONY: all build build-san run test test-release test-san test-quick soak bench fuzz clean
 
 all: build
 
@@ -27,14 +27,18 @@ build-san: $(SAN_BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/viewer/vorn
 
+# Every test, the full soak (label soak) included, in both builds: what CI runs.
 test: test-release test-san
 
-# Everyday runs leave out the full soak (label soak); `make soak` runs it.
 test-release: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE soak
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-san: build-san
-	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE soak
+	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The everyday short round: the release build without the full soak.
+test-quick: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE soak
 
 # A full orbit cycle of every solid, in the release and the sanitizer build.
 soak: build build-san
@@ -66,4 +70,4 @@ fuzz:
 	  -max_len=1024 -timeout=60 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
