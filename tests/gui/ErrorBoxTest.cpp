@@ -99,6 +99,7 @@ void TErrorBoxTest::failingTickLeavesTheAnimationStopped() {
   TBoxCatcher catcher;
   QTRY_COMPARE_WITH_TIMEOUT(catcher.Count, 1, 10000);
   QCOMPARE(catcher.Text, QStringLiteral("Range check error"));
+  QCOMPARE(catcher.Icon, QMessageBox::Critical);
   QVERIFY(!f.Timer1->isActive());
   QVERIFY(!f.BtnKaiten->isEnabled());
   QVERIFY(f.BtnTeishi->isEnabled());
@@ -107,6 +108,8 @@ void TErrorBoxTest::failingTickLeavesTheAnimationStopped() {
   QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
   QTest::mouseClick(f.BtnKaiten, Qt::LeftButton);
   QVERIFY(f.Timer1->isActive());
+  const int lat = View.OrbitLat;
+  QTRY_VERIFY(View.OrbitLat != lat);  // frames are drawn again
   QCOMPARE(catcher.Count, 1);
 }
 
