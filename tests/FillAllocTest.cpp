@@ -5,25 +5,11 @@
 // stack and allocated in the middle of the run.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <vector>
 
 #include "CanvasTestUtil.h"
-
-namespace {
-std::atomic<long> Allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++Allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "CountingNew.h"
 
 namespace {
 
@@ -60,9 +46,9 @@ TEST(FillAllocations, NoneWhenRefillingAHatchGrid) {
     const std::vector<bool> region = Region(c, x, y, 0x00FFFF, true);
     c.Brush.SetColor(0x0000FF);
     c.Brush.SetStyle(TBrushStyle::Solid);
-    const long before = Allocations.load();
+    const long before = AllocationCount();
     c.FloodFill(x, y, 0x00FFFF, TFillStyle::Surface);
-    EXPECT_EQ(Allocations.load() - before, 0) << "hatch " << static_cast<int>(hatch);
+    EXPECT_EQ(AllocationCount() - before, 0) << "hatch " << static_cast<int>(hatch);
     for (std::int32_t py = 0; py < c.Height(); ++py)
       for (std::int32_t px = 0; px < c.Width(); ++px)
         ASSERT_EQ(c.Pixel(px, py) == 0x0000FF, region[static_cast<std::size_t>(py * c.Width() + px)])
@@ -88,9 +74,9 @@ TEST(FillAllocations, NoneAndExactRegionsOnRandomPictures) {
     for (std::int32_t py = 0; py < c.Height(); ++py)
       for (std::int32_t px = 0; px < c.Width(); ++px) before.push_back(c.Pixel(px, py));
     c.Brush.SetColor(0x00FF00);
-    const long allocations = Allocations.load();
+    const long allocations = AllocationCount();
     c.FloodFill(x, y, key, surface ? TFillStyle::Surface : TFillStyle::Border);
-    EXPECT_EQ(Allocations.load() - allocations, 0) << "round " << round;
+    EXPECT_EQ(AllocationCount() - allocations, 0) << "round " << round;
     for (std::int32_t py = 0; py < c.Height(); ++py)
       for (std::int32_t px = 0; px < c.Width(); ++px) {
         const auto i = static_cast<std::size_t>(py * c.Width() + px);

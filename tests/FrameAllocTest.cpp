@@ -2,23 +2,9 @@
 // new in this program is counted while frames are drawn.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
+#include "CountingNew.h"
 #include "FrameTestUtil.h"
-
-namespace {
-std::atomic<long> Allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++Allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -42,9 +28,9 @@ TEST(FrameAllocations, NoneAfterTheFirstFrame) {
     t.View.AxisOn = r.Axes;
     r.Perspective ? t.Image.UsePerspective() : t.Image.UseParallel();
     StepOrbit(t.View, t.Image);  // the first frame may set up the canvas
-    const long before = Allocations.load();
+    const long before = AllocationCount();
     for (int i = 0; i < 500; ++i) StepOrbit(t.View, t.Image);
-    EXPECT_EQ(Allocations.load() - before, 0) << "solid " << r.Solid;
+    EXPECT_EQ(AllocationCount() - before, 0) << "solid " << r.Solid;
   }
 }
 

@@ -1,0 +1,19 @@
+#include "CountingNew.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> Allocations{0};
+}  // namespace
+
+long AllocationCount() { return Allocations.load(); }
+
+void* operator new(std::size_t size) {
+  ++Allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
