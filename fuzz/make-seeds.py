@@ -116,7 +116,7 @@ SEEDS = {}
 # Whole frames: every solid, outline mix, fill pattern and projection.
 for solid in range(1, 6):
     SEEDS[f"frame-solid{solid}-parallel"] = frame(solid, modes=7, color=solid, paint=1 + solid % 2, axis=1, ticks=2)
-    SEEDS[f"frame-solid{solid}-perspective"] = frame(solid, modes=solid % 7 + 1, color=7 - solid, perspective=True,
+    SEEDS[f"frame-solid{solid}-central"] = frame(solid, modes=solid % 7 + 1, color=7 - solid, perspective=True,
                                                      lat=87, lon=120 + solid)
 SEEDS["frame-look-away"] = frame(4, modes=3, paint=2, look=(1.0, -1.0, 0.5), perspective=True, ticks=3)
 SEEDS["frame-orbit-wrap"] = frame(2, lat=357, lon=357, ticks=2)
@@ -206,7 +206,7 @@ SEEDS["camera-non-finite"] = seq(
     call("WorldToPlane", 1e300, 1e300, 1e300), call("MoveToWorld", DENORM, DENORM, DENORM),
     call("LineToWorld", 0.5, 0.5, 0.5), call("UseParallel"), call("LineToWorld", NAN, 0.0, 0.0),
     call("DrawAxes", -1e20, 1e20, INF, 0.0, 0.0, 1.0), call("Paint"))
-SEEDS["camera-perspective-edges"] = seq(
+SEEDS["camera-central-edges"] = seq(
     WINDOW, call("UsePerspective"), call("SetEye", 0.0, 0.0, 6.0), call("MoveToWorld", 0.0, 0.0, 0.0),
     call("LineToWorld", 0.0, 0.0, 6.0), call("LineToWorld", 0.0, 0.0, 7.0), call("LineToWorld", 1.0, 1.0, 3.0),
     call("SetEye", 0.0, 0.0, 1e-10), call("LineToWorld", 1.0, 0.0, 0.0), call("SetEye", 1e-11, 0.0, 1e-11),
