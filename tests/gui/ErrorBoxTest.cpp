@@ -46,11 +46,9 @@ private:
 };
 
 void TErrorBoxTest::init() {
-  View = TViewSettings{};
-  FForm = std::make_unique<TFormVorn>();
-  FForm->show();
-  QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
-  QApplication::setActiveWindow(FForm.get());
+  bool exposed = false;
+  FForm = ShowFreshForm(exposed);
+  QVERIFY(exposed);
 }
 
 void TErrorBoxTest::cleanup() { FForm.reset(); }

@@ -62,13 +62,9 @@ private:
 };
 
 void TFormVornTest::init() {
-  // Each window starts from the zero settings of a fresh program.
-  View = TViewSettings{};
-  QApplication::setQuitOnLastWindowClosed(false);
-  FForm = std::make_unique<TFormVorn>();
-  FForm->show();
-  QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
-  QApplication::setActiveWindow(FForm.get());
+  bool exposed = false;
+  FForm = ShowFreshForm(exposed);
+  QVERIFY(exposed);
 }
 
 void TFormVornTest::cleanup() { FForm.reset(); }

@@ -1,5 +1,6 @@
-// Helpers of the window tests: a catcher that closes the error message box
-// from inside its modal loop, and user-style input for the check-list box.
+// Helpers of the window tests: a fresh main window, a catcher that closes the
+// error message box from inside its modal loop, and user-style input for the
+// check-list box.
 #pragma once
 
 #include <QApplication>
@@ -9,8 +10,22 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "CheckListBox.h"
+#include "FormVorn.h"
+
+// A main window as a fresh program makes it, shown, active and exposed. The
+// test's own QVERIFY macros cannot run here, so exposure is returned.
+inline std::unique_ptr<TFormVorn> ShowFreshForm(bool& Exposed) {
+  View = TViewSettings{};  // the zero settings of a fresh program
+  QApplication::setQuitOnLastWindowClosed(false);
+  auto form = std::make_unique<TFormVorn>();
+  form->show();
+  Exposed = QTest::qWaitForWindowExposed(form.get());
+  QApplication::setActiveWindow(form.get());
+  return form;
+}
 
 // Looks for a shown message box every few milliseconds from the event loop
 // (also the box's own modal loop), notes what it shows and presses OK.
