@@ -8,6 +8,9 @@ PACKAGES="
   g++ make cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
+  libpng-dev libgif-dev
+  help2man desktop-file-utils appstream dpkg-dev file
   fonts-ipafont-gothic
   xvfb xauth xdotool
   clang libclang-rt-14-dev
