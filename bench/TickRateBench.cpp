@@ -1,5 +1,6 @@
 // The window running at the fastest speed (1 ms between ticks) for two
-// seconds on the offscreen platform: frames drawn per second.
+// seconds on the offscreen platform: frames drawn per second; and the floor
+// for it, the same timer loop with nothing drawn.
 #include <benchmark/benchmark.h>
 
 #include <QEventLoop>
@@ -10,8 +11,9 @@
 
 namespace {
 
+constexpr int Seconds = 2;
+
 void BM_TickRate(benchmark::State& state) {
-  constexpr int Seconds = 2;
   double framesPerSecond = 0;
   for (auto _ : state) {
     TFormVorn form;
@@ -29,5 +31,30 @@ void BM_TickRate(benchmark::State& state) {
   state.counters["fps"] = framesPerSecond;
 }
 BENCHMARK(BM_TickRate)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A bare precise 1 ms Qt timer, stopped and started again on every tick as
+// the window's timer is (ticks never overlap), with nothing drawn: the most
+// ticks a second the window's loop can reach here.
+void BM_TimerFloor(benchmark::State& state) {
+  double ticksPerSecond = 0;
+  for (auto _ : state) {
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(1);
+    int ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      timer.stop();
+      ++ticks;
+      timer.start();
+    });
+    timer.start();
+    QEventLoop loop;
+    QTimer::singleShot(Seconds * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    ticksPerSecond = ticks / static_cast<double>(Seconds);
+  }
+  state.counters["fps"] = ticksPerSecond;
+}
+BENCHMARK(BM_TimerFloor)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -298,6 +298,7 @@ void TCanvas::DrawWideLine(TPoint from, TPoint to, std::int32_t width) {
 
 void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle style) {
   if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return;
+  if (FFillObserver) FFillObserver->FillStarting(*this, {x, y}, color, style, Brush);
   if (Brush.Style() == TBrushStyle::Clear) return;  // a clear brush paints nothing
   const std::uint32_t key = color & ColorMask;
   const bool surface = style == TFillStyle::Surface;

@@ -25,6 +25,16 @@ public:
   virtual void LineDrawn(TPoint from, TPoint to, const TPen& pen, const TBrush& brush) = 0;
 };
 
+class TCanvas;
+// Sees every FloodFill whose start lies in the picture, with the brush in
+// force, before it paints; the canvas still shows the picture it fills.
+class TFillObserver {
+public:
+  virtual ~TFillObserver() = default;
+  virtual void FillStarting(const TCanvas& canvas, TPoint at, TColor color, TFillStyle style,
+                            const TBrush& brush) = 0;
+};
+
 class TCanvas {
 public:
   TPen Pen;
@@ -69,6 +79,7 @@ public:
   }
   void SetListener(TCanvasListener* listener) { FListener = listener; }
   void SetLineObserver(TLineObserver* observer) { FLineObserver = observer; }
+  void SetFillObserver(TFillObserver* observer) { FFillObserver = observer; }
   // The part of the bitmap changed since the last call (may be empty).
   TRect TakeChangedRect();
 
@@ -98,6 +109,7 @@ private:
   TRect FChanged;
   TCanvasListener* FListener = nullptr;
   TLineObserver* FLineObserver = nullptr;
+  TFillObserver* FFillObserver = nullptr;
 
   // Scratch space kept between calls so that drawing allocates nothing.
   std::vector<std::int32_t> FRowLeft, FRowRight;  // wide-line spans per row

@@ -10,6 +10,9 @@ inline QRgb CanvasPixelToQRgb(std::uint32_t p) {
   return 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
 }
 
+// A colour value (red in the low byte) as Qt's opaque colour.
+inline QRgb ColorToQRgb(TColor c) { return CanvasPixelToQRgb(c); }
+
 // Copies rect (inside both) from the canvas into image, an RGB32 image of
 // the canvas's size.
 inline void CopyCanvasRect(const TCanvas& canvas, const TRect& rect, QImage& image) {
