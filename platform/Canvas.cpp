@@ -4,39 +4,11 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
 #include <stdexcept>
 
-#include "LineRaster.h"
 #include "PixelOps.h"
 
 namespace {
-
-// Dash patterns of one-pixel pens, one bit per step along the line's major
-// axis, repeating every 24 steps and restarting with every line.
-constexpr std::uint32_t PatternOf(std::initializer_list<int> runs) {
-  std::uint32_t bits = 0;
-  int pos = 0;
-  bool on = true;
-  while (pos < 24) {
-    for (int run : runs) {
-      for (int k = 0; k < run && pos < 24; ++k, ++pos)
-        if (on) bits |= 1u << pos;
-      on = !on;
-    }
-  }
-  return bits;
-}
-
-std::uint32_t DashPattern(TPenStyle style) {
-  switch (style) {
-    case TPenStyle::Dash: return PatternOf({18, 6});
-    case TPenStyle::Dot: return PatternOf({3, 3});
-    case TPenStyle::DashDot: return PatternOf({9, 6, 3, 6});
-    case TPenStyle::DashDotDot: return PatternOf({9, 3, 3, 3, 3, 3});
-    default: return 0xFFFFFF;
-  }
-}
 
 // Hatch lines are fixed to the bitmap: a pixel's hatch bit depends on its
 // position only, never on where a fill started. Bit k of the result is the
@@ -55,17 +27,6 @@ std::uint32_t HatchRowBits(TBrushStyle style, std::int32_t y) {
     default: return 0xFFu;
   }
 }
-
-std::int64_t ISqrt(std::int64_t v) {  // v >= 0
-  auto r = static_cast<std::int64_t>(std::sqrt(static_cast<double>(v)));
-  while (r * r > v) --r;
-  while ((r + 1) * (r + 1) <= v) ++r;
-  return r;
-}
-
-// Wider pens are drawn this wide: no picture needs more, and it bounds a
-// line's cost.
-constexpr std::int32_t MaxDrawnPenWidth = 1024;
 
 }  // namespace
 
@@ -181,117 +142,6 @@ void TCanvas::FillRect(const TRect& rect) {
   }
   FillRectWithBrush(r);
   Touch(r);
-}
-
-// ---- lines ----
-
-void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
-  const TPoint from = FPenPos, to{x, y};
-  FPenPos = to;
-  if (FLineObserver) FLineObserver->LineDrawn(from, to, Pen, Brush);
-  if (Pen.Style() == TPenStyle::Clear) return;
-  if (Pen.Width() <= 1)
-    DrawThinLine(from, to);
-  else
-    DrawWideLine(from, to, std::min(Pen.Width(), MaxDrawnPenWidth));
-}
-
-void TCanvas::DrawThinLine(TPoint from, TPoint to) {
-  const TLineWalk walk = MakeLineWalk(from, to);
-  std::int64_t lo = 0, hi = walk.Steps() - 1;  // the end pixel is left out
-  if (hi < lo || !ClipLineWalk(walk, 0, FWidth - 1, 0, FHeight - 1, lo, hi)) return;
-
-  const TPoint a = walk.PixelAt(lo), b = walk.PixelAt(hi);
-  Touch({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X) + 1, std::max(a.Y, b.Y) + 1});
-
-  std::uint32_t* const pixels = FPixels.data();
-  const std::size_t stride = FStride;
-  const std::uint32_t pen = Pen.Color() & ColorMask;
-  const TPenStyle style = Pen.Style();
-  const bool styled = style != TPenStyle::Solid && style != TPenStyle::InsideFrame;
-  const std::uint32_t pattern = DashPattern(style);
-  // Gaps take the brush colour only while the brush is solid.
-  const bool paintGaps = Brush.Style() == TBrushStyle::Solid;
-  const std::uint32_t gap = Brush.Color() & ColorMask;
-
-  WithPenMode(Pen.Mode(), [&](auto tag) {
-    constexpr TPenMode M = decltype(tag)::value;
-    auto at = [&](std::int32_t px, std::int32_t py) -> std::uint32_t& {
-      return pixels[static_cast<std::size_t>(py) * stride + static_cast<std::size_t>(px)];
-    };
-    if (!styled) {
-      WalkLine(walk, lo, hi, [&](std::int32_t px, std::int32_t py, std::int64_t) {
-        std::uint32_t& p = at(px, py);
-        p = Combine<M>(pen, p);
-      });
-    } else {
-      WalkLine(walk, lo, hi, [&](std::int32_t px, std::int32_t py, std::int64_t i) {
-        std::uint32_t& p = at(px, py);
-        if ((pattern >> (i % 24)) & 1u)
-          p = Combine<M>(pen, p);
-        else if (paintGaps)
-          p = Combine<M>(gap, p);
-      });
-    }
-  });
-}
-
-void TCanvas::DrawWideLine(TPoint from, TPoint to, std::int32_t width) {
-  const TLineWalk walk = MakeLineWalk(from, to);
-  if (walk.Steps() == 0) return;
-  // The pen is a disc of `width` pixels across, stamped on every pixel of the
-  // centre line; offsets run from lo to hi on both axes.
-  const std::int32_t lo = -(width / 2), hi = lo + width - 1;
-  std::int64_t first = 0, last = walk.Steps();  // both ends included
-  if (!ClipLineWalk(walk, -hi, std::int64_t{FWidth} - 1 - lo, -hi, std::int64_t{FHeight} - 1 - lo,
-                    first, last))
-    return;
-
-  // Row extents of the disc: (2dx+e)^2 + (2dy+e)^2 <= width^2, e = 1 for an
-  // even width (its centre lies between pixels).
-  const std::int64_t e = (width % 2 == 0) ? 1 : 0;
-  const std::int64_t w2 = std::int64_t{width} * width;
-  std::int32_t stampLeft[MaxDrawnPenWidth], stampRight[MaxDrawnPenWidth];
-  for (std::int32_t dy = lo; dy <= hi; ++dy) {
-    const std::int64_t t = 2 * std::int64_t{dy} + e;
-    const std::int64_t u = ISqrt(w2 - t * t);
-    // 2dx + e in [-u, u]
-    std::int64_t l = -u - e, r = u - e;
-    l = (l >= 0) ? (l + 1) / 2 : -((-l) / 2);  // ceil(l / 2)
-    r = (r >= 0) ? r / 2 : -((-r + 1) / 2);    // floor(r / 2)
-    stampLeft[dy - lo] = static_cast<std::int32_t>(std::max<std::int64_t>(l, lo));
-    stampRight[dy - lo] = static_cast<std::int32_t>(std::min<std::int64_t>(r, hi));
-  }
-
-  // Union of the stamps per row: always one span, since a stamp row is
-  // symmetric about the centre and centres move one pixel per step.
-  std::int32_t rowMin = INT32_MAX, rowMax = INT32_MIN;
-  WalkLine(walk, first, last, [&](std::int32_t cx, std::int32_t cy, std::int64_t) {
-    const std::int32_t top = std::max(lo, -cy), bottom = std::min(hi, FHeight - 1 - cy);
-    for (std::int32_t dy = top; dy <= bottom; ++dy) {
-      const auto row = static_cast<std::size_t>(cy + dy);
-      FRowLeft[row] = std::min(FRowLeft[row], cx + stampLeft[dy - lo]);
-      FRowRight[row] = std::max(FRowRight[row], cx + stampRight[dy - lo]);
-    }
-    rowMin = std::min(rowMin, cy + top);
-    rowMax = std::max(rowMax, cy + bottom);
-  });
-  if (rowMin > rowMax) return;
-
-  const std::uint32_t pen = Pen.Color() & ColorMask;
-  TRect box{INT32_MAX, rowMin, INT32_MIN, rowMax + 1};
-  WithPenMode(Pen.Mode(), [&](auto tag) {
-    constexpr TPenMode M = decltype(tag)::value;
-    for (std::int32_t y = rowMin; y <= rowMax; ++y) {
-      const auto row = static_cast<std::size_t>(y);
-      const std::int32_t l = std::max(FRowLeft[row], 0), r = std::min(FRowRight[row], FWidth - 1);
-      FRowLeft[row] = INT32_MAX, FRowRight[row] = INT32_MIN;
-      if (l > r) continue;
-      CombineSpan<M>(Row(y) + l, static_cast<std::size_t>(r - l + 1), pen);
-      box.Left = std::min(box.Left, l), box.Right = std::max(box.Right, r + 1);
-    }
-  });
-  if (box.Left < box.Right) Touch(box);
 }
 
 // ---- flood fill ----

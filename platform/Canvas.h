@@ -83,13 +83,22 @@ public:
   // The part of the bitmap changed since the last call (may be empty).
   TRect TakeChangedRect();
 
+  // Draws with the plain routines the fast paths are checked against (by
+  // the tests and the fuzzer); the pictures are the same either way.
+  void UseReferenceRoutines(bool on) { FReference = on; }
+
 private:
   std::uint32_t* Row(std::int32_t y) { return FPixels.data() + static_cast<std::size_t>(y) * FStride; }
   // Records that pixels inside r (already clipped) may have changed.
   void Touch(const TRect& r);
   void FillRectWithBrush(const TRect& r);
   void FillSpanWithBrush(std::int32_t y, std::int32_t x0, std::int32_t x1);
+  // Whether p lies in the bitmap with `margin` pixels to spare on every side.
+  bool Holds(TPoint p, std::int32_t margin = 0) const;
   void DrawThinLine(TPoint from, TPoint to);
+  void DrawThinLineReference(TPoint from, TPoint to);
+  void DrawTwoPixelLine(TPoint from, TPoint to);
+  // Any width; the reference for the 2-pixel pen.
   void DrawWideLine(TPoint from, TPoint to, std::int32_t width);
 
   std::int32_t FWidth = 0;
@@ -110,6 +119,7 @@ private:
   TCanvasListener* FListener = nullptr;
   TLineObserver* FLineObserver = nullptr;
   TFillObserver* FFillObserver = nullptr;
+  bool FReference = false;
 
   // Scratch space kept between calls so that drawing allocates nothing.
   std::vector<std::int32_t> FRowLeft, FRowRight;  // wide-line spans per row

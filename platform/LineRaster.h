@@ -36,7 +36,13 @@ bool ClipLineWalk(const TLineWalk& w, std::int64_t xmin, std::int64_t xmax, std:
 template <class Visit>
 void WalkLine(const TLineWalk& w, std::int64_t lo, std::int64_t hi, Visit&& visit);
 
-// ---- implementation of the template ----
+// Walks steps lo..hi (already clipped) over a bitmap whose rows lie stride
+// words apart and calls visit(offset) with each pixel's word offset; the
+// minor steps are taken without branches.
+template <class Visit>
+void WalkLineOffsets(const TLineWalk& w, std::int64_t lo, std::int64_t hi, std::int64_t stride, Visit&& visit);
+
+// ---- implementation of the templates ----
 
 namespace line_detail {
 __extension__ typedef __int128 Int128;
@@ -63,5 +69,26 @@ void WalkLine(const TLineWalk& w, std::int64_t lo, std::int64_t hi, Visit&& visi
       r -= twoMajor;
       minor += w.SMinor;
     }
+  }
+}
+
+template <class Visit>
+void WalkLineOffsets(const TLineWalk& w, std::int64_t lo, std::int64_t hi, std::int64_t stride, Visit&& visit) {
+  if (lo > hi) return;
+  std::int64_t k = 0, r = 0;
+  line_detail::StartMinor(w, lo, k, r);
+  const std::int64_t major = w.M0 + w.SMajor * lo, minor = w.C0 + w.SMinor * k;
+  std::int64_t at = w.XMajor ? minor * stride + major : major * stride + minor;
+  const std::int64_t majorMove = w.XMajor ? w.SMajor : w.SMajor * stride;
+  const std::int64_t minorMove = w.XMajor ? w.SMinor * stride : w.SMinor;
+  const std::int64_t twoMajor = 2 * w.AMajor, twoMinor = 2 * w.AMinor;
+  std::int64_t e = r - twoMajor;  // a minor step whenever it reaches zero
+  for (std::int64_t i = lo; i <= hi; ++i) {
+    visit(at);
+    at += majorMove;
+    e += twoMinor;
+    const std::int64_t step = ~(e >> 63);  // all ones when e >= 0
+    e -= twoMajor & step;
+    at += minorMove & step;
   }
 }

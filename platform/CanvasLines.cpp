@@ -1,0 +1,314 @@
+// Lines on the canvas: the one-pixel pen (solid and dashed), the 2-pixel
+// pen, and wider pens. Each fast path has its plain reference routine here
+// beside it; both set the same pixels (tests compare them).
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <initializer_list>
+
+#include "Canvas.h"
+#include "LineRaster.h"
+#include "PixelOps.h"
+
+namespace {
+
+// Dash patterns of one-pixel pens, one bit per step along the line's major
+// axis, repeating every 24 steps and restarting with every line.
+constexpr std::uint32_t PatternOf(std::initializer_list<int> runs) {
+  std::uint32_t bits = 0;
+  int pos = 0;
+  bool on = true;
+  while (pos < 24) {
+    for (int run : runs) {
+      for (int k = 0; k < run && pos < 24; ++k, ++pos)
+        if (on) bits |= 1u << pos;
+      on = !on;
+    }
+  }
+  return bits;
+}
+
+std::uint32_t DashPattern(TPenStyle style) {
+  switch (style) {
+    case TPenStyle::Dash: return PatternOf({18, 6});
+    case TPenStyle::Dot: return PatternOf({3, 3});
+    case TPenStyle::DashDot: return PatternOf({9, 6, 3, 6});
+    case TPenStyle::DashDotDot: return PatternOf({9, 3, 3, 3, 3, 3});
+    default: return 0xFFFFFF;
+  }
+}
+
+// The pattern as it stands at step i: bit 0 is step i's.
+std::uint32_t PatternAt(std::uint32_t pattern, std::int64_t i) {
+  const auto n = static_cast<std::uint32_t>(i % 24);
+  return n == 0 ? pattern : ((pattern >> n) | (pattern << (24 - n))) & 0xFFFFFFu;
+}
+
+std::int64_t ISqrt(std::int64_t v) {  // v >= 0
+  auto r = static_cast<std::int64_t>(std::sqrt(static_cast<double>(v)));
+  while (r * r > v) --r;
+  while ((r + 1) * (r + 1) <= v) ++r;
+  return r;
+}
+
+// Wider pens are drawn this wide: no picture needs more, and it bounds a
+// line's cost.
+constexpr std::int32_t MaxDrawnPenWidth = 1024;
+
+}  // namespace
+
+void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
+  const TPoint from = FPenPos, to{x, y};
+  FPenPos = to;
+  if (FLineObserver) FLineObserver->LineDrawn(from, to, Pen, Brush);
+  if (Pen.Style() == TPenStyle::Clear) return;
+  if (Pen.Width() <= 1) {
+    FReference ? DrawThinLineReference(from, to) : DrawThinLine(from, to);
+  } else if (Pen.Width() == 2 && !FReference) {
+    DrawTwoPixelLine(from, to);
+  } else {
+    DrawWideLine(from, to, std::min(Pen.Width(), MaxDrawnPenWidth));
+  }
+}
+
+bool TCanvas::Holds(TPoint p, std::int32_t margin) const {
+  return p.X >= margin && p.Y >= margin && p.X < FWidth - margin && p.Y < FHeight - margin;
+}
+
+// ---- the one-pixel pen ----
+
+// The walk is clipped in closed form only when an end lies outside the
+// picture; the pixels are visited by word offset, minor steps taken without
+// branches, and the dash pattern turns one bit a step.
+void TCanvas::DrawThinLine(TPoint from, TPoint to) {
+  const TLineWalk walk = MakeLineWalk(from, to);
+  std::int64_t lo = 0, hi = walk.Steps() - 1;  // the end pixel is left out
+  if (hi < lo) return;
+  const bool inside = Holds(from) && Holds(to);
+  if (!inside && !ClipLineWalk(walk, 0, FWidth - 1, 0, FHeight - 1, lo, hi)) return;
+
+  const TPoint a = inside ? from : walk.PixelAt(lo), b = walk.PixelAt(hi);
+  Touch({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X) + 1, std::max(a.Y, b.Y) + 1});
+
+  std::uint32_t* const pixels = FPixels.data();
+  const std::uint32_t pen = Pen.Color() & ColorMask;
+  const TPenStyle style = Pen.Style();
+  const bool styled = style != TPenStyle::Solid && style != TPenStyle::InsideFrame;
+  // Gaps take the brush colour only while the brush is solid.
+  const bool paintGaps = Brush.Style() == TBrushStyle::Solid;
+  const std::uint32_t gap = Brush.Color() & ColorMask;
+  const auto stride = static_cast<std::int64_t>(FStride);
+
+  WithPenMode(Pen.Mode(), [&](auto tag) {
+    constexpr TPenMode M = decltype(tag)::value;
+    if (!styled) {
+      WalkLineOffsets(walk, lo, hi, stride, [&](std::int64_t at) {
+        std::uint32_t& p = pixels[at];
+        p = Combine<M>(pen, p);
+      });
+      return;
+    }
+    // Dashes and gaps alternate every few steps: no branches on them.
+    std::uint32_t pattern = PatternAt(DashPattern(style), lo);
+    const std::uint32_t gapBit = paintGaps ? 1u : 0u;
+    WalkLineOffsets(walk, lo, hi, stride, [&](std::int64_t at) {
+      std::uint32_t& p = pixels[at];
+      const std::uint32_t on = pattern & 1u;
+      pattern = (pattern >> 1) | (on << 23);
+      const std::uint32_t combined = Combine<M>(on ? pen : gap, p);
+      const std::uint32_t write = 0u - (on | gapBit);
+      p = (combined & write) | (p & ~write);
+    });
+  });
+}
+
+// Reference: clipped in closed form always, visited by coordinates, the
+// pattern looked up by step number.
+void TCanvas::DrawThinLineReference(TPoint from, TPoint to) {
+  const TLineWalk walk = MakeLineWalk(from, to);
+  std::int64_t lo = 0, hi = walk.Steps() - 1;  // the end pixel is left out
+  if (hi < lo || !ClipLineWalk(walk, 0, FWidth - 1, 0, FHeight - 1, lo, hi)) return;
+
+  const TPoint a = walk.PixelAt(lo), b = walk.PixelAt(hi);
+  Touch({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X) + 1, std::max(a.Y, b.Y) + 1});
+
+  std::uint32_t* const pixels = FPixels.data();
+  const std::size_t stride = FStride;
+  const std::uint32_t pen = Pen.Color() & ColorMask;
+  const TPenStyle style = Pen.Style();
+  const bool styled = style != TPenStyle::Solid && style != TPenStyle::InsideFrame;
+  const std::uint32_t pattern = DashPattern(style);
+  const bool paintGaps = Brush.Style() == TBrushStyle::Solid;
+  const std::uint32_t gap = Brush.Color() & ColorMask;
+
+  WithPenMode(Pen.Mode(), [&](auto tag) {
+    constexpr TPenMode M = decltype(tag)::value;
+    auto at = [&](std::int32_t px, std::int32_t py) -> std::uint32_t& {
+      return pixels[static_cast<std::size_t>(py) * stride + static_cast<std::size_t>(px)];
+    };
+    if (!styled) {
+      WalkLine(walk, lo, hi, [&](std::int32_t px, std::int32_t py, std::int64_t) {
+        std::uint32_t& p = at(px, py);
+        p = Combine<M>(pen, p);
+      });
+    } else {
+      WalkLine(walk, lo, hi, [&](std::int32_t px, std::int32_t py, std::int64_t i) {
+        std::uint32_t& p = at(px, py);
+        if ((pattern >> (i % 24)) & 1u)
+          p = Combine<M>(pen, p);
+        else if (paintGaps)
+          p = Combine<M>(gap, p);
+      });
+    }
+  });
+}
+
+// ---- the 2-pixel pen ----
+
+// The 2-pixel disc is the square of offsets -1 and 0 on both axes, so the
+// union of the stamps is, across the major axis, a run of two or three
+// pixels at each major position: at the position between steps i - 1 and i
+// the run spans from one below the lower of their minor coordinates to the
+// higher one; the positions before the first and after the last step take
+// that step's two pixels alone. Each run is combined once, no scratch rows.
+void TCanvas::DrawTwoPixelLine(TPoint from, TPoint to) {
+  const TLineWalk w = MakeLineWalk(from, to);
+  if (w.Steps() == 0) return;
+  std::int64_t first = 0, last = w.Steps();  // both ends included
+  // Wholly inside with a pixel to spare: a run's possible third pixel may be
+  // read and written back unchanged without looking where it lies.
+  const bool inside = Holds(from, 2) && Holds(to, 2);
+  if (!inside && !ClipLineWalk(w, 0, FWidth, 0, FHeight, first, last)) return;
+
+  const std::int64_t stride = static_cast<std::int64_t>(FStride);
+  const std::int64_t majorStride = w.XMajor ? 1 : stride, minorStride = w.XMajor ? stride : 1;
+  const std::int64_t majorLimit = w.XMajor ? FWidth : FHeight, minorLimit = w.XMajor ? FHeight : FWidth;
+  // Runs lie at the step's major position (moving forwards) or one before it.
+  const std::int64_t o = w.SMajor > 0 ? 0 : -1;
+  std::int64_t k = 0, r = 0;
+  line_detail::StartMinor(w, first, k, r);
+  std::int64_t m = w.M0 + w.SMajor * first, c = w.C0 + w.SMinor * k;
+  std::int64_t e = r - 2 * w.AMajor;  // a minor step when it reaches zero
+  const std::int64_t twoMajor = 2 * w.AMajor, twoMinor = 2 * w.AMinor;
+  const std::uint32_t pen = Pen.Color() & ColorMask;
+  std::uint32_t* const pixels = FPixels.data();
+
+  std::int64_t majorLo = INT64_MAX, majorHi = INT64_MIN, minorLo = INT64_MAX, minorHi = INT64_MIN;
+  WithPenMode(Pen.Mode(), [&](auto tag) {
+    constexpr TPenMode M = decltype(tag)::value;
+    // Pixels [n, n + count) across the major axis at major position at.
+    auto run = [&](std::int64_t at, std::int64_t n, std::int64_t count) {
+      if (inside) {
+        std::uint32_t* p = pixels + at * majorStride + n * minorStride;
+        for (std::int64_t j = 0; j < count; ++j, p += minorStride) *p = Combine<M>(pen, *p);
+        return;
+      }
+      if (at < 0 || at >= majorLimit) return;
+      const std::int64_t n0 = std::max<std::int64_t>(n, 0), n1 = std::min(n + count, minorLimit);
+      if (n0 >= n1) return;
+      majorLo = std::min(majorLo, at), majorHi = std::max(majorHi, at);
+      minorLo = std::min(minorLo, n0), minorHi = std::max(minorHi, n1 - 1);
+      std::uint32_t* p = pixels + at * majorStride + n0 * minorStride;
+      for (std::int64_t j = n0; j < n1; ++j, p += minorStride) *p = Combine<M>(pen, *p);
+    };
+    run(m - 1 - o, c - 1, 2);
+    if (inside) {
+      // Two pixels always, the third (one beyond the higher or the lower
+      // end) kept or combined by the minor step.
+      const std::int64_t extra = w.SMinor > 0 ? 2 * minorStride : -minorStride;
+      const std::int64_t majorMove = w.SMajor * majorStride, minorMove = w.SMinor * minorStride;
+      std::uint32_t* p = pixels + (m + o) * majorStride + (c - 1) * minorStride;
+      std::int64_t minorSteps = 0;
+      for (std::int64_t i = first + 1; i <= last; ++i) {
+        e += twoMinor;
+        const bool step = e >= 0;
+        e -= step ? twoMajor : 0;
+        p[0] = Combine<M>(pen, p[0]);
+        p[minorStride] = Combine<M>(pen, p[minorStride]);
+        const std::uint32_t old = p[extra];
+        p[extra] = step ? Combine<M>(pen, old) : old;
+        p += majorMove + (step ? minorMove : 0);
+        minorSteps += step;
+      }
+      m += w.SMajor * (last - first);
+      c += w.SMinor * minorSteps;
+    } else {
+      for (std::int64_t i = first + 1; i <= last; ++i) {
+        const std::int64_t before = c;
+        m += w.SMajor;
+        e += twoMinor;
+        if (e >= 0) e -= twoMajor, c += w.SMinor;
+        run(m - w.SMajor + o, std::min(before, c) - 1, 2 + (c != before));
+      }
+    }
+    run(m + o, c - 1, 2);
+  });
+  if (inside) {
+    Touch({std::min(from.X, to.X) - 1, std::min(from.Y, to.Y) - 1, std::max(from.X, to.X) + 1,
+           std::max(from.Y, to.Y) + 1});
+  } else if (majorLo <= majorHi) {
+    const auto l = static_cast<std::int32_t>(majorLo), h = static_cast<std::int32_t>(majorHi);
+    const auto t = static_cast<std::int32_t>(minorLo), b = static_cast<std::int32_t>(minorHi);
+    Touch(w.XMajor ? TRect{l, t, h + 1, b + 1} : TRect{t, l, b + 1, h + 1});
+  }
+}
+
+// ---- wider pens, and the reference for the 2-pixel pen ----
+
+void TCanvas::DrawWideLine(TPoint from, TPoint to, std::int32_t width) {
+  const TLineWalk walk = MakeLineWalk(from, to);
+  if (walk.Steps() == 0) return;
+  // The pen is a disc of `width` pixels across, stamped on every pixel of the
+  // centre line; offsets run from lo to hi on both axes.
+  const std::int32_t lo = -(width / 2), hi = lo + width - 1;
+  std::int64_t first = 0, last = walk.Steps();  // both ends included
+  if (!ClipLineWalk(walk, -hi, std::int64_t{FWidth} - 1 - lo, -hi, std::int64_t{FHeight} - 1 - lo,
+                    first, last))
+    return;
+
+  // Row extents of the disc: (2dx+e)^2 + (2dy+e)^2 <= width^2, e = 1 for an
+  // even width (its centre lies between pixels).
+  const std::int64_t e = (width % 2 == 0) ? 1 : 0;
+  const std::int64_t w2 = std::int64_t{width} * width;
+  std::int32_t stampLeft[MaxDrawnPenWidth], stampRight[MaxDrawnPenWidth];
+  for (std::int32_t dy = lo; dy <= hi; ++dy) {
+    const std::int64_t t = 2 * std::int64_t{dy} + e;
+    const std::int64_t u = ISqrt(w2 - t * t);
+    // 2dx + e in [-u, u]
+    std::int64_t l = -u - e, r = u - e;
+    l = (l >= 0) ? (l + 1) / 2 : -((-l) / 2);  // ceil(l / 2)
+    r = (r >= 0) ? r / 2 : -((-r + 1) / 2);    // floor(r / 2)
+    stampLeft[dy - lo] = static_cast<std::int32_t>(std::max<std::int64_t>(l, lo));
+    stampRight[dy - lo] = static_cast<std::int32_t>(std::min<std::int64_t>(r, hi));
+  }
+
+  // Union of the stamps per row: always one span, since a stamp row is
+  // symmetric about the centre and centres move one pixel per step.
+  std::int32_t rowMin = INT32_MAX, rowMax = INT32_MIN;
+  WalkLine(walk, first, last, [&](std::int32_t cx, std::int32_t cy, std::int64_t) {
+    const std::int32_t top = std::max(lo, -cy), bottom = std::min(hi, FHeight - 1 - cy);
+    for (std::int32_t dy = top; dy <= bottom; ++dy) {
+      const auto row = static_cast<std::size_t>(cy + dy);
+      FRowLeft[row] = std::min(FRowLeft[row], cx + stampLeft[dy - lo]);
+      FRowRight[row] = std::max(FRowRight[row], cx + stampRight[dy - lo]);
+    }
+    rowMin = std::min(rowMin, cy + top);
+    rowMax = std::max(rowMax, cy + bottom);
+  });
+  if (rowMin > rowMax) return;
+
+  const std::uint32_t pen = Pen.Color() & ColorMask;
+  TRect box{INT32_MAX, rowMin, INT32_MIN, rowMax + 1};
+  WithPenMode(Pen.Mode(), [&](auto tag) {
+    constexpr TPenMode M = decltype(tag)::value;
+    for (std::int32_t y = rowMin; y <= rowMax; ++y) {
+      const auto row = static_cast<std::size_t>(y);
+      const std::int32_t l = std::max(FRowLeft[row], 0), r = std::min(FRowRight[row], FWidth - 1);
+      FRowLeft[row] = INT32_MAX, FRowRight[row] = INT32_MIN;
+      if (l > r) continue;
+      CombineSpan<M>(Row(y) + l, static_cast<std::size_t>(r - l + 1), pen);
+      box.Left = std::min(box.Left, l), box.Right = std::max(box.Right, r + 1);
+    }
+  });
+  if (box.Left < box.Right) Touch(box);
+}
