@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "FillBounds.h"
 #include "Graphics.h"
 
 // Told when the picture first changes after the host last took the changes.
@@ -59,8 +60,10 @@ public:
 
   // Paints with the brush from (x, y): over the 4-connected region of pixels
   // of exactly `color` (surface) or of pixels other than `color` (border).
-  // A start pixel outside the bitmap paints nothing.
-  void FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle style);
+  // A start pixel outside the bitmap paints nothing. With bounds, pixels
+  // outside them count as the region's border.
+  void FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle style,
+                 const TFillBounds* bounds = nullptr);
 
   // ---- for hosts ----
   // Row y of the bitmap, FWidth words; only the low 24 bits are the colour.
