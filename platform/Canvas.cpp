@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
-#include <stdexcept>
+#include <new>
 
 #include "LineRaster.h"
 #include "PixelOps.h"
@@ -80,8 +80,9 @@ void TCanvas::Resize(std::int32_t width, std::int32_t height) {
   const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
   const std::size_t lines = (w + 15) / 16;
   const std::size_t stride = 16 * (lines % 2 == 0 ? lines + 1 : lines);
-  if (stride * h > UINT32_MAX) throw std::length_error("picture too large");
-  std::vector<std::uint32_t> pixels(stride * h, clWhite);
+  // More pixels than a seed number can name is memory the canvas cannot have.
+  if (stride * h > UINT32_MAX) throw std::bad_alloc();
+  std::vector<std::uint32_t> pixels(stride * h, FClearColor);
   std::vector<std::int32_t> rowLeft(h, INT32_MAX), rowRight(h, INT32_MAX);
   std::fill(rowRight.begin(), rowRight.end(), INT32_MIN);
   // Fill scratch is made with the bitmap, so that no frame allocates. A
@@ -106,9 +107,9 @@ void TCanvas::Resize(std::int32_t width, std::int32_t height) {
   FSeeds.swap(seeds);
   FStride = stride;
   FWidth = width, FHeight = height;
-  // What was kept may have any colour; the rest is white.
+  // What was kept may have any colour; the rest has the last clear colour.
   FHasBackground = keepW == 0 || keepH == 0;
-  FBackground = clWhite;
+  FBackground = FClearColor;
   FDirty = FHasBackground ? TRect{} : ClipRect();
   Touch(ClipRect());  // the host shows the new bitmap whole
   // Changes not yet taken that lay beyond a smaller bitmap are gone with it.
@@ -176,6 +177,7 @@ void TCanvas::FillRect(const TRect& rect) {
     Touch(todo);
     FHasBackground = true;
     FBackground = color;
+    FClearColor = color;
     FDirty = {};
     return;
   }

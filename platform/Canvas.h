@@ -37,7 +37,9 @@ public:
   std::int32_t Width() const { return FWidth; }
   std::int32_t Height() const { return FHeight; }
   // Changes the bitmap's size, keeping the pixels where old and new overlap;
-  // new pixels are white.
+  // new pixels take the colour of the last clear of the whole bitmap (white
+  // before the first), so a picture that grows shows no stray white. A size
+  // that cannot be had throws std::bad_alloc and changes nothing.
   void Resize(std::int32_t width, std::int32_t height);
 
   // The whole bitmap.
@@ -96,6 +98,8 @@ private:
   // Everything outside FDirty has the colour FBackground (when FHasBackground).
   bool FHasBackground = false;
   TColor FBackground = clWhite;
+  // The colour of the last solid fill of the whole bitmap.
+  TColor FClearColor = clWhite;
   TRect FDirty;
   // Changed since the host last looked.
   TRect FChanged;

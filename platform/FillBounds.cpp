@@ -23,7 +23,8 @@ void TFillBounds::SetConvexOutline(const TPoint* Corners, std::size_t Count, std
                                    std::int32_t Rows) {
   FTop = FBottom = 0;
   if (Count == 0 || Rows <= 0) return;
-  const std::int64_t grow = std::max(Grow, 0);
+  // A margin is a pen's width, and pens are never drawn wider than this.
+  const std::int64_t grow = std::clamp(Grow, 0, 1024);
   std::int64_t yMin = INT64_MAX, yMax = INT64_MIN;
   for (std::size_t i = 0; i < Count; ++i) {
     yMin = std::min<std::int64_t>(yMin, Corners[i].Y);
@@ -32,6 +33,9 @@ void TFillBounds::SetConvexOutline(const TPoint* Corners, std::size_t Count, std
   // Rows whose extent can reach a row of the picture through the margin.
   const std::int64_t first = std::max(yMin, -grow), last = std::min(yMax, std::int64_t{Rows} - 1 + grow);
   if (first > last) return;
+  // Room for the most rows a picture of this height can need, taken once.
+  const auto most = static_cast<std::size_t>(Rows) + 2 * static_cast<std::size_t>(grow) + 1;
+  FRowMin.reserve(most), FRowMax.reserve(most), FLeft.reserve(most), FRight.reserve(most);
   const auto rows = static_cast<std::size_t>(last - first + 1);
   FRowMin.assign(rows, INT64_MAX);
   FRowMax.assign(rows, INT64_MIN);

@@ -206,6 +206,7 @@ void TImageIII::FillAtWorldWithin(TFillStyle FillStyle, double X, double Y, doub
   };
   const TPoint at = pixelOf({X, Y, Z});
   FOutlinePixels.clear();
+  FOutlinePixels.reserve(Count);
   for (std::size_t i = 0; i < Count; ++i) FOutlinePixels.push_back(pixelOf(Outline[i]));
   FFillBounds.SetConvexOutline(FOutlinePixels.data(), FOutlinePixels.size(), Grow, Canvas().Height());
   FillAtPixel(FillStyle, at.X, at.Y, &FFillBounds);
