@@ -8,29 +8,9 @@
 
 #include "PixelOps.h"
 
-namespace {
-
-// Hatch lines are fixed to the bitmap: a pixel's hatch bit depends on its
-// position only, never on where a fill started. Bit k of the result is the
-// hatch bit of the pixels of row y whose x is k modulo 8.
-std::uint32_t HatchRowBits(TBrushStyle style, std::int32_t y) {
-  const auto k = static_cast<std::uint32_t>(y) & 7u;
-  const std::uint32_t h = k == 0 ? 0xFFu : 0u, v = 0x01u;
-  const std::uint32_t f = 1u << k, b = 1u << ((8u - k) & 7u);  // x - y and x + y divisible by 8
-  switch (style) {
-    case TBrushStyle::Horizontal: return h;
-    case TBrushStyle::Vertical: return v;
-    case TBrushStyle::FDiagonal: return f;
-    case TBrushStyle::BDiagonal: return b;
-    case TBrushStyle::Cross: return h | v;
-    case TBrushStyle::DiagCross: return f | b;
-    default: return 0xFFu;
-  }
+TCanvas::TCanvas(std::int32_t width, std::int32_t height) : FFillStack(new TFillSegment[FillStackSegments]) {
+  Resize(width, height);
 }
-
-}  // namespace
-
-TCanvas::TCanvas(std::int32_t width, std::int32_t height) { Resize(width, height); }
 
 void TCanvas::Resize(std::int32_t width, std::int32_t height) {
   width = std::max(width, 0), height = std::max(height, 0);
@@ -46,16 +26,6 @@ void TCanvas::Resize(std::int32_t width, std::int32_t height) {
   std::vector<std::uint32_t> pixels(stride * h, FClearColor);
   std::vector<std::int32_t> rowLeft(h, INT32_MAX), rowRight(h, INT32_MAX);
   std::fill(rowRight.begin(), rowRight.end(), INT32_MIN);
-  // Fill scratch is made with the bitmap, so that no frame allocates. A
-  // pixel waits on a fill's seed stack at most once, so the stack never holds
-  // more seeds than the bitmap has pixels. That much address space is taken
-  // now, and its start, more than any frame's fills have needed, is touched
-  // now too, so that frames do not take its pages one by one later.
-  std::vector<std::uint8_t> visited(stride * h, 0);
-  const std::size_t seedCount = std::max<std::size_t>(w * h, 1);
-  std::unique_ptr<std::uint32_t[]> seeds(new std::uint32_t[seedCount]);
-  std::fill_n(seeds.get(), std::min<std::size_t>(seedCount, std::size_t{1} << 16), 0u);
-
   const std::size_t keepW = std::min(w, static_cast<std::size_t>(FWidth));
   const std::size_t keepH = std::min(h, static_cast<std::size_t>(FHeight));
   for (std::size_t y = 0; keepW > 0 && y < keepH; ++y)
@@ -64,8 +34,8 @@ void TCanvas::Resize(std::int32_t width, std::int32_t height) {
   FPixels.swap(pixels);
   FRowLeft.swap(rowLeft);
   FRowRight.swap(rowRight);
-  FVisited.swap(visited);
-  FSeeds.swap(seeds);
+  // The reference fill's marks follow the bitmap when next needed.
+  FVisited.clear();
   FStride = stride;
   FWidth = width, FHeight = height;
   // What was kept may have any colour; the rest has the last clear colour.
@@ -78,12 +48,10 @@ void TCanvas::Resize(std::int32_t width, std::int32_t height) {
   if (FHasBackground) FDirty = {};
 }
 
-void TCanvas::Touch(const TRect& r) {
-  if (r.IsEmpty()) return;
+void TCanvas::TouchFirst(const TRect& r) {
   FDirty = UnionRect(FDirty, r);
-  const bool wasClean = FChanged.IsEmpty();
-  FChanged = UnionRect(FChanged, r);
-  if (wasClean && FListener) FListener->CanvasChanged();
+  FChanged = r;
+  if (FListener) FListener->CanvasChanged();
 }
 
 TRect TCanvas::TakeChangedRect() {
@@ -140,95 +108,9 @@ void TCanvas::FillRect(const TRect& rect) {
     FBackground = color;
     FClearColor = color;
     FDirty = {};
+    FFillMark = 0;  // the repainted part held every mark
     return;
   }
   FillRectWithBrush(r);
   Touch(r);
-}
-
-// ---- flood fill ----
-
-void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle style, const TFillBounds* bounds) {
-  if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return;
-  if (FFillObserver) FFillObserver->FillStarting(*this, {x, y}, color, style, Brush);
-  if (Brush.Style() == TBrushStyle::Clear) return;  // a clear brush paints nothing
-  const std::uint32_t key = color & ColorMask;
-  const bool surface = style == TFillStyle::Surface;
-
-  const std::size_t stride = FStride;
-  // A pixel joins the region once: marks, not colours, tell what is done, so
-  // a brush that leaves the old colour (same colour, hatch gaps) still ends.
-  // Lo and Hi: the pixels of the row the region may take (none when Lo > Hi).
-  struct TRowView {
-    const std::uint32_t* Pixels;
-    std::uint8_t* Marks;
-    std::int32_t Lo, Hi;
-  };
-  auto rowAt = [&](std::int32_t py) {
-    const std::size_t start = static_cast<std::size_t>(py) * stride;
-    TRowView row{FPixels.data() + start, FVisited.data() + start, 0, FWidth - 1};
-    if (bounds != nullptr) {
-      if (py < bounds->Top() || py >= bounds->Bottom()) {
-        row.Lo = 0, row.Hi = -1;
-      } else {
-        row.Lo = std::max(row.Lo, bounds->Left(py));
-        row.Hi = std::min(row.Hi, bounds->Right(py));
-      }
-    }
-    return row;
-  };
-  // Marks: Filled once the pixel's span is painted, Waiting from when the
-  // pixel goes on the seed stack.
-  constexpr std::uint8_t Filled = 1, Waiting = 2;
-  auto open = [&](const TRowView& row, std::int32_t px) {
-    return !(row.Marks[px] & Filled) && (((row.Pixels[px] & ColorMask) == key) == surface);
-  };
-  {
-    const TRowView start = rowAt(y);
-    if (x < start.Lo || x > start.Hi || !open(start, x)) return;
-  }
-
-  // Scanline fill, 4-connected (diagonal neighbours do not join), with an
-  // explicit stack of seeds instead of recursion. Seeds lie inside their
-  // row's bounds.
-  std::int32_t boxLeft = x, boxRight = x, boxTop = y, boxBottom = y;
-  std::size_t depth = 0;
-  auto push = [&](std::int32_t px, std::int32_t py) {
-    FSeeds[depth++] = static_cast<std::uint32_t>(static_cast<std::size_t>(py) * stride + static_cast<std::size_t>(px));
-  };
-  push(x, y);
-  rowAt(y).Marks[x] = Waiting;
-  while (depth > 0) {
-    const std::uint32_t seed = FSeeds[--depth];
-    const struct {
-      std::int32_t X, Y;
-    } s{static_cast<std::int32_t>(seed % stride), static_cast<std::int32_t>(seed / stride)};
-    const TRowView row = rowAt(s.Y);
-    if (!open(row, s.X)) continue;
-    std::int32_t left = s.X, right = s.X;
-    while (left > row.Lo && open(row, left - 1)) --left;
-    while (right < row.Hi && open(row, right + 1)) ++right;
-    std::memset(row.Marks + left, Filled, static_cast<std::size_t>(right - left + 1));
-    FillSpanWithBrush(s.Y, left, right + 1);
-    boxLeft = std::min(boxLeft, left), boxRight = std::max(boxRight, right);
-    boxTop = std::min(boxTop, s.Y), boxBottom = std::max(boxBottom, s.Y);
-    for (const std::int32_t ny : {s.Y - 1, s.Y + 1}) {
-      if (ny < 0 || ny >= FHeight) continue;
-      const TRowView next = rowAt(ny);
-      const std::int32_t from = std::max(left, next.Lo), to = std::min(right, next.Hi);
-      for (std::int32_t px = from; px <= to; ++px) {
-        if (!open(next, px)) continue;
-        // A run whose first pixel already waits is filled whole from there.
-        if (!(next.Marks[px] & Waiting)) {
-          next.Marks[px] |= Waiting;
-          push(px, ny);
-        }
-        while (px < to && open(next, px + 1)) ++px;
-      }
-    }
-  }
-  const TRect box{boxLeft, boxTop, boxRight + 1, boxBottom + 1};
-  for (std::int32_t py = box.Top; py < box.Bottom; ++py)
-    std::memset(rowAt(py).Marks + box.Left, 0, static_cast<std::size_t>(box.Width()));
-  Touch(box);
 }

@@ -41,6 +41,9 @@ public:
   TPen Pen;
   TBrush Brush;
 
+  // Segments the fill's stack holds (more only slow a fill down).
+  static constexpr std::size_t FillStackSegments = 1u << 14;
+
   // A canvas on a new bitmap of the given size, painted white.
   TCanvas(std::int32_t width, std::int32_t height);
 
@@ -94,10 +97,31 @@ public:
 
 private:
   std::uint32_t* Row(std::int32_t y) { return FPixels.data() + static_cast<std::size_t>(y) * FStride; }
-  // Records that pixels inside r (already clipped) may have changed.
-  void Touch(const TRect& r);
+  // Records that pixels inside r (already clipped) may have changed. Inline:
+  // every line and run calls it.
+  void Touch(const TRect& r) {
+    if (r.IsEmpty()) return;
+    if (FChanged.IsEmpty()) return TouchFirst(r);
+    if (FDirty.IsEmpty())
+      FDirty = r;  // a clear has just taken it
+    else
+      Widen(FDirty, r);
+    Widen(FChanged, r);
+  }
+  // Touch when nothing was changed since the host last looked.
+  void TouchFirst(const TRect& r);
+  // a becomes the union of a (not empty) and r (not empty).
+  static void Widen(TRect& a, const TRect& r) {
+    a.Left = a.Left < r.Left ? a.Left : r.Left, a.Top = a.Top < r.Top ? a.Top : r.Top;
+    a.Right = a.Right > r.Right ? a.Right : r.Right, a.Bottom = a.Bottom > r.Bottom ? a.Bottom : r.Bottom;
+  }
   void FillRectWithBrush(const TRect& r);
   void FillSpanWithBrush(std::int32_t y, std::int32_t x0, std::int32_t x1);
+  void FloodFillFast(std::int32_t x, std::int32_t y, TColor color, TFillStyle style, const TFillBounds* bounds);
+  void FloodFillReference(std::int32_t x, std::int32_t y, TColor color, TFillStyle style,
+                          const TFillBounds* bounds);
+  // A mark no pixel carries yet, for the next fill.
+  std::uint32_t NewFillMark();
   // Whether p lies in the bitmap with `margin` pixels to spare on every side.
   bool Holds(TPoint p, std::int32_t margin = 0) const;
   void DrawThinLine(TPoint from, TPoint to);
@@ -130,7 +154,19 @@ private:
 
   // Scratch space kept between calls so that drawing allocates nothing.
   std::vector<std::int32_t> FRowLeft, FRowRight;  // wide-line spans per row
-  std::vector<std::uint8_t> FVisited;             // flood-fill marks
-  // The fill's seed stack: pixel numbers (y * FStride + x).
+  // The fill's stack: stretches of rows next to painted runs, still to look
+  // at. Its size does not follow the bitmap's: when it runs full, the fill
+  // finds the pixels it skipped by looking over what it has painted.
+  struct TFillSegment {
+    std::int32_t Y, Left, Right, Dy;  // row Y over [Left, Right]; row Y - Dy is painted there
+  };
+  std::unique_ptr<TFillSegment[]> FFillStack;
+  // Fills mark the pixels they paint in the top byte of the pixel word, a new
+  // mark for each fill (1 to 255); 0 is no mark. Every marked pixel lies in
+  // FDirty, so a clear of the whole bitmap removes them all.
+  std::uint32_t FFillMark = 0;
+  // The reference fill's marks and seed stack (pixel numbers y * FStride +
+  // x), made when it first runs on a bitmap of this size.
+  std::vector<std::uint8_t> FVisited;
   std::unique_ptr<std::uint32_t[]> FSeeds;
 };

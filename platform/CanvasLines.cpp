@@ -38,10 +38,82 @@ std::uint32_t DashPattern(TPenStyle style) {
   }
 }
 
-// The pattern as it stands at step i: bit 0 is step i's.
-std::uint32_t PatternAt(std::uint32_t pattern, std::int64_t i) {
-  const auto n = static_cast<std::uint32_t>(i % 24);
-  return n == 0 ? pattern : ((pattern >> n) | (pattern << (24 - n))) & 0xFFFFFFu;
+// Pixel N - 1 of a walk of N >= 1 steps ending at `to`, without dividing:
+// its minor offset is AMinor, or one less when the line is steeper than a
+// half (2 * AMinor > AMajor, ties to the end pixel's side).
+TPoint PixelBeforeEnd(const TLineWalk& w, TPoint to) {
+  const std::int32_t back = 2 * w.AMinor > w.AMajor ? 1 : 0;
+  const std::int32_t major = -w.SMajor, minor = -w.SMinor * back;
+  return w.XMajor ? TPoint{to.X + major, to.Y + minor} : TPoint{to.X + minor, to.Y + major};
+}
+
+// A dash pattern as runs: from each step of the 24, how many steps on the
+// pattern stays as it is (up to the end of the 24).
+struct TDashRuns {
+  std::uint32_t Pattern;
+  std::uint8_t Length[24];
+};
+
+constexpr TDashRuns DashRuns(std::uint32_t pattern) {
+  TDashRuns r{pattern, {}};
+  for (int i = 23; i >= 0; --i) {
+    const bool same = i < 23 && ((pattern >> i) & 1u) == ((pattern >> (i + 1)) & 1u);
+    r.Length[i] = static_cast<std::uint8_t>(same ? r.Length[i + 1] + 1 : 1);
+  }
+  return r;
+}
+
+const TDashRuns& DashRunsOf(TPenStyle style) {
+  static constexpr TDashRuns Dash = DashRuns(PatternOf({18, 6})), Dot = DashRuns(PatternOf({3, 3})),
+                             DashDot = DashRuns(PatternOf({9, 6, 3, 6})),
+                             DashDotDot = DashRuns(PatternOf({9, 3, 3, 3, 3, 3})), Solid = DashRuns(0xFFFFFF);
+  switch (style) {
+    case TPenStyle::Dash: return Dash;
+    case TPenStyle::Dot: return Dot;
+    case TPenStyle::DashDot: return DashDot;
+    case TPenStyle::DashDotDot: return DashDotDot;
+    default: return Solid;
+  }
+}
+
+// Combines colour into count pixels along a line from the cursor's; returns
+// the cursor after them. Everything in locals: the stores cannot touch them.
+template <TPenMode M>
+TLineCursor CombineAlong(std::uint32_t* pixels, TLineCursor c, std::int64_t count, std::uint32_t colour) {
+  for (std::int64_t j = 0; j < count; ++j) {
+    std::uint32_t& p = pixels[c.At];
+    p = Combine<M>(colour, p);
+    c.Step();
+  }
+  return c;
+}
+
+// The 2-pixel pen's runs along a whole line (steps 0 to steps) that lies
+// inside the picture with two pixels to spare; c stands on step 0. A run
+// lies at major offset o from its step (one before for the first), from one
+// below the lower minor coordinate of its two steps to the higher one.
+template <TPenMode M>
+void TwoPixelRunsAlong(std::uint32_t* pixels, TLineCursor c, std::int64_t steps, std::uint32_t pen,
+                       std::int64_t majorStride, std::int64_t minorStride, std::int64_t o, int minorSign) {
+  // Two pixels always; the third, one beyond the higher or the lower end,
+  // combined when the minor coordinate steps and written back as it was
+  // otherwise.
+  const std::int64_t extra = minorSign > 0 ? 2 * minorStride : -minorStride;
+  const std::int64_t shift = o * majorStride - minorStride;
+  std::uint32_t* q = pixels + c.At + (-1 - o) * majorStride - minorStride;
+  q[0] = Combine<M>(pen, q[0]);
+  q[minorStride] = Combine<M>(pen, q[minorStride]);
+  for (std::int64_t i = 1; i <= steps; ++i) {
+    q = pixels + c.At + shift;
+    const bool minor = c.Step() != 0;
+    q[0] = Combine<M>(pen, q[0]);
+    q[minorStride] = Combine<M>(pen, q[minorStride]);
+    const std::uint32_t old = q[extra];
+    q[extra] = minor ? Combine<M>(pen, old) : old;
+  }
+  q = pixels + c.At + shift;
+  q[0] = Combine<M>(pen, q[0]);
+  q[minorStride] = Combine<M>(pen, q[minorStride]);
 }
 
 std::int64_t ISqrt(std::int64_t v) {  // v >= 0
@@ -79,7 +151,7 @@ bool TCanvas::Holds(TPoint p, std::int32_t margin) const {
 
 // The walk is clipped in closed form only when an end lies outside the
 // picture; the pixels are visited by word offset, minor steps taken without
-// branches, and the dash pattern turns one bit a step.
+// branches, and a dash pattern is taken a run of equal steps at a time.
 void TCanvas::DrawThinLine(TPoint from, TPoint to) {
   const TLineWalk walk = MakeLineWalk(from, to);
   std::int64_t lo = 0, hi = walk.Steps() - 1;  // the end pixel is left out
@@ -87,38 +159,36 @@ void TCanvas::DrawThinLine(TPoint from, TPoint to) {
   const bool inside = Holds(from) && Holds(to);
   if (!inside && !ClipLineWalk(walk, 0, FWidth - 1, 0, FHeight - 1, lo, hi)) return;
 
-  const TPoint a = inside ? from : walk.PixelAt(lo), b = walk.PixelAt(hi);
+  const TPoint a = inside ? from : walk.PixelAt(lo), b = inside ? PixelBeforeEnd(walk, to) : walk.PixelAt(hi);
   Touch({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X) + 1, std::max(a.Y, b.Y) + 1});
 
-  std::uint32_t* const pixels = FPixels.data();
+  const TLineCursor cursor = MakeLineCursor(walk, lo, static_cast<std::int64_t>(FStride));
   const std::uint32_t pen = Pen.Color() & ColorMask;
   const TPenStyle style = Pen.Style();
-  const bool styled = style != TPenStyle::Solid && style != TPenStyle::InsideFrame;
-  // Gaps take the brush colour only while the brush is solid.
-  const bool paintGaps = Brush.Style() == TBrushStyle::Solid;
-  const std::uint32_t gap = Brush.Color() & ColorMask;
-  const auto stride = static_cast<std::int64_t>(FStride);
-
+  std::uint32_t* const pixels = FPixels.data();
   WithPenMode(Pen.Mode(), [&](auto tag) {
     constexpr TPenMode M = decltype(tag)::value;
-    if (!styled) {
-      WalkLineOffsets(walk, lo, hi, stride, [&](std::int64_t at) {
-        std::uint32_t& p = pixels[at];
-        p = Combine<M>(pen, p);
-      });
+    if (style == TPenStyle::Solid || style == TPenStyle::InsideFrame) {
+      CombineAlong<M>(pixels, cursor, hi - lo + 1, pen);
       return;
     }
-    // Dashes and gaps alternate every few steps: no branches on them.
-    std::uint32_t pattern = PatternAt(DashPattern(style), lo);
-    const std::uint32_t gapBit = paintGaps ? 1u : 0u;
-    WalkLineOffsets(walk, lo, hi, stride, [&](std::int64_t at) {
-      std::uint32_t& p = pixels[at];
-      const std::uint32_t on = pattern & 1u;
-      pattern = (pattern >> 1) | (on << 23);
-      const std::uint32_t combined = Combine<M>(on ? pen : gap, p);
-      const std::uint32_t write = 0u - (on | gapBit);
-      p = (combined & write) | (p & ~write);
-    });
+    // Gaps take the brush colour only while the brush is solid.
+    const bool paintGaps = Brush.Style() == TBrushStyle::Solid;
+    const std::uint32_t gap = Brush.Color() & ColorMask;
+    const TDashRuns& runs = DashRunsOf(style);
+    TLineCursor c = cursor;
+    auto phase = static_cast<std::int32_t>(lo % 24);
+    for (std::int64_t left = hi - lo + 1; left > 0;) {
+      const bool on = (runs.Pattern >> phase) & 1u;
+      const std::int64_t n = std::min<std::int64_t>(runs.Length[phase], left);
+      if (on || paintGaps)
+        c = CombineAlong<M>(pixels, c, n, on ? pen : gap);
+      else
+        for (std::int64_t j = 0; j < n; ++j) c.Step();
+      left -= n;
+      phase += static_cast<std::int32_t>(n);  // a run ends by the end of the 24
+      if (phase == 24) phase = 0;
+    }
   });
 }
 
@@ -174,35 +244,40 @@ void TCanvas::DrawThinLineReference(TPoint from, TPoint to) {
 void TCanvas::DrawTwoPixelLine(TPoint from, TPoint to) {
   const TLineWalk w = MakeLineWalk(from, to);
   if (w.Steps() == 0) return;
-  std::int64_t first = 0, last = w.Steps();  // both ends included
-  // Wholly inside with a pixel to spare: a run's possible third pixel may be
-  // read and written back unchanged without looking where it lies.
-  const bool inside = Holds(from, 2) && Holds(to, 2);
-  if (!inside && !ClipLineWalk(w, 0, FWidth, 0, FHeight, first, last)) return;
-
-  const std::int64_t stride = static_cast<std::int64_t>(FStride);
+  const std::uint32_t pen = Pen.Color() & ColorMask;
+  std::uint32_t* const pixels = FPixels.data();
+  const auto stride = static_cast<std::int64_t>(FStride);
   const std::int64_t majorStride = w.XMajor ? 1 : stride, minorStride = w.XMajor ? stride : 1;
-  const std::int64_t majorLimit = w.XMajor ? FWidth : FHeight, minorLimit = w.XMajor ? FHeight : FWidth;
   // Runs lie at the step's major position (moving forwards) or one before it.
   const std::int64_t o = w.SMajor > 0 ? 0 : -1;
+
+  // Wholly inside with a pixel to spare: a run's possible third pixel may be
+  // read and written back unchanged without looking where it lies.
+  if (Holds(from, 2) && Holds(to, 2)) {
+    const TLineCursor c = MakeLineCursor(w, 0, stride);
+    WithPenMode(Pen.Mode(), [&](auto tag) {
+      TwoPixelRunsAlong<decltype(tag)::value>(pixels, c, w.Steps(), pen, majorStride, minorStride, o, w.SMinor);
+    });
+    Touch({std::min(from.X, to.X) - 1, std::min(from.Y, to.Y) - 1, std::max(from.X, to.X) + 1,
+           std::max(from.Y, to.Y) + 1});
+    return;
+  }
+
+  // Near or beyond the edges: the steps whose runs can reach the picture,
+  // each run cut to it.
+  std::int64_t first = 0, last = w.Steps();  // both ends included
+  if (!ClipLineWalk(w, 0, FWidth, 0, FHeight, first, last)) return;
+  const std::int64_t majorLimit = w.XMajor ? FWidth : FHeight, minorLimit = w.XMajor ? FHeight : FWidth;
   std::int64_t k = 0, r = 0;
   line_detail::StartMinor(w, first, k, r);
   std::int64_t m = w.M0 + w.SMajor * first, c = w.C0 + w.SMinor * k;
   std::int64_t e = r - 2 * w.AMajor;  // a minor step when it reaches zero
   const std::int64_t twoMajor = 2 * w.AMajor, twoMinor = 2 * w.AMinor;
-  const std::uint32_t pen = Pen.Color() & ColorMask;
-  std::uint32_t* const pixels = FPixels.data();
-
   std::int64_t majorLo = INT64_MAX, majorHi = INT64_MIN, minorLo = INT64_MAX, minorHi = INT64_MIN;
   WithPenMode(Pen.Mode(), [&](auto tag) {
     constexpr TPenMode M = decltype(tag)::value;
     // Pixels [n, n + count) across the major axis at major position at.
     auto run = [&](std::int64_t at, std::int64_t n, std::int64_t count) {
-      if (inside) {
-        std::uint32_t* p = pixels + at * majorStride + n * minorStride;
-        for (std::int64_t j = 0; j < count; ++j, p += minorStride) *p = Combine<M>(pen, *p);
-        return;
-      }
       if (at < 0 || at >= majorLimit) return;
       const std::int64_t n0 = std::max<std::int64_t>(n, 0), n1 = std::min(n + count, minorLimit);
       if (n0 >= n1) return;
@@ -212,45 +287,19 @@ void TCanvas::DrawTwoPixelLine(TPoint from, TPoint to) {
       for (std::int64_t j = n0; j < n1; ++j, p += minorStride) *p = Combine<M>(pen, *p);
     };
     run(m - 1 - o, c - 1, 2);
-    if (inside) {
-      // Two pixels always, the third (one beyond the higher or the lower
-      // end) kept or combined by the minor step.
-      const std::int64_t extra = w.SMinor > 0 ? 2 * minorStride : -minorStride;
-      const std::int64_t majorMove = w.SMajor * majorStride, minorMove = w.SMinor * minorStride;
-      std::uint32_t* p = pixels + (m + o) * majorStride + (c - 1) * minorStride;
-      std::int64_t minorSteps = 0;
-      for (std::int64_t i = first + 1; i <= last; ++i) {
-        e += twoMinor;
-        const bool step = e >= 0;
-        e -= step ? twoMajor : 0;
-        p[0] = Combine<M>(pen, p[0]);
-        p[minorStride] = Combine<M>(pen, p[minorStride]);
-        const std::uint32_t old = p[extra];
-        p[extra] = step ? Combine<M>(pen, old) : old;
-        p += majorMove + (step ? minorMove : 0);
-        minorSteps += step;
-      }
-      m += w.SMajor * (last - first);
-      c += w.SMinor * minorSteps;
-    } else {
-      for (std::int64_t i = first + 1; i <= last; ++i) {
-        const std::int64_t before = c;
-        m += w.SMajor;
-        e += twoMinor;
-        if (e >= 0) e -= twoMajor, c += w.SMinor;
-        run(m - w.SMajor + o, std::min(before, c) - 1, 2 + (c != before));
-      }
+    for (std::int64_t i = first + 1; i <= last; ++i) {
+      const std::int64_t before = c;
+      m += w.SMajor;
+      e += twoMinor;
+      if (e >= 0) e -= twoMajor, c += w.SMinor;
+      run(m - w.SMajor + o, std::min(before, c) - 1, 2 + (c != before));
     }
     run(m + o, c - 1, 2);
   });
-  if (inside) {
-    Touch({std::min(from.X, to.X) - 1, std::min(from.Y, to.Y) - 1, std::max(from.X, to.X) + 1,
-           std::max(from.Y, to.Y) + 1});
-  } else if (majorLo <= majorHi) {
-    const auto l = static_cast<std::int32_t>(majorLo), h = static_cast<std::int32_t>(majorHi);
-    const auto t = static_cast<std::int32_t>(minorLo), b = static_cast<std::int32_t>(minorHi);
-    Touch(w.XMajor ? TRect{l, t, h + 1, b + 1} : TRect{t, l, b + 1, h + 1});
-  }
+  if (majorLo > majorHi) return;
+  const auto l = static_cast<std::int32_t>(majorLo), h = static_cast<std::int32_t>(majorHi);
+  const auto t = static_cast<std::int32_t>(minorLo), b = static_cast<std::int32_t>(minorHi);
+  Touch(w.XMajor ? TRect{l, t, h + 1, b + 1} : TRect{t, l, b + 1, h + 1});
 }
 
 // ---- wider pens, and the reference for the 2-pixel pen ----

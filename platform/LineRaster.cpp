@@ -43,6 +43,10 @@ void line_detail::StartMinor(const TLineWalk& w, std::int64_t i, std::int64_t& k
     k = 0, r = 0;
     return;
   }
+  if (i == 0) {  // where every walk inside the picture starts
+    k = 0, r = w.AMajor;
+    return;
+  }
   // Lines within the picture's reach fit 64 bits; far-away ones need 128.
   if (w.AMajor < (std::int64_t{1} << 30) && i >= 0 && i < (std::int64_t{1} << 30)) {
     const std::int64_t num = 2 * i * w.AMinor + w.AMajor, den = 2 * w.AMajor;
@@ -55,6 +59,19 @@ void line_detail::StartMinor(const TLineWalk& w, std::int64_t i, std::int64_t& k
   const Int128 q = FloorDiv(num, den);
   k = static_cast<std::int64_t>(q);
   r = static_cast<std::int64_t>(num - q * den);
+}
+
+TLineCursor MakeLineCursor(const TLineWalk& w, std::int64_t i, std::int64_t stride) {
+  std::int64_t k = 0, r = 0;
+  line_detail::StartMinor(w, i, k, r);
+  const std::int64_t major = w.M0 + w.SMajor * i, minor = w.C0 + w.SMinor * k;
+  TLineCursor c;
+  c.At = w.XMajor ? minor * stride + major : major * stride + minor;
+  c.E = r - 2 * w.AMajor;
+  c.MajorMove = w.XMajor ? w.SMajor : w.SMajor * stride;
+  c.MinorMove = w.XMajor ? w.SMinor * stride : w.SMinor;
+  c.TwoMajor = 2 * w.AMajor, c.TwoMinor = 2 * w.AMinor;
+  return c;
 }
 
 TPoint TLineWalk::PixelAt(std::int64_t i) const {

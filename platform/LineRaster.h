@@ -36,11 +36,27 @@ bool ClipLineWalk(const TLineWalk& w, std::int64_t xmin, std::int64_t xmax, std:
 template <class Visit>
 void WalkLine(const TLineWalk& w, std::int64_t lo, std::int64_t hi, Visit&& visit);
 
-// Walks steps lo..hi (already clipped) over a bitmap whose rows lie stride
-// words apart and calls visit(offset) with each pixel's word offset; the
-// minor steps are taken without branches.
-template <class Visit>
-void WalkLineOffsets(const TLineWalk& w, std::int64_t lo, std::int64_t hi, std::int64_t stride, Visit&& visit);
+// A walk's position as a word offset into a bitmap whose rows lie Stride
+// words apart, stepped along the major axis; minor steps are taken without
+// branches. Made for step i of a clipped walk (so that its pixels exist).
+struct TLineCursor {
+  std::int64_t At;                    // word offset of the current pixel
+  std::int64_t E;                     // a minor step whenever it reaches zero
+  std::int64_t MajorMove, MinorMove;  // words per step on each axis
+  std::int64_t TwoMajor, TwoMinor;
+
+  // Returns all ones when the step was also a minor step, 0 otherwise.
+  std::int64_t Step() {
+    At += MajorMove;
+    E += TwoMinor;
+    const std::int64_t minor = ~(E >> 63);  // all ones when E >= 0
+    E -= TwoMajor & minor;
+    At += MinorMove & minor;
+    return minor;
+  }
+};
+
+TLineCursor MakeLineCursor(const TLineWalk& w, std::int64_t i, std::int64_t stride);
 
 // ---- implementation of the templates ----
 
@@ -69,26 +85,5 @@ void WalkLine(const TLineWalk& w, std::int64_t lo, std::int64_t hi, Visit&& visi
       r -= twoMajor;
       minor += w.SMinor;
     }
-  }
-}
-
-template <class Visit>
-void WalkLineOffsets(const TLineWalk& w, std::int64_t lo, std::int64_t hi, std::int64_t stride, Visit&& visit) {
-  if (lo > hi) return;
-  std::int64_t k = 0, r = 0;
-  line_detail::StartMinor(w, lo, k, r);
-  const std::int64_t major = w.M0 + w.SMajor * lo, minor = w.C0 + w.SMinor * k;
-  std::int64_t at = w.XMajor ? minor * stride + major : major * stride + minor;
-  const std::int64_t majorMove = w.XMajor ? w.SMajor : w.SMajor * stride;
-  const std::int64_t minorMove = w.XMajor ? w.SMinor * stride : w.SMinor;
-  const std::int64_t twoMajor = 2 * w.AMajor, twoMinor = 2 * w.AMinor;
-  std::int64_t e = r - twoMajor;  // a minor step whenever it reaches zero
-  for (std::int64_t i = lo; i <= hi; ++i) {
-    visit(at);
-    at += majorMove;
-    e += twoMinor;
-    const std::int64_t step = ~(e >> 63);  // all ones when e >= 0
-    e -= twoMajor & step;
-    at += minorMove & step;
   }
 }

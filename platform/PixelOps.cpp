@@ -6,15 +6,14 @@
 #include <emmintrin.h>
 #endif
 
-void FillWords(std::uint32_t* dst, std::size_t count, std::uint32_t color) {
+void FillWords(std::uint32_t* dst, std::size_t count, std::uint32_t word) {
   if (count == 0) return;
-  color &= ColorMask;
-  const std::uint32_t r = color & 0xFF;
-  if (((color >> 8) & 0xFF) == r && (color >> 16) == r) {
-    // The top byte is ignored on reading, so a grey can be a byte fill.
-    std::memset(dst, static_cast<int>(r), count * sizeof(std::uint32_t));
+  const std::uint32_t b = word & 0xFF;
+  if (word == b * 0x01010101u) {
+    std::memset(dst, static_cast<int>(b), count * sizeof(std::uint32_t));
     return;
   }
+  const std::uint32_t color = word;
   std::size_t i = 0;
 #if defined(__SSE2__)
   // g++ -O2 leaves a plain word loop (and std::fill) unvectorised.

@@ -1,7 +1,9 @@
 // The one place where a pen colour meets a pixel: the 16 pen modes, for a
-// single pixel and for a run of pixels on one scanline, and the plain fill.
+// single pixel and for a run of pixels on one scanline, the plain fill, and
+// where a brush's hatch lines lie.
 // Pixels are 32-bit words whose low 24 bits are the colour (red lowest); the
-// top byte is ignored on reading and may hold anything.
+// top byte is no part of the colour: the pen modes leave it 0, and fills
+// keep their marks there.
 #pragma once
 
 #include <cstddef>
@@ -70,9 +72,9 @@ inline std::uint32_t CombinePixel(TPenMode mode, std::uint32_t P, std::uint32_t 
   return WithPenMode(mode, [&](auto tag) { return Combine<decltype(tag)::value>(P, D); });
 }
 
-// Writes value into count words: a byte fill when all four bytes of the
-// stored word can be equal (greys), otherwise a vectorised word fill.
-void FillWords(std::uint32_t* dst, std::size_t count, std::uint32_t color);
+// Writes word into count words: a byte fill when its four bytes are equal,
+// otherwise a vectorised word fill.
+void FillWords(std::uint32_t* dst, std::size_t count, std::uint32_t word);
 
 // Combines pen colour P into count consecutive pixels of one scanline.
 template <TPenMode M>
@@ -86,3 +88,22 @@ inline void CombineSpan(std::uint32_t* dst, std::size_t count, std::uint32_t P) 
     for (std::size_t i = 0; i < count; ++i) dst[i] = Combine<M>(P, dst[i]);
   }
 }
+
+// Hatch lines are fixed to the bitmap: a pixel's hatch bit depends on its
+// position only, never on where a fill started. Bit k of the result is the
+// hatch bit of the pixels of row y whose x is k modulo 8.
+inline std::uint32_t HatchRowBits(TBrushStyle style, std::int32_t y) {
+  const auto k = static_cast<std::uint32_t>(y) & 7u;
+  const std::uint32_t h = k == 0 ? 0xFFu : 0u, v = 0x01u;
+  const std::uint32_t f = 1u << k, b = 1u << ((8u - k) & 7u);  // x - y and x + y divisible by 8
+  switch (style) {
+    case TBrushStyle::Horizontal: return h;
+    case TBrushStyle::Vertical: return v;
+    case TBrushStyle::FDiagonal: return f;
+    case TBrushStyle::BDiagonal: return b;
+    case TBrushStyle::Cross: return h | v;
+    case TBrushStyle::DiagCross: return f | b;
+    default: return 0xFFu;
+  }
+}
+

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CanvasTestUtil.h"
+#include "FillBounds.h"
 
 namespace {
 
@@ -102,6 +103,106 @@ TEST(CanvasFastPaths, LinesDrawWhatTheReferenceDraws) {
       ASSERT_EQ(d, "") << "round " << round << ": " << Describe(l);
     }
   }
+}
+
+struct TFillCase {
+  std::int32_t Width, Height;
+  TPoint At;
+  TColor Key;
+  TFillStyle Style;
+  TBrushStyle Brush;
+  TColor BrushColor;
+  bool Bounded;
+};
+
+std::string Describe(const TFillCase& f) {
+  std::ostringstream os;
+  os << "canvas " << f.Width << "x" << f.Height << ", fill at (" << f.At.X << ", " << f.At.Y << ") key " << std::hex
+     << f.Key << " brush colour " << f.BrushColor << std::dec << ", style " << static_cast<int>(f.Style) << ", brush "
+     << static_cast<int>(f.Brush) << (f.Bounded ? ", bounded" : "");
+  return os.str();
+}
+
+// Fills of both styles with every brush over ragged pictures, one after the
+// other on the same pair (later fills meet the marks of earlier ones), some
+// kept inside a random outline; now and then a clear of the whole picture.
+TEST(CanvasFastPaths, FillsPaintWhatTheReferencePaints) {
+  std::mt19937 rng(1402);
+  TFillBounds bounds;
+  for (int round = 0; round < 300; ++round) {
+    const std::int32_t w = 1 + static_cast<std::int32_t>(rng() % 90), h = 1 + static_cast<std::int32_t>(rng() % 70);
+    TCanvasPair pair(w, h, rng);
+    for (int n = 0; n < 12; ++n) {
+      TFillCase f{w,
+                  h,
+                  {RandomCoordinate(rng, w), RandomCoordinate(rng, h)},
+                  0,
+                  rng() % 3 ? TFillStyle::Surface : TFillStyle::Border,
+                  static_cast<TBrushStyle>(rng() % BrushStyleCount),
+                  rng() % 3 ? 0x00FF00u : pair.Fast.Pixel(f.At.X, f.At.Y),
+                  rng() % 3 == 0};
+      f.Key = rng() % 4 ? pair.Fast.Pixel(f.At.X, f.At.Y) : clWhite;
+      if (f.Bounded) {
+        TPoint corners[4];
+        const auto count = 1 + rng() % 4;
+        for (std::size_t k = 0; k < count; ++k) corners[k] = {RandomCoordinate(rng, w), RandomCoordinate(rng, h)};
+        bounds.SetConvexOutline(corners, count, static_cast<std::int32_t>(rng() % 3), h);
+      }
+      for (TCanvas* c : {&pair.Fast, &pair.Reference}) {
+        c->Brush.SetColor(f.BrushColor);
+        c->Brush.SetStyle(f.Brush);
+        c->FloodFill(f.At.X, f.At.Y, f.Key, f.Style, f.Bounded ? &bounds : nullptr);
+      }
+      ASSERT_EQ(pair.Difference(), "") << "round " << round << ", fill " << n << ": " << Describe(f);
+      if (rng() % 8 == 0) {
+        const TColor clear = rng() % 2 ? clBlack : static_cast<TColor>(rng() & 0xFFFFFF);
+        Fill(pair.Fast, clear), Fill(pair.Reference, clear);
+        pair.Fast.TakeChangedRect(), pair.Reference.TakeChangedRect();
+      }
+    }
+  }
+}
+
+// More fills than there are marks, with no clear between them: the marks
+// are wiped and taken again, and every fill still ends.
+TEST(CanvasFastPaths, FillsOutlastTheirMarks) {
+  std::mt19937 rng(1403);
+  TCanvasPair pair(40, 30, rng);
+  for (int n = 0; n < 700; ++n) {
+    const TPoint at{static_cast<std::int32_t>(rng() % 40), static_cast<std::int32_t>(rng() % 30)};
+    const TColor key = pair.Fast.Pixel(at.X, at.Y);
+    const TBrushStyle brush = n % 3 == 0 ? TBrushStyle::Solid : TBrushStyle::Cross;
+    const TColor colour = n % 2 ? key : static_cast<TColor>(rng() & 0xFFFFFF);
+    for (TCanvas* c : {&pair.Fast, &pair.Reference}) {
+      c->Brush.SetColor(colour);
+      c->Brush.SetStyle(brush);
+      c->FloodFill(at.X, at.Y, key, TFillStyle::Surface);
+    }
+    ASSERT_EQ(pair.Difference(), "") << "fill " << n << " at (" << at.X << ", " << at.Y << ")";
+  }
+}
+
+// A region whose rows split into more stretches than the fill's stack
+// holds: a comb with a tooth every other column between two solid rows,
+// every seventh tooth reaching the lower one. The stretches that
+// find the stack full are found again over what was painted.
+TEST(CanvasFastPaths, FillWiderThanItsStack) {
+  const auto width = static_cast<std::int32_t>(2 * TCanvas::FillStackSegments + 101);
+  std::mt19937 rng(1404);
+  TCanvasPair pair(width, 6, rng);
+  for (TCanvas* c : {&pair.Fast, &pair.Reference}) {
+    Fill(*c, clBlack);
+    for (std::int32_t x = 1; x < width; x += 2)
+      for (std::int32_t y = 1; y < 5; ++y) c->SetPixel(x, y, clWhite);
+    for (std::int32_t x = 0; x < width; x += 2) c->SetPixel(x, 4, (x / 2) % 7 == 0 ? clBlack : clWhite);
+    c->TakeChangedRect();
+    c->Brush.SetColor(0x00FF00);
+    c->Brush.SetStyle(TBrushStyle::Vertical);
+    c->FloodFill(0, 0, clBlack, TFillStyle::Surface);
+  }
+  EXPECT_EQ(pair.Difference(), "");
+  const std::int32_t last = (width - 1) / 8 * 8;  // the last hatched column
+  for (const std::int32_t y : {0, 3, 5}) EXPECT_EQ(pair.Fast.Pixel(last, y), 0x00FF00u) << "row " << y;
 }
 
 }  // namespace
