@@ -506,7 +506,7 @@ private:
     for (std::int32_t y = 0; y < c.Height(); ++y) {
       const std::uint32_t* row = c.ScanLine(y);
       for (std::int32_t x = 0; x < c.Width(); ++x)
-        if (((row[x] ^ color) & ColorMask) != 0)
+        if (ColorOf(row[x]) != (color & ColorMask))
           Broken("ClearImage paints the whole picture",
                  "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is " + std::to_string(c.Pixel(x, y)));
     }
@@ -578,7 +578,7 @@ private:
       // Surface: the colour under the point before the fill; border: the pen's.
       key = c.Pen.Color();
       if (surface && x >= 0 && y >= 0 && x < c.Width() && y < c.Height())
-        key = FBefore[static_cast<std::size_t>(y) * static_cast<std::size_t>(c.Width()) + static_cast<std::size_t>(x)];
+        key = ColorOf(FBefore[static_cast<std::size_t>(y) * static_cast<std::size_t>(c.Width()) + static_cast<std::size_t>(x)]);
     }
     key &= ColorMask;
     const std::int32_t w = c.Width(), h = c.Height();
@@ -586,12 +586,12 @@ private:
       return static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px);
     };
     std::vector<std::uint32_t> expected(FBefore.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = FBefore[i] & ColorMask;
+    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = ColorOf(FBefore[i]);
     const bool inside = x >= 0 && y >= 0 && x < w && y < h;
     if (inside && c.Brush.Style() != TBrushStyle::Clear) {
       const std::vector<std::uint8_t>& mask = MaskFor(c.Brush.Style(), w, h);
       const std::uint32_t brush = c.Brush.Color() & ColorMask;
-      auto open = [&](std::size_t i) { return ((FBefore[i] & ColorMask) == key) == surface; };
+      auto open = [&](std::size_t i) { return (ColorOf(FBefore[i]) == key) == surface; };
       std::vector<std::uint8_t> seen(expected.size(), 0);
       std::vector<TPoint> stack;
       if (open(at(x, y))) stack.push_back({x, y}), seen[at(x, y)] = 1;
@@ -609,7 +609,7 @@ private:
     for (std::int32_t py = 0; py < h; ++py) {
       const std::uint32_t* row = c.ScanLine(py);
       for (std::int32_t px = 0; px < w; ++px)
-        if ((row[px] & ColorMask) != expected[at(px, py)])
+        if (ColorOf(row[px]) != expected[at(px, py)])
           Broken("a fill paints its region and nothing else",
                  "pixel (" + std::to_string(px) + ", " + std::to_string(py) + ") is " + std::to_string(c.Pixel(px, py)) +
                      ", expected " + std::to_string(expected[at(px, py)]));
@@ -630,9 +630,10 @@ private:
   }
 
   // ---- the shadow: a line, rectangle or pixel drawn on a canvas of the
-  // picture's size and again, moved by ShadowMargin, on one larger on every
-  // side must set the same pixels; a write that wraps from one row into
-  // another or leaves the picture shows up as a difference. ----
+  // picture's size and again, moved by ShadowMargin and with the reference
+  // routines, on one larger on every side must set the same pixels; a write
+  // that wraps from one row into another or leaves the picture shows up as
+  // a difference. ----
 
   static constexpr std::int32_t ShadowMargin = 64;  // a multiple of 8 keeps hatches in phase
 
@@ -642,6 +643,9 @@ private:
     if (!FSmall || FSmall->Width() != w || FSmall->Height() != h) {
       FSmall = std::make_unique<TCanvas>(w, h);
       FLarge = std::make_unique<TCanvas>(w + 2 * ShadowMargin, h + 2 * ShadowMargin);
+      // The larger one draws with the plain reference routines, so the fast
+      // paths are held to them as well.
+      FLarge->UseReferenceRoutines(true);
     }
     return true;
   }

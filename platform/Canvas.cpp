@@ -23,7 +23,7 @@ void TCanvas::Resize(std::int32_t width, std::int32_t height) {
   const std::size_t stride = 16 * (lines % 2 == 0 ? lines + 1 : lines);
   // More pixels than a seed number can name is memory the canvas cannot have.
   if (stride * h > UINT32_MAX) throw std::bad_alloc();
-  std::vector<std::uint32_t> pixels(stride * h, FClearColor);
+  std::vector<std::uint32_t> pixels(stride * h, PixelOf(FClearColor));
   std::vector<std::int32_t> rowLeft(h, INT32_MAX), rowRight(h, INT32_MAX);
   std::fill(rowRight.begin(), rowRight.end(), INT32_MIN);
   const std::size_t keepW = std::min(w, static_cast<std::size_t>(FWidth));
@@ -62,12 +62,12 @@ TRect TCanvas::TakeChangedRect() {
 
 TColor TCanvas::Pixel(std::int32_t x, std::int32_t y) const {
   if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return clInvalid;
-  return ScanLine(y)[x] & ColorMask;
+  return ColorOf(ScanLine(y)[x]);
 }
 
 void TCanvas::SetPixel(std::int32_t x, std::int32_t y, TColor color) {
   if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return;
-  Row(y)[x] = color & ColorMask;
+  Row(y)[x] = PixelOf(color);
   Touch({x, y, x + 1, y + 1});
 }
 
@@ -75,7 +75,7 @@ void TCanvas::SetPixel(std::int32_t x, std::int32_t y, TColor color) {
 
 void TCanvas::FillSpanWithBrush(std::int32_t y, std::int32_t x0, std::int32_t x1) {
   std::uint32_t* row = Row(y);
-  const std::uint32_t color = Brush.Color() & ColorMask;
+  const std::uint32_t color = PixelOf(Brush.Color());
   const TBrushStyle style = Brush.Style();
   if (style == TBrushStyle::Solid) {
     FillWords(row + x0, static_cast<std::size_t>(x1 - x0), color);
@@ -108,7 +108,6 @@ void TCanvas::FillRect(const TRect& rect) {
     FBackground = color;
     FClearColor = color;
     FDirty = {};
-    FFillMark = 0;  // the repainted part held every mark
     return;
   }
   FillRectWithBrush(r);

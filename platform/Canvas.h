@@ -81,10 +81,13 @@ public:
                  const TFillBounds* bounds = nullptr);
 
   // ---- for hosts ----
-  // Row y of the bitmap, FWidth words; only the low 24 bits are the colour.
+  // Row y of the bitmap: FWidth pixel words in the display's order,
+  // 0xFFRRGGBB (PixelOps.h turns them into colour values); rows lie Stride()
+  // words apart, so a window can show the bitmap from this memory.
   const std::uint32_t* ScanLine(std::int32_t y) const {
     return FPixels.data() + static_cast<std::size_t>(y) * FStride;
   }
+  std::size_t Stride() const { return FStride; }
   void SetListener(TCanvasListener* listener) { FListener = listener; }
   void SetLineObserver(TLineObserver* observer) { FLineObserver = observer; }
   void SetFillObserver(TFillObserver* observer) { FFillObserver = observer; }
@@ -120,8 +123,6 @@ private:
   void FloodFillFast(std::int32_t x, std::int32_t y, TColor color, TFillStyle style, const TFillBounds* bounds);
   void FloodFillReference(std::int32_t x, std::int32_t y, TColor color, TFillStyle style,
                           const TFillBounds* bounds);
-  // A mark no pixel carries yet, for the next fill.
-  std::uint32_t NewFillMark();
   // Whether p lies in the bitmap with `margin` pixels to spare on every side.
   bool Holds(TPoint p, std::int32_t margin = 0) const;
   void DrawThinLine(TPoint from, TPoint to);
@@ -153,7 +154,8 @@ private:
   bool FReference = false;
 
   // Scratch space kept between calls so that drawing allocates nothing.
-  std::vector<std::int32_t> FRowLeft, FRowRight;  // wide-line spans per row
+  // Per row: the span a wide line covers, the part a fill painted.
+  std::vector<std::int32_t> FRowLeft, FRowRight;
   // The fill's stack: stretches of rows next to painted runs, still to look
   // at. Its size does not follow the bitmap's: when it runs full, the fill
   // finds the pixels it skipped by looking over what it has painted.
@@ -161,10 +163,6 @@ private:
     std::int32_t Y, Left, Right, Dy;  // row Y over [Left, Right]; row Y - Dy is painted there
   };
   std::unique_ptr<TFillSegment[]> FFillStack;
-  // Fills mark the pixels they paint in the top byte of the pixel word, a new
-  // mark for each fill (1 to 255); 0 is no mark. Every marked pixel lies in
-  // FDirty, so a clear of the whole bitmap removes them all.
-  std::uint32_t FFillMark = 0;
   // The reference fill's marks and seed stack (pixel numbers y * FStride +
   // x), made when it first runs on a bitmap of this size.
   std::vector<std::uint8_t> FVisited;

@@ -19,30 +19,18 @@ void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle
   FReference ? FloodFillReference(x, y, color, style, bounds) : FloodFillFast(x, y, color, style, bounds);
 }
 
-std::uint32_t TCanvas::NewFillMark() {
-  if (FFillMark == 0xFF) {
-    // Every mark is taken: wipe them all, from the part drawn on.
-    for (std::int32_t y = FDirty.Top; y < FDirty.Bottom; ++y) {
-      std::uint32_t* row = Row(y);
-      for (std::int32_t x = FDirty.Left; x < FDirty.Right; ++x) row[x] &= ColorMask;
-    }
-    FFillMark = 0;
-  }
-  return ++FFillMark;
-}
-
 namespace {
 
 // The pixels of one row a fill looks at: which are open (join the region
-// unless painted by this fill already), found four at a time.
+// unless painted already), found four at a time. While a fill runs, the
+// pixels it has painted have the top byte 0; all others have 0xFF.
 class TFillRow {
 public:
-  TFillRow(std::uint32_t* pixels, std::uint32_t key, std::uint32_t mark, bool surface)
-      : FPixels(pixels), FKey(key), FMark(mark), FSurface(surface) {}
+  TFillRow(std::uint32_t* pixels, std::uint32_t key, bool surface) : FPixels(pixels), FKey(key), FSurface(surface) {}
 
-  bool Open(std::int32_t x) const {
-    const std::uint32_t p = FPixels[x];
-    return (p >> 24) != FMark && (((p & ColorMask) == FKey) == FSurface);
+  bool Open(std::int32_t x) const { return IsOpen(FPixels[x], FKey, FSurface); }
+  static bool IsOpen(std::uint32_t p, std::uint32_t key, bool surface) {
+    return surface ? p == key : (p >> 24) == 0xFF && p != key;
   }
 
   // The last of the open pixels from x (open) on, up to hi.
@@ -89,30 +77,47 @@ private:
   // Bit k: whether pixel x + k is open.
   unsigned Open4(std::int32_t x) const {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(FPixels + x));
-    const __m128i colour = _mm_cmpeq_epi32(_mm_and_si128(v, _mm_set1_epi32(static_cast<int>(ColorMask))),
-                                           _mm_set1_epi32(static_cast<int>(FKey)));
-    const __m128i marked = _mm_cmpeq_epi32(_mm_srli_epi32(v, 24), _mm_set1_epi32(static_cast<int>(FMark)));
-    const __m128i matching = FSurface ? colour : _mm_xor_si128(colour, _mm_set1_epi32(-1));
-    return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(marked, matching))));
+    const __m128i key = _mm_cmpeq_epi32(v, _mm_set1_epi32(static_cast<int>(FKey)));
+    __m128i open = key;
+    if (!FSurface) {
+      const __m128i unpainted = _mm_cmpeq_epi32(_mm_srli_epi32(v, 24), _mm_set1_epi32(0xFF));
+      open = _mm_andnot_si128(key, unpainted);
+    }
+    return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(open)));
   }
 #endif
 
   std::uint32_t* FPixels;
-  std::uint32_t FKey, FMark;
+  std::uint32_t FKey;
   bool FSurface;
 };
+
+// Gives painted pixels their top byte back: 0xFF over [l, r] of a row.
+void Unmark(std::uint32_t* row, std::int32_t l, std::int32_t r) {
+  std::int32_t i = l;
+#if defined(__SSE2__)
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(OpaqueBits));
+  for (; i + 3 <= r; i += 4) {
+    auto* p = reinterpret_cast<__m128i*>(row + i);
+    _mm_storeu_si128(p, _mm_or_si128(_mm_loadu_si128(p), opaque));
+  }
+#endif
+  for (; i <= r; ++i) row[i] |= OpaqueBits;
+}
 
 }  // namespace
 
 // A scanline fill that walks stretches of rows (Heckbert's seed fill): each
 // painted run hands the rows above and below, over its own extent, to the
-// stack, so every pixel is looked at about once. Painting marks each pixel
-// in its top byte with this fill's mark, which is what closes it: brushes
-// that leave the old colour (the same colour, hatch gaps) still end.
+// stack, so every pixel is looked at about once. While the fill runs, what
+// it paints has the top byte 0, which closes it (brushes that leave the old
+// colour, the same colour or hatch gaps, still end) and tells it apart from
+// everything else; at the end the painted part of each row gets its 0xFF
+// back. A fill thus reads the pixels alone, no mark bitmap beside them.
 void TCanvas::FloodFillFast(std::int32_t x, std::int32_t y, TColor color, TFillStyle style,
                             const TFillBounds* bounds) {
   const bool surface = style == TFillStyle::Surface;
-  const std::uint32_t key = color & ColorMask;
+  const std::uint32_t key = PixelOf(color);
   // Lo and Hi: the pixels of row y the region may take (none when Lo > Hi).
   auto limits = [&](std::int32_t py, std::int32_t& lo, std::int32_t& hi) {
     lo = 0, hi = FWidth - 1;
@@ -126,14 +131,9 @@ void TCanvas::FloodFillFast(std::int32_t x, std::int32_t y, TColor color, TFillS
   };
   std::int32_t lo = 0, hi = 0;
   limits(y, lo, hi);
-  if (x < lo || x > hi) return;
-  // A mark is taken only by a fill that paints. The new mark is on no
-  // pixel, so the colour alone tells whether the start pixel is open.
-  if (((Row(y)[x] & ColorMask) == key) != surface) return;
-  const std::uint32_t mark = NewFillMark();
-  const std::uint32_t markBits = mark << 24;
+  if (x < lo || x > hi || !TFillRow::IsOpen(Row(y)[x], key, surface)) return;
 
-  const std::uint32_t brush = (Brush.Color() & ColorMask) | markBits;
+  const std::uint32_t brush = PixelOf(Brush.Color()) & ColorMask;  // painted, so top byte 0
   const TBrushStyle brushStyle = Brush.Style();
   // A surface fill finds every pixel in the key colour, so the words it
   // writes depend on the position alone: per row modulo 8, the words of
@@ -144,18 +144,23 @@ void TCanvas::FloodFillFast(std::int32_t x, std::int32_t y, TColor color, TFillS
   if (patterned)
     for (std::int32_t k = 0; k < 8; ++k) {
       const std::uint32_t bits = HatchRowBits(brushStyle, k);
-      for (std::uint32_t j = 0; j < 16; ++j) words[k][j] = (bits >> (j & 7u)) & 1u ? brush : key | markBits;
+      for (std::uint32_t j = 0; j < 16; ++j) words[k][j] = (bits >> (j & 7u)) & 1u ? brush : key & ColorMask;
     }
-  // Paints [l, r] of row py with the brush and this fill's mark.
+  std::int32_t boxLeft = x, boxRight = x, boxTop = y, boxBottom = y;
+  // Paints [l, r] of row py with the brush, top bytes 0.
   auto paint = [&](std::int32_t py, std::int32_t l, std::int32_t r) {
     std::uint32_t* const row = Row(py);
+    const auto k = static_cast<std::size_t>(py);
+    FRowLeft[k] = std::min(FRowLeft[k], l), FRowRight[k] = std::max(FRowRight[k], r);
+    boxLeft = std::min(boxLeft, l), boxRight = std::max(boxRight, r);
+    boxTop = std::min(boxTop, py), boxBottom = std::max(boxBottom, py);
     if (!patterned) {
       const std::uint32_t bits = brushStyle == TBrushStyle::Solid ? 0xFFu : HatchRowBits(brushStyle, py);
       if (bits == 0xFFu) {
         FillWords(row + l, static_cast<std::size_t>(r - l + 1), brush);
       } else {
         for (std::int32_t i = l; i <= r; ++i)
-          row[i] = (bits >> (static_cast<std::uint32_t>(i) & 7u)) & 1u ? brush : (row[i] & ColorMask) | markBits;
+          row[i] = (bits >> (static_cast<std::uint32_t>(i) & 7u)) & 1u ? brush : row[i] & ColorMask;
       }
       return;
     }
@@ -176,7 +181,6 @@ void TCanvas::FloodFillFast(std::int32_t x, std::int32_t y, TColor color, TFillS
     for (; i <= r; ++i) row[i] = from[(i - l) & 7];
   };
 
-  std::int32_t boxLeft = x, boxRight = x, boxTop = y, boxBottom = y;
   std::size_t depth = 0;
   bool dropped = false;  // a stretch found the stack full
   auto push = [&](std::int32_t py, std::int32_t l, std::int32_t r, std::int32_t dy) {
@@ -189,11 +193,9 @@ void TCanvas::FloodFillFast(std::int32_t x, std::int32_t y, TColor color, TFillS
   };
   // Paints the run through the open pixel (px, py) and hands on its rows.
   auto seed = [&](std::int32_t px, std::int32_t py, std::int32_t rowLo, std::int32_t rowHi) {
-    const TFillRow row(Row(py), key, mark, surface);
+    const TFillRow row(Row(py), key, surface);
     const std::int32_t l = row.RunStart(px, rowLo), r = row.RunEnd(px, rowHi);
     paint(py, l, r);
-    boxLeft = std::min(boxLeft, l), boxRight = std::max(boxRight, r);
-    boxTop = std::min(boxTop, py), boxBottom = std::max(boxBottom, py);
     push(py + 1, l, r, 1);
     push(py - 1, l, r, -1);
   };
@@ -205,15 +207,13 @@ void TCanvas::FloodFillFast(std::int32_t x, std::int32_t y, TColor color, TFillS
       limits(s.Y, rowLo, rowHi);
       const std::int32_t from = std::max(s.Left, rowLo), to = std::min(s.Right, rowHi);
       if (from > to) continue;
-      const TFillRow row(Row(s.Y), key, mark, surface);
+      const TFillRow row(Row(s.Y), key, surface);
       std::int32_t px = row.NextOpen(from, to);
       while (px <= to) {
         // Only a run that starts the stretch can reach beyond its left end.
         const std::int32_t l = px == from ? row.RunStart(px, rowLo) : px;
         const std::int32_t r = row.RunEnd(px, rowHi);
         paint(s.Y, l, r);
-        boxLeft = std::min(boxLeft, l), boxRight = std::max(boxRight, r);
-        boxTop = std::min(boxTop, s.Y), boxBottom = std::max(boxBottom, s.Y);
         // Onwards over the whole run; back only where it overhangs the
         // painted stretch it came from.
         push(s.Y + s.Dy, l, r, s.Dy);
@@ -237,11 +237,11 @@ void TCanvas::FloodFillFast(std::int32_t x, std::int32_t y, TColor color, TFillS
     for (std::int32_t py = top; py <= bottom; ++py) {
       std::int32_t rowLo = 0, rowHi = 0;
       limits(py, rowLo, rowHi);
-      const TFillRow row(Row(py), key, mark, surface);
+      const TFillRow row(Row(py), key, surface);
       const std::uint32_t* above = py > 0 ? Row(py - 1) : nullptr;
       const std::uint32_t* below = py + 1 < FHeight ? Row(py + 1) : nullptr;
       const std::uint32_t* here = Row(py);
-      auto painted = [&](const std::uint32_t* r, std::int32_t px) { return r != nullptr && (r[px] >> 24) == mark; };
+      auto painted = [](const std::uint32_t* r, std::int32_t px) { return r != nullptr && (r[px] >> 24) == 0; };
       for (std::int32_t px = std::max(left, rowLo); px <= std::min(right, rowHi); ++px) {
         if (!row.Open(px)) continue;
         if ((px > 0 && painted(here, px - 1)) || (px + 1 < FWidth && painted(here, px + 1)) ||
@@ -252,6 +252,11 @@ void TCanvas::FloodFillFast(std::int32_t x, std::int32_t y, TColor color, TFillS
       }
     }
   }
+  for (std::int32_t py = boxTop; py <= boxBottom; ++py) {
+    const auto k = static_cast<std::size_t>(py);
+    if (FRowLeft[k] <= FRowRight[k]) Unmark(Row(py), FRowLeft[k], FRowRight[k]);
+    FRowLeft[k] = INT32_MAX, FRowRight[k] = INT32_MIN;
+  }
   Touch({boxLeft, boxTop, boxRight + 1, boxBottom + 1});
 }
 
@@ -259,7 +264,7 @@ void TCanvas::FloodFillFast(std::int32_t x, std::int32_t y, TColor color, TFillS
 // pixel beside the bitmap, testing one pixel at a time.
 void TCanvas::FloodFillReference(std::int32_t x, std::int32_t y, TColor color, TFillStyle style,
                                  const TFillBounds* bounds) {
-  const std::uint32_t key = color & ColorMask;
+  const std::uint32_t key = PixelOf(color);
   const bool surface = style == TFillStyle::Surface;
 
   const std::size_t stride = FStride;
@@ -294,7 +299,7 @@ void TCanvas::FloodFillReference(std::int32_t x, std::int32_t y, TColor color, T
   // pixel goes on the seed stack.
   constexpr std::uint8_t Filled = 1, Waiting = 2;
   auto open = [&](const TRowView& row, std::int32_t px) {
-    return !(row.Marks[px] & Filled) && (((row.Pixels[px] & ColorMask) == key) == surface);
+    return !(row.Marks[px] & Filled) && ((row.Pixels[px] == key) == surface);
   };
   {
     const TRowView start = rowAt(y);

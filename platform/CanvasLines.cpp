@@ -80,11 +80,17 @@ const TDashRuns& DashRunsOf(TPenStyle style) {
 // the cursor after them. Everything in locals: the stores cannot touch them.
 template <TPenMode M>
 TLineCursor CombineAlong(std::uint32_t* pixels, TLineCursor c, std::int64_t count, std::uint32_t colour) {
-  for (std::int64_t j = 0; j < count; ++j) {
-    std::uint32_t& p = pixels[c.At];
-    p = Combine<M>(colour, p);
-    c.Step();
+  std::uint32_t* p = pixels + c.At;
+  std::int64_t e = c.E;
+  const std::int64_t majorMove = c.MajorMove, minorMove = c.MinorMove, twoMajor = c.TwoMajor, twoMinor = c.TwoMinor;
+  for (std::int64_t n = count; n > 0; --n) {
+    *p = Combine<M>(colour, *p);
+    e += twoMinor;
+    const std::int64_t minor = ~(e >> 63);
+    e -= twoMajor & minor;
+    p += majorMove + (minorMove & minor);
   }
+  c.At = p - pixels, c.E = e;
   return c;
 }
 
@@ -95,23 +101,44 @@ TLineCursor CombineAlong(std::uint32_t* pixels, TLineCursor c, std::int64_t coun
 template <TPenMode M>
 void TwoPixelRunsAlong(std::uint32_t* pixels, TLineCursor c, std::int64_t steps, std::uint32_t pen,
                        std::int64_t majorStride, std::int64_t minorStride, std::int64_t o, int minorSign) {
-  // Two pixels always; the third, one beyond the higher or the lower end,
-  // combined when the minor coordinate steps and written back as it was
-  // otherwise.
-  const std::int64_t extra = minorSign > 0 ? 2 * minorStride : -minorStride;
-  const std::int64_t shift = o * majorStride - minorStride;
+  using enum TPenMode;
   std::uint32_t* q = pixels + c.At + (-1 - o) * majorStride - minorStride;
   q[0] = Combine<M>(pen, q[0]);
   q[minorStride] = Combine<M>(pen, q[minorStride]);
-  for (std::int64_t i = 1; i <= steps; ++i) {
-    q = pixels + c.At + shift;
-    const bool minor = c.Step() != 0;
-    q[0] = Combine<M>(pen, q[0]);
-    q[minorStride] = Combine<M>(pen, q[minorStride]);
-    const std::uint32_t old = q[extra];
-    q[extra] = minor ? Combine<M>(pen, old) : old;
+  q = pixels + c.At + o * majorStride - minorStride;  // the run of step 1's position
+  std::int64_t e = c.E;
+  const std::int64_t majorMove = c.MajorMove, minorMove = c.MinorMove, twoMajor = c.TwoMajor, twoMinor = c.TwoMinor;
+  if constexpr (M == Copy || M == NotCopy || M == Black || M == White) {
+    // The pen alone decides the pixel, so a pixel may be written twice: the
+    // two pixels of the step before and the two of the step after.
+    const std::uint32_t word = Combine<M>(pen, 0);
+    for (std::int64_t n = steps; n > 0; --n) {
+      e += twoMinor;
+      const std::int64_t minor = ~(e >> 63);
+      e -= twoMajor & minor;
+      const std::int64_t d = minorMove & minor;
+      q[0] = word;
+      q[minorStride] = word;
+      q[d] = word;
+      q[d + minorStride] = word;
+      q += majorMove + d;
+    }
+  } else {
+    // Two pixels always; the third, one beyond the higher or the lower end,
+    // combined when the minor coordinate steps and written back as it was
+    // otherwise.
+    const std::int64_t extra = minorSign > 0 ? 2 * minorStride : -minorStride;
+    for (std::int64_t n = steps; n > 0; --n) {
+      e += twoMinor;
+      const std::int64_t minor = ~(e >> 63);
+      e -= twoMajor & minor;
+      q[0] = Combine<M>(pen, q[0]);
+      q[minorStride] = Combine<M>(pen, q[minorStride]);
+      const std::uint32_t old = q[extra];
+      q[extra] = minor != 0 ? Combine<M>(pen, old) : old;
+      q += majorMove + (minorMove & minor);
+    }
   }
-  q = pixels + c.At + shift;
   q[0] = Combine<M>(pen, q[0]);
   q[minorStride] = Combine<M>(pen, q[minorStride]);
 }
@@ -163,7 +190,7 @@ void TCanvas::DrawThinLine(TPoint from, TPoint to) {
   Touch({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X) + 1, std::max(a.Y, b.Y) + 1});
 
   const TLineCursor cursor = MakeLineCursor(walk, lo, static_cast<std::int64_t>(FStride));
-  const std::uint32_t pen = Pen.Color() & ColorMask;
+  const std::uint32_t pen = PixelOf(Pen.Color());
   const TPenStyle style = Pen.Style();
   std::uint32_t* const pixels = FPixels.data();
   WithPenMode(Pen.Mode(), [&](auto tag) {
@@ -174,7 +201,7 @@ void TCanvas::DrawThinLine(TPoint from, TPoint to) {
     }
     // Gaps take the brush colour only while the brush is solid.
     const bool paintGaps = Brush.Style() == TBrushStyle::Solid;
-    const std::uint32_t gap = Brush.Color() & ColorMask;
+    const std::uint32_t gap = PixelOf(Brush.Color());
     const TDashRuns& runs = DashRunsOf(style);
     TLineCursor c = cursor;
     auto phase = static_cast<std::int32_t>(lo % 24);
@@ -204,12 +231,12 @@ void TCanvas::DrawThinLineReference(TPoint from, TPoint to) {
 
   std::uint32_t* const pixels = FPixels.data();
   const std::size_t stride = FStride;
-  const std::uint32_t pen = Pen.Color() & ColorMask;
+  const std::uint32_t pen = PixelOf(Pen.Color());
   const TPenStyle style = Pen.Style();
   const bool styled = style != TPenStyle::Solid && style != TPenStyle::InsideFrame;
   const std::uint32_t pattern = DashPattern(style);
   const bool paintGaps = Brush.Style() == TBrushStyle::Solid;
-  const std::uint32_t gap = Brush.Color() & ColorMask;
+  const std::uint32_t gap = PixelOf(Brush.Color());
 
   WithPenMode(Pen.Mode(), [&](auto tag) {
     constexpr TPenMode M = decltype(tag)::value;
@@ -244,7 +271,7 @@ void TCanvas::DrawThinLineReference(TPoint from, TPoint to) {
 void TCanvas::DrawTwoPixelLine(TPoint from, TPoint to) {
   const TLineWalk w = MakeLineWalk(from, to);
   if (w.Steps() == 0) return;
-  const std::uint32_t pen = Pen.Color() & ColorMask;
+  const std::uint32_t pen = PixelOf(Pen.Color());
   std::uint32_t* const pixels = FPixels.data();
   const auto stride = static_cast<std::int64_t>(FStride);
   const std::int64_t majorStride = w.XMajor ? 1 : stride, minorStride = w.XMajor ? stride : 1;
@@ -346,7 +373,7 @@ void TCanvas::DrawWideLine(TPoint from, TPoint to, std::int32_t width) {
   });
   if (rowMin > rowMax) return;
 
-  const std::uint32_t pen = Pen.Color() & ColorMask;
+  const std::uint32_t pen = PixelOf(Pen.Color());
   TRect box{INT32_MAX, rowMin, INT32_MIN, rowMax + 1};
   WithPenMode(Pen.Mode(), [&](auto tag) {
     constexpr TPenMode M = decltype(tag)::value;

@@ -21,23 +21,6 @@ std::int64_t ClampToI64(Int128 v) {
 
 }  // namespace
 
-TLineWalk MakeLineWalk(TPoint from, TPoint to) {
-  TLineWalk w;
-  const std::int64_t dx = std::int64_t{to.X} - from.X;
-  const std::int64_t dy = std::int64_t{to.Y} - from.Y;
-  const std::int64_t adx = dx < 0 ? -dx : dx;
-  const std::int64_t ady = dy < 0 ? -dy : dy;
-  w.XMajor = adx >= ady;
-  if (w.XMajor) {
-    w.M0 = from.X, w.C0 = from.Y, w.AMajor = adx, w.AMinor = ady;
-    w.SMajor = dx < 0 ? -1 : 1, w.SMinor = dy < 0 ? -1 : 1;
-  } else {
-    w.M0 = from.Y, w.C0 = from.X, w.AMajor = ady, w.AMinor = adx;
-    w.SMajor = dy < 0 ? -1 : 1, w.SMinor = dx < 0 ? -1 : 1;
-  }
-  return w;
-}
-
 void line_detail::StartMinor(const TLineWalk& w, std::int64_t i, std::int64_t& k, std::int64_t& r) {
   if (w.AMajor == 0) {
     k = 0, r = 0;
@@ -59,19 +42,6 @@ void line_detail::StartMinor(const TLineWalk& w, std::int64_t i, std::int64_t& k
   const Int128 q = FloorDiv(num, den);
   k = static_cast<std::int64_t>(q);
   r = static_cast<std::int64_t>(num - q * den);
-}
-
-TLineCursor MakeLineCursor(const TLineWalk& w, std::int64_t i, std::int64_t stride) {
-  std::int64_t k = 0, r = 0;
-  line_detail::StartMinor(w, i, k, r);
-  const std::int64_t major = w.M0 + w.SMajor * i, minor = w.C0 + w.SMinor * k;
-  TLineCursor c;
-  c.At = w.XMajor ? minor * stride + major : major * stride + minor;
-  c.E = r - 2 * w.AMajor;
-  c.MajorMove = w.XMajor ? w.SMajor : w.SMajor * stride;
-  c.MinorMove = w.XMajor ? w.SMinor * stride : w.SMinor;
-  c.TwoMajor = 2 * w.AMajor, c.TwoMinor = 2 * w.AMinor;
-  return c;
 }
 
 TPoint TLineWalk::PixelAt(std::int64_t i) const {

@@ -24,7 +24,7 @@ struct TLineWalk {
   TPoint PixelAt(std::int64_t i) const;
 };
 
-TLineWalk MakeLineWalk(TPoint from, TPoint to);
+inline TLineWalk MakeLineWalk(TPoint from, TPoint to);
 
 // Narrows [lo, hi] to the steps whose pixels lie in the inclusive box
 // [xmin, xmax] x [ymin, ymax]. Returns false when none does.
@@ -56,7 +56,8 @@ struct TLineCursor {
   }
 };
 
-TLineCursor MakeLineCursor(const TLineWalk& w, std::int64_t i, std::int64_t stride);
+// Inline, with no division for step 0, where every walk inside the picture starts.
+inline TLineCursor MakeLineCursor(const TLineWalk& w, std::int64_t i, std::int64_t stride);
 
 // ---- implementation of the templates ----
 
@@ -86,4 +87,34 @@ void WalkLine(const TLineWalk& w, std::int64_t lo, std::int64_t hi, Visit&& visi
       minor += w.SMinor;
     }
   }
+}
+
+inline TLineWalk MakeLineWalk(TPoint from, TPoint to) {
+  TLineWalk w;
+  const std::int64_t dx = std::int64_t{to.X} - from.X;
+  const std::int64_t dy = std::int64_t{to.Y} - from.Y;
+  const std::int64_t adx = dx < 0 ? -dx : dx;
+  const std::int64_t ady = dy < 0 ? -dy : dy;
+  w.XMajor = adx >= ady;
+  if (w.XMajor) {
+    w.M0 = from.X, w.C0 = from.Y, w.AMajor = adx, w.AMinor = ady;
+    w.SMajor = dx < 0 ? -1 : 1, w.SMinor = dy < 0 ? -1 : 1;
+  } else {
+    w.M0 = from.Y, w.C0 = from.X, w.AMajor = ady, w.AMinor = adx;
+    w.SMajor = dy < 0 ? -1 : 1, w.SMinor = dx < 0 ? -1 : 1;
+  }
+  return w;
+}
+
+inline TLineCursor MakeLineCursor(const TLineWalk& w, std::int64_t i, std::int64_t stride) {
+  std::int64_t k = 0, r = w.AMajor;
+  if (i != 0) line_detail::StartMinor(w, i, k, r);
+  const std::int64_t major = w.M0 + w.SMajor * i, minor = w.C0 + w.SMinor * k;
+  TLineCursor c;
+  c.At = w.XMajor ? minor * stride + major : major * stride + minor;
+  c.E = r - 2 * w.AMajor;
+  c.MajorMove = w.XMajor ? w.SMajor : w.SMajor * stride;
+  c.MinorMove = w.XMajor ? w.SMinor * stride : w.SMinor;
+  c.TwoMajor = 2 * w.AMajor, c.TwoMinor = 2 * w.AMinor;
+  return c;
 }

@@ -1,9 +1,12 @@
 // The one place where a pen colour meets a pixel: the 16 pen modes, for a
 // single pixel and for a run of pixels on one scanline, the plain fill, and
 // where a brush's hatch lines lie.
-// Pixels are 32-bit words whose low 24 bits are the colour (red lowest); the
-// top byte is no part of the colour: the pen modes leave it 0, and fills
-// keep their marks there.
+// Pixels are 32-bit words in the display's order, 0xFFRRGGBB (Qt's RGB32),
+// so that a window can show the bitmap as it is. Colours in and out of the
+// canvas stay colour values (red in the low byte): they are turned into
+// pixel words when a drawing takes them, and back when a pixel is read. The
+// top byte is 0xFF in every pixel; only a running flood fill uses it, to
+// mark what it has painted.
 #pragma once
 
 #include <cstddef>
@@ -13,8 +16,18 @@
 #include "Graphics.h"
 
 inline constexpr std::uint32_t ColorMask = 0xFFFFFF;
+// The top byte of every pixel word.
+inline constexpr std::uint32_t OpaqueBits = 0xFF000000;
 
-// New pixel for pen colour P over present pixel D, on the 24 colour bits.
+// A colour value (0x00BBGGRR) as a pixel word (0xFFRRGGBB).
+constexpr std::uint32_t PixelOf(TColor c) {
+  return OpaqueBits | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+// The colour value of a pixel word.
+constexpr TColor ColorOf(std::uint32_t p) { return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu); }
+
+// New pixel for pen pixel P over present pixel D: the modes work bit by bit,
+// so the same in any byte order; the top byte stays 0xFF.
 template <TPenMode M>
 constexpr std::uint32_t Combine(std::uint32_t P, std::uint32_t D) {
   using enum TPenMode;
@@ -35,7 +48,7 @@ constexpr std::uint32_t Combine(std::uint32_t P, std::uint32_t D) {
   else if constexpr (M == NotMask) r = ~(P & D);
   else if constexpr (M == Xor) r = P ^ D;
   else r = ~(P ^ D);
-  return r & ColorMask;
+  return (r & ColorMask) | OpaqueBits;
 }
 
 template <TPenMode M>
@@ -67,9 +80,9 @@ decltype(auto) WithPenMode(TPenMode mode, F&& f) {
   return f(PenModeTag<NotXor>{});
 }
 
-// Run-time form of Combine, for tests and rare callers.
+// Run-time form of Combine on the 24 colour bits, for tests and rare callers.
 inline std::uint32_t CombinePixel(TPenMode mode, std::uint32_t P, std::uint32_t D) {
-  return WithPenMode(mode, [&](auto tag) { return Combine<decltype(tag)::value>(P, D); });
+  return WithPenMode(mode, [&](auto tag) { return Combine<decltype(tag)::value>(P, D); }) & ColorMask;
 }
 
 // Writes word into count words: a byte fill when its four bytes are equal,

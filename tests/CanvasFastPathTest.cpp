@@ -30,10 +30,18 @@ struct TCanvasPair {
     Fast.TakeChangedRect(), Reference.TakeChangedRect();
   }
 
-  // Where the two differ in pixels or in the changed rectangle, as text;
-  // empty when they agree.
+  // Where the two differ in pixels or in the changed rectangle, or a pixel
+  // word that is not opaque, as text; empty when all is well.
   std::string Difference() {
     std::string d = FirstDifference(Fast, Reference);
+    for (const TCanvas* c : {&Fast, &Reference})
+      for (std::int32_t y = 0; d.empty() && y < c->Height(); ++y)
+        for (std::int32_t x = 0; x < c->Width(); ++x)
+          if ((c->ScanLine(y)[x] >> 24) != 0xFF) {
+            d = "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") has the top byte " +
+                std::to_string(c->ScanLine(y)[x] >> 24);
+            break;
+          }
     const TRect a = Fast.TakeChangedRect(), b = Reference.TakeChangedRect();
     if (d.empty() && !(a == b)) {
       std::ostringstream os;
@@ -71,6 +79,18 @@ std::int32_t RandomCoordinate(std::mt19937& rng, std::int32_t size) {
     case 2: return static_cast<std::int32_t>(rng() % 7) - 3 + (rng() % 2 ? size : 0);
     default: return static_cast<std::int32_t>(rng() % static_cast<std::uint32_t>(size + 8)) - 4;
   }
+}
+
+// Hosts show the pixel words as they are: Qt's RGB32, 0xFFRRGGBB, while
+// colours in and out of the canvas keep red in the low byte.
+TEST(CanvasPixels, WordsAreInTheDisplaysOrder) {
+  TCanvas c(3, 1);
+  c.SetPixel(0, 0, 0x0000FF);  // red
+  c.SetPixel(1, 0, 0x123456);
+  EXPECT_EQ(c.ScanLine(0)[0], 0xFFFF0000u);
+  EXPECT_EQ(c.ScanLine(0)[1], 0xFF563412u);
+  EXPECT_EQ(c.ScanLine(0)[2], 0xFFFFFFFFu);  // a new canvas is white
+  EXPECT_EQ(c.Pixel(1, 0), 0x123456u);
 }
 
 TEST(CanvasFastPaths, LinesDrawWhatTheReferenceDraws) {

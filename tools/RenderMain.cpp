@@ -48,14 +48,13 @@ int Render(const TRenderOptions& o) {
   view.OrbitLat = o.Lat;
   view.OrbitLon = o.Lon;
 
-  QImage image(o.Width, o.Height, QImage::Format_RGB32);
   for (int i = 1; i <= o.Frames; ++i) {
     if (i == 1)
       DrawSolid(view, surface);
     else
       StepOrbit(view, surface);
-    CopyCanvasRect(surface.Canvas(), surface.Canvas().ClipRect(), image);
-    if (!WritePng(image, FrameFileName(o.Output, i, o.Frames))) return 1;
+    // Written from the canvas's own memory: no second picture.
+    if (!WritePng(CanvasImage(surface.Canvas()), FrameFileName(o.Output, i, o.Frames))) return 1;
   }
   return 0;
 }

@@ -160,6 +160,11 @@ void TFormVorn::KivoImage1Resize() {
 void TFormVorn::Timer1Timer() {
   // Ticks never overlap, and a frame that fails leaves the animation stopped.
   SetTimerEnabled(false);
-  StepOrbit(View, KivoImage1);
+  {
+    // The frame is repainted as soon as it is drawn, with no extra trip
+    // through the event loop.
+    const TImageHost::TBurst frame(*KivoImage1Host);
+    StepOrbit(View, KivoImage1);
+  }
   SetTimerEnabled(true);
 }

@@ -1,24 +1,21 @@
-// Copies canvas pixels into a Qt image: the canvas keeps red in the low
-// byte and ignores the top byte; Qt's RGB32 wants 0xFFRRGGBB.
+// The canvas as Qt sees it. The canvas keeps its pixels in Qt's RGB32
+// order (0xFFRRGGBB), so an image over the canvas's own memory shows the
+// picture with no copy; colour values (red in the low byte) become Qt's
+// colours here.
 #pragma once
 
 #include <QImage>
 
 #include "Canvas.h"
+#include "PixelOps.h"
 
-inline QRgb CanvasPixelToQRgb(std::uint32_t p) {
-  return 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
-}
+inline QRgb ColorToQRgb(TColor c) { return PixelOf(c); }
 
-// A colour value (red in the low byte) as Qt's opaque colour.
-inline QRgb ColorToQRgb(TColor c) { return CanvasPixelToQRgb(c); }
-
-// Copies rect (inside both) from the canvas into image, an RGB32 image of
-// the canvas's size.
-inline void CopyCanvasRect(const TCanvas& canvas, const TRect& rect, QImage& image) {
-  for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
-    const std::uint32_t* src = canvas.ScanLine(y);
-    auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (std::int32_t x = rect.Left; x < rect.Right; ++x) dst[x] = CanvasPixelToQRgb(src[x]);
-  }
+// An RGB32 image over the canvas's pixels, without copying them: read only,
+// showing every later drawing, and valid until the canvas is resized or
+// destroyed. A picture without pixels gives a null image.
+inline QImage CanvasImage(const TCanvas& canvas) {
+  if (canvas.Width() <= 0 || canvas.Height() <= 0) return {};
+  return QImage(reinterpret_cast<const uchar*>(canvas.ScanLine(0)), canvas.Width(), canvas.Height(),
+                static_cast<qsizetype>(canvas.Stride() * sizeof(std::uint32_t)), QImage::Format_RGB32);
 }

@@ -1,9 +1,8 @@
 #include "ImageHost.h"
 
+#include <QMetaObject>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimer>
-#include <new>
 
 #include "CanvasImage.h"
 #include "HandlerGuard.h"
@@ -15,50 +14,45 @@ TImageHost::TImageHost(TImage& model, QWidget* parent) : QWidget(parent), FModel
 
 TImageHost::~TImageHost() { FModel.SetListener(nullptr); }
 
-void TImageHost::CanvasChanged() {
-  // Drawing happens in bursts (a whole frame per tick): look once the burst
-  // is over, from the event loop.
-  if (FFlushPending) return;
-  FFlushPending = true;
-  QTimer::singleShot(0, this, [this] {
-    try {
-      const QRect r = Flush();
-      if (!r.isEmpty()) update(r);
-    } catch (...) {
-      HandleExceptionLater();
-    }
-  });
+QImage TImageHost::Shown() { return FModel.HasPicture() ? CanvasImage(FModel.Canvas()) : QImage(); }
+
+TImageHost::TBurst::~TBurst() {
+  if (--FHost.FBursts == 0) FHost.ShowChanges(true);
 }
 
-QRect TImageHost::Flush() {
-  FFlushPending = false;
-  if (!FModel.HasPicture()) return {};
+void TImageHost::CanvasChanged() {
+  // Drawing happens in bursts (a whole frame per tick): look once the burst
+  // is over, when it ends or else from the event loop.
+  if (FBursts > 0 || FLookPending) return;
+  FLookPending = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        FLookPending = false;
+        ShowChanges(false);
+      },
+      Qt::QueuedConnection);
+}
+
+void TImageHost::ShowChanges(bool now) {
+  if (!FModel.HasPicture()) return;
   TCanvas& canvas = FModel.Canvas();
-  TRect r = canvas.TakeChangedRect();
-  if (FShown.width() != canvas.Width() || FShown.height() != canvas.Height()) {
-    QImage shown(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
-    // Qt answers a failed allocation with a null image; the last picture stays.
-    if (shown.isNull() && canvas.Width() > 0 && canvas.Height() > 0) throw std::bad_alloc();
-    FShown.swap(shown);
-    r = canvas.ClipRect();
-  }
-  r = IntersectRect(r, canvas.ClipRect());
-  CopyCanvasRect(canvas, r, FShown);
-  return r.IsEmpty() ? QRect() : QRect(r.Left, r.Top, r.Width(), r.Height());
+  const TRect r = IntersectRect(canvas.TakeChangedRect(), canvas.ClipRect());
+  if (r.IsEmpty()) return;
+  if (now)
+    repaint(r.Left, r.Top, r.Width(), r.Height());
+  else
+    update(r.Left, r.Top, r.Width(), r.Height());
 }
 
 void TImageHost::paintEvent(QPaintEvent* event) {
-  try {
-    Flush();
-  } catch (...) {
-    HandleExceptionLater();
-  }
   QPainter painter(this);
   const QRect want = event->rect();
-  const QRect picture = want & FShown.rect();
-  if (!picture.isEmpty()) painter.drawImage(picture.topLeft(), FShown, picture);
+  const QImage shown = Shown();
+  const QRect picture = want & shown.rect();
+  if (!picture.isEmpty()) painter.drawImage(picture.topLeft(), shown, picture);
   // Outside the bitmap the control shows its background.
-  const QRegion rest = QRegion(want) - QRegion(FShown.rect());
+  const QRegion rest = QRegion(want) - QRegion(shown.rect());
   for (const QRect& r : rest) painter.fillRect(r, palette().window());
   painter.end();
   try {

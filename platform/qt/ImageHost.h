@@ -1,7 +1,7 @@
 // Shows a picture model in a Qt widget: the bitmap unscaled at the top-left,
-// repainting only what changed; forwards size changes and calls the model's
-// Paint after every paint. None of the canvas rules live here. A size the
-// bitmap cannot take, or a shown copy that cannot be made, is reported
+// painted straight from the canvas's memory, repainting only what changed;
+// forwards size changes and calls the model's Paint after every paint. None
+// of the canvas rules live here. A size the bitmap cannot take is reported
 // through the error guard and leaves the last picture in place.
 #pragma once
 
@@ -18,8 +18,24 @@ public:
   ~TImageHost() override;
 
   TImage& Model() { return FModel; }
-  // What the widget shows now (the last flushed picture).
-  const QImage& Shown() const { return FShown; }
+  // What the widget shows: the picture's pixels, without a copy (a null
+  // image before there is a picture).
+  QImage Shown();
+
+  // Drawing that knows where its burst of changes ends shows them as soon as
+  // it ends: while a TBurst lives, changes wait for it; when it goes, the
+  // changed part is repainted. Changes made outside one are looked at from
+  // the event loop.
+  class TBurst {
+  public:
+    explicit TBurst(TImageHost& host) : FHost(host) { ++FHost.FBursts; }
+    ~TBurst();
+    TBurst(const TBurst&) = delete;
+    TBurst& operator=(const TBurst&) = delete;
+
+  private:
+    TImageHost& FHost;
+  };
 
 signals:
   // The model has taken the widget's new size.
@@ -31,10 +47,11 @@ protected:
 
 private:
   void CanvasChanged() override;
-  // Copies the changed part of the bitmap into the shown image; returns it.
-  QRect Flush();
+  // Repaints what changed since the last look: now (the end of a burst,
+  // an animation frame), or from the event loop.
+  void ShowChanges(bool now);
 
   TImage& FModel;
-  QImage FShown;
-  bool FFlushPending = false;
+  bool FLookPending = false;  // a look from the event loop is on its way
+  int FBursts = 0;
 };
