@@ -36,6 +36,12 @@ public:
                             const TBrush& brush) = 0;
 };
 
+// A stretch of a row a flood fill has still to look at: row Y over [Left,
+// Right], next to row Y - Dy, which is painted there.
+struct TFillSegment {
+  std::int32_t Y, Left, Right, Dy;
+};
+
 class TCanvas {
 public:
   TPen Pen;
@@ -159,9 +165,6 @@ private:
   // The fill's stack: stretches of rows next to painted runs, still to look
   // at. Its size does not follow the bitmap's: when it runs full, the fill
   // finds the pixels it skipped by looking over what it has painted.
-  struct TFillSegment {
-    std::int32_t Y, Left, Right, Dy;  // row Y over [Left, Right]; row Y - Dy is painted there
-  };
   std::unique_ptr<TFillSegment[]> FFillStack;
   // The reference fill's marks and seed stack (pixel numbers y * FStride +
   // x), made when it first runs on a bitmap of this size.
