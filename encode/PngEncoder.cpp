@@ -55,14 +55,11 @@ void FillRow(TPngJob& job, std::int32_t y) {
   const std::int32_t width = job.Canvas->Width();
   ReadCanvasRow(*job.Canvas, y, job.Row);
   if (job.Palette != nullptr) {
-    TColor last = job.Row[0];
-    png_byte index = static_cast<png_byte>(job.Palette->Find(last));
-    for (std::int32_t x = 0; x < width; ++x) {
-      if (job.Row[x] != last) {
-        last = job.Row[x];
-        index = static_cast<png_byte>(job.Palette->Find(last));
-      }
-      job.Bytes[x] = index;
+    const auto end = static_cast<std::size_t>(width);
+    for (std::size_t x = 0; x < end;) {
+      const std::size_t runEnd = EndOfRun(job.Row, x + 1, end, job.Row[x]);
+      std::memset(job.Bytes + x, job.Palette->Find(job.Row[x]), runEnd - x);
+      x = runEnd;
     }
   } else {
     png_byte* out = job.Bytes;
@@ -125,7 +122,8 @@ void WritePng(const TCanvas& canvas, TByteSink& sink, const TPngOptions& options
   bool fits = options.AllowPalette;
   for (std::int32_t y = 0; fits && y < canvas.Height(); ++y) {
     ReadCanvasRow(canvas, y, row.data());
-    for (std::size_t x = 0; fits && x < width; ++x) fits = palette.Add(row[x]) >= 0;
+    for (std::size_t x = 0; fits && x < width; x = EndOfRun(row.data(), x + 1, width, row[x]))
+      fits = palette.Add(row[x]) >= 0;
   }
 
   TPngJob job;
