@@ -19,12 +19,11 @@ std::string TooManyColors(int frame) {
   return "cannot encode frame " + std::to_string(frame) + " as GIF: it has more than 256 colours";
 }
 
-// A GIF colour table of the indexed colours, with one more entry for the
-// transparent index when asked; tables have a power of two entries.
-ColorMapObject* MakeColorMap(const TColorIndex& colors, bool transparentSlot) {
-  const int needed = colors.Count() + (transparentSlot ? 1 : 0);
+// A GIF colour table of the indexed colours; tables have a power of two
+// entries, two at least.
+ColorMapObject* MakeColorMap(const TColorIndex& colors) {
   int size = 2;
-  while (size < needed) size *= 2;
+  while (size < colors.Count()) size *= 2;
   std::array<GifColorType, 256> entries{};
   for (int i = 0; i < colors.Count(); ++i) {
     const TColor c = colors.ColorAt(i);
@@ -97,8 +96,7 @@ int TGifWriter::NextDelayCs() {
 
 void TGifWriter::WriteHeader(const TColorIndex& colors) {
   FGlobal = colors;
-  FGlobalTransparent = colors.Count() < TColorIndex::MaxColors ? colors.Count() : -1;
-  const TColorMap map(MakeColorMap(colors, FGlobalTransparent >= 0));
+  const TColorMap map(MakeColorMap(colors));
   Check(EGifPutScreenDesc(FGif, FWidth, FHeight, 8, 0, map.get()));
   // Loop forever: the NETSCAPE2.0 application extension, count 0.
   static const std::uint8_t Loop[3] = {1, 0, 0};
@@ -108,29 +106,29 @@ void TGifWriter::WriteHeader(const TColorIndex& colors) {
   Check(EGifPutExtensionTrailer(FGif));
 }
 
-void TGifWriter::WriteFrame(const TCanvas& canvas, const TFrameRect& rect, const TColorIndex& table, bool global,
-                            int transparent) {
+void TGifWriter::WriteFrame(const TCanvas& canvas, const TFrameRect& rect, const TColorIndex& table, bool global) {
   GraphicsControlBlock gcb{};
   gcb.DisposalMode = DISPOSE_DO_NOT;  // the next frame draws over this one
   gcb.UserInputFlag = false;
   gcb.DelayTime = NextDelayCs();
-  gcb.TransparentColor = transparent >= 0 ? transparent : NO_TRANSPARENT_COLOR;
+  gcb.TransparentColor = NO_TRANSPARENT_COLOR;
   GifByteType extension[4];
   EGifGCBToExtension(&gcb, extension);
   Check(EGifPutExtension(FGif, GRAPHICS_EXT_FUNC_CODE, 4, extension));
 
-  const TColorMap map(global ? nullptr : MakeColorMap(table, transparent >= 0));
+  const TColorMap map(global ? nullptr : MakeColorMap(table));
   const std::int32_t width = rect.Right - rect.Left;
   Check(EGifPutImageDesc(FGif, rect.Left, rect.Top, width, rect.Bottom - rect.Top, false, map.get()));
+  const auto left = static_cast<std::size_t>(rect.Left), right = static_cast<std::size_t>(rect.Right);
   for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
     ReadCanvasRow(canvas, y, FRow.data());
-    TColor* previous = FPrevious.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth);
-    for (std::int32_t x = rect.Left; x < rect.Right; ++x) {
-      const TColor c = FRow[static_cast<std::size_t>(x)];
-      const int index = transparent >= 0 && c == previous[x] ? transparent : table.Find(c);
-      FLine[static_cast<std::size_t>(x - rect.Left)] = static_cast<std::uint8_t>(index);
-      previous[x] = c;
+    for (std::size_t x = left; x < right;) {
+      const std::size_t runEnd = EndOfRun(FRow.data(), x + 1, right, FRow[x]);
+      std::memset(FLine.data() + (x - left), table.Find(FRow[x]), runEnd - x);
+      x = runEnd;
     }
+    std::memcpy(FPrevious.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth) + left,
+                FRow.data() + left, (right - left) * sizeof(TColor));
     Check(EGifPutLine(FGif, FLine.data(), width));
   }
 }
@@ -140,23 +138,11 @@ void TGifWriter::AddFrame(const TCanvas& canvas) {
   if (canvas.Width() != FWidth || canvas.Height() != FHeight)
     throw std::invalid_argument("a GIF frame has the animation's size");
   const auto w = static_cast<std::size_t>(FWidth);
-  const int frame = FFrames + 1;
   try {
-    if (FFrames == 0) {
-      TColorIndex colors;
-      for (std::int32_t y = 0; y < FHeight; ++y) {
-        TColor* row = FPrevious.data() + static_cast<std::size_t>(y) * w;
-        ReadCanvasRow(canvas, y, row);
-        for (std::size_t x = 0; x < w; ++x)
-          if (colors.Add(row[x]) < 0) throw EWriteError(TooManyColors(frame));
-      }
-      WriteHeader(colors);
-      WriteFrame(canvas, {0, 0, FWidth, FHeight}, FGlobal, true, -1);
-    } else {
-      // The rectangle that changed, and the colours of its changed pixels.
-      TFrameRect rect{FWidth, FHeight, 0, 0};
-      TColorIndex changed;
-      bool fits = true;
+    // The rectangle that changed since the last frame (all of the first).
+    TFrameRect rect{0, 0, FWidth, FHeight};
+    if (FFrames > 0) {
+      rect = {FWidth, FHeight, 0, 0};
       for (std::int32_t y = 0; y < FHeight; ++y) {
         ReadCanvasRow(canvas, y, FRow.data());
         const TColor* previous = FPrevious.data() + static_cast<std::size_t>(y) * w;
@@ -164,33 +150,28 @@ void TGifWriter::AddFrame(const TCanvas& canvas) {
         std::size_t first = 0, last = w - 1;
         while (FRow[first] == previous[first]) ++first;
         while (FRow[last] == previous[last]) --last;
-        for (std::size_t x = first; x <= last; ++x)
-          if (FRow[x] != previous[x] && changed.Add(FRow[x]) < 0) fits = false;
         rect.Left = std::min(rect.Left, static_cast<std::int32_t>(first));
         rect.Right = std::max(rect.Right, static_cast<std::int32_t>(last + 1));
         rect.Top = std::min(rect.Top, y);
         rect.Bottom = y + 1;
       }
-      if (rect.Right <= rect.Left) rect = {0, 0, 1, 1};  // nothing changed: one transparent pixel
-
-      if (fits && changed.Count() < TColorIndex::MaxColors) {
-        bool inGlobal = FGlobalTransparent >= 0;
-        for (int i = 0; inGlobal && i < changed.Count(); ++i) inGlobal = FGlobal.Find(changed.ColorAt(i)) >= 0;
-        if (inGlobal)
-          WriteFrame(canvas, rect, FGlobal, true, FGlobalTransparent);
-        else
-          WriteFrame(canvas, rect, changed, false, changed.Count());
-      } else {
-        // No index left for transparency: every pixel of the rectangle
-        // with its own colour.
-        TColorIndex all;
-        for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
-          ReadCanvasRow(canvas, y, FRow.data());
-          for (std::int32_t x = rect.Left; x < rect.Right; ++x)
-            if (all.Add(FRow[static_cast<std::size_t>(x)]) < 0) throw EWriteError(TooManyColors(frame));
-        }
-        WriteFrame(canvas, rect, all, false, -1);
-      }
+      if (rect.Right <= rect.Left) rect = {0, 0, 1, 1};  // nothing changed: one pixel as it is
+    }
+    // Its colours: the global table's when it has them all.
+    TColorIndex colors;
+    for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
+      ReadCanvasRow(canvas, y, FRow.data());
+      const auto right = static_cast<std::size_t>(rect.Right);
+      for (auto x = static_cast<std::size_t>(rect.Left); x < right; x = EndOfRun(FRow.data(), x + 1, right, FRow[x]))
+        if (colors.Add(FRow[x]) < 0) throw EWriteError(TooManyColors(FFrames + 1));
+    }
+    if (FFrames == 0) {
+      WriteHeader(colors);
+      WriteFrame(canvas, rect, FGlobal, true);
+    } else {
+      bool inGlobal = true;
+      for (int i = 0; inGlobal && i < colors.Count(); ++i) inGlobal = FGlobal.Find(colors.ColorAt(i)) >= 0;
+      WriteFrame(canvas, rect, inGlobal ? FGlobal : colors, inGlobal);
     }
   } catch (...) {
     FBroken = true;

@@ -1,8 +1,10 @@
 // An animated GIF written frame by frame: every frame decodes to exactly the
 // canvas it was given (no dithering, no colour lost; at most 256 colours a
 // frame), and the animation loops forever. To keep files small each frame
-// after the first holds only the rectangle that changed, with unchanged
-// pixels in it transparent (gifsicle's way).
+// after the first holds only the rectangle that changed since the one
+// before, drawn over it. (Leaving the unchanged pixels in that rectangle
+// transparent, as gifsicle can, made these pictures larger: it breaks the
+// long runs of background that LZW packs well.)
 //
 // Typical use, with a file that appears only when everything succeeded:
 //   TOutputFile file(path);
@@ -53,8 +55,7 @@ private:
     std::int32_t Left, Top, Right, Bottom;
   };
   void WriteHeader(const TColorIndex& colors);
-  void WriteFrame(const TCanvas& canvas, const TFrameRect& rect, const TColorIndex& table, bool global,
-                  int transparent);
+  void WriteFrame(const TCanvas& canvas, const TFrameRect& rect, const TColorIndex& table, bool global);
   int NextDelayCs();
   // Rethrows the sink's error, or throws giflib's.
   [[noreturn]] void Fail(int gifError);
@@ -71,8 +72,7 @@ private:
   bool FBroken = false;   // an error happened: no more frames
   bool FDiscard = false;  // closing an abandoned file: drop its last bytes
   std::exception_ptr FSinkError;
-  TColorIndex FGlobal;        // the first frame's colours
-  int FGlobalTransparent = -1;
+  TColorIndex FGlobal;            // the first frame's colours
   std::vector<TColor> FPrevious;  // the picture the frames so far compose
   std::vector<TColor> FRow;
   std::vector<std::uint8_t> FLine;

@@ -69,9 +69,8 @@ TEST(GifEncoder, DelaysKeepTheRunningTime) {
   }
 }
 
-// A first frame of 256 colours leaves no index for transparency in the
-// global table; frames then bring their own tables, transparent where they
-// can be, opaque where all 256 indices are in use.
+// Frames use the global table (the first frame's colours) when it holds all
+// the colours of what changed, else a table of their own, up to 256 colours.
 TEST(GifEncoder, ColourTablesAtTheirLimits) {
   TCanvas canvas(40, 30);
   TMemorySink sink;
@@ -85,11 +84,13 @@ TEST(GifEncoder, ColourTablesAtTheirLimits) {
   add();
   canvas.SetPixel(5, 7, 0x123456);  // a colour the global table lacks
   add();
-  add();  // nothing changes
-  PaintColors(canvas, 256, 1);  // every pixel, 256 colours
+  add();                        // nothing changes
+  PaintColors(canvas, 256, 1);  // every pixel changes, to known colours
   add();
-  PaintColors(canvas, 3);  // fewer colours, all known
+  for (std::int32_t y = 0; y < 30; ++y)  // 256 colours, none known
+    for (std::int32_t x = 0; x < 40; ++x) canvas.SetPixel(x, y, 0x800000u | static_cast<TColor>((y * 40 + x) % 256));
   add();
+  PaintColors(canvas, 3);
   canvas.SetPixel(39, 29, 0xFFFFFF);
   add();
   gif.Finish();
@@ -98,8 +99,8 @@ TEST(GifEncoder, ColourTablesAtTheirLimits) {
   ASSERT_EQ(decoded.Frames.size(), frames.size());
   for (std::size_t i = 0; i < frames.size(); ++i)
     EXPECT_EQ(FirstDifference(frames[i], decoded.Frames[i]), "") << "frame " << i + 1;
-  EXPECT_EQ(decoded.LocalTable, (std::vector<bool>{false, true, true, true, true, true}));
-  EXPECT_EQ(decoded.FrameAreas, (std::vector<std::int32_t>{1200, 1, 1, 1200, 1200, 1}));
+  EXPECT_EQ(decoded.LocalTable, (std::vector<bool>{false, true, false, false, true, true}));
+  EXPECT_EQ(decoded.FrameAreas, (std::vector<std::int32_t>{1200, 1, 1, 1200, 1200, 1200}));
 }
 
 TEST(GifEncoder, MoreThan256ColoursStopTheWriter) {
