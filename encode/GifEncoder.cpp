@@ -117,6 +117,12 @@ void TGifWriter::WriteFrame(const TCanvas& canvas, const TFrameRect& rect, const
   Check(EGifPutExtension(FGif, GRAPHICS_EXT_FUNC_CODE, 4, extension));
 
   const TColorMap map(global ? nullptr : MakeColorMap(table));
+  // giflib 5.2 drops (and leaks) the last frame's own table when a frame
+  // has none; free it first.
+  if (map == nullptr && FGif->Image.ColorMap != nullptr) {
+    GifFreeMapObject(FGif->Image.ColorMap);
+    FGif->Image.ColorMap = nullptr;
+  }
   const std::int32_t width = rect.Right - rect.Left;
   Check(EGifPutImageDesc(FGif, rect.Left, rect.Top, width, rect.Bottom - rect.Top, false, map.get()));
   const auto left = static_cast<std::size_t>(rect.Left), right = static_cast<std::size_t>(rect.Right);
