@@ -4,9 +4,11 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -442,6 +444,25 @@ TEST(RenderTool, AFailedAnimationLeavesNoFile) {
   EXPECT_NE(run.Err.find(TooLarge), std::string::npos) << run.Err;
   EXPECT_EQ(ReadText(dir / "spin.gif"), "the animation from before");
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"full.gif", "spin.gif"}));
+}
+
+// An interrupted run removes its temporary file and ends as the signal would.
+TEST(RenderTool, AnInterruptLeavesNothingBehind) {
+  TTempFolder dir;
+  const std::string out = dir / "long.gif";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execl(VORN_RENDER_PATH, VORN_RENDER_PATH, "--frames", "14400", "-o", out.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Once the temporary file is there, the run is under way.
+  for (int i = 0; i < 1000 && dir.Names().empty(); ++i) usleep(10000);
+  EXPECT_EQ(dir.Names().size(), 1u);
+  kill(pid, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  EXPECT_TRUE(dir.Names().empty());
 }
 
 // ---- only regular files are replaced ----
