@@ -78,6 +78,9 @@ public:
   void BtnTeishiClick();
   void ButtonCloseClick();
   void Timer1Timer();
+  // The drawing area changed its size: the frame for the current angles and
+  // settings is drawn again about the new centre (no orbit step).
+  void KivoImage1Resize();
 
 protected:
   void resizeEvent(QResizeEvent* Event) override;

@@ -34,6 +34,7 @@ public:
   TBoxCatcher() { Arm(); }
 
   int Count = 0;
+  QString Title;
   QString Text;
   QMessageBox::Icon Icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons Buttons;
@@ -45,6 +46,7 @@ private:
         auto* box = qobject_cast<QMessageBox*>(w);
         if (box == nullptr || !box->isVisible()) continue;
         ++Count;
+        Title = box->windowTitle();
         Text = box->text();
         Icon = box->icon();
         Buttons = box->standardButtons();
