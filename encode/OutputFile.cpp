@@ -26,7 +26,7 @@ const char* KindOfNonRegular(mode_t mode) {
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
+  return "something other than a file";
 }
 
 std::string FolderOf(const std::string& path) {
@@ -109,8 +109,12 @@ std::unique_ptr<TOutputFile> TOutputFile::StandardOutput() {
 
 TOutputFile::~TOutputFile() { Abort(); }
 
+std::string TOutputFile::Target() const {
+  return FIsStdout ? std::string("to standard output") : QuotedForMessage(FPath);
+}
+
 void TOutputFile::Write(const void* data, std::size_t size) {
-  if (FDone) throw EWriteError("cannot write " + QuotedForMessage(FPath) + ": the file is already closed");
+  if (FDone) throw EWriteError("cannot write " + Target() + ": the file is already closed");
   const auto* bytes = static_cast<const unsigned char*>(data);
   while (size > 0) {
     if (FBuffered == BufferSize) FlushBuffer();
@@ -142,7 +146,7 @@ void TOutputFile::FlushBuffer() {
 }
 
 void TOutputFile::Commit() {
-  if (FDone) throw EWriteError("cannot write " + QuotedForMessage(FPath) + ": the file is already closed");
+  if (FDone) throw EWriteError("cannot write " + Target() + ": the file is already closed");
   FlushBuffer();
   if (FIsStdout) {
     FDone = true;
@@ -167,6 +171,5 @@ void TOutputFile::Abort() noexcept {
 
 void TOutputFile::Fail(int error) {
   Abort();
-  const std::string target = FIsStdout ? std::string("to standard output") : QuotedForMessage(FPath);
-  throw EWriteError("cannot write " + target + ": " + SystemReason(error));
+  throw EWriteError("cannot write " + Target() + ": " + SystemReason(error));
 }

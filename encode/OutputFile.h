@@ -40,6 +40,8 @@ private:
   struct TStdout {};
   explicit TOutputFile(TStdout);
   void FlushBuffer();
+  // The target as messages name it.
+  std::string Target() const;
   // Throws EWriteError for the target with the reason of errno `error`.
   [[noreturn]] void Fail(int error);
 
