@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "CanvasTestUtil.h"
 #include "FrameTestUtil.h"
+#include "OrbitAnimation.h"
 #include "RunErrors.h"
 #include "SolidTables.h"
 
@@ -184,6 +186,76 @@ TEST(Frame, OrbitWrapsAndTurnsItsPlane) {
 }
 
 // A failed range check ends the frame where it stands: what was drawn stays.
+// A tick back undoes a tick, the plane's turn at the circle's end included,
+// and draws the same picture as the tick it undoes.
+TEST(Frame, StepBackUndoesAStep) {
+  const struct {
+    int Lat, Lon;
+  } starts[] = {{0, 60}, {357, 60}, {0, 0}, {357, 357}, {3, 0}};
+  for (const auto& s : starts) {
+    TFrameFixture t, before;
+    t.DrawAt(s.Lat, s.Lon);
+    before.DrawAt(s.Lat, s.Lon);
+    before.DrawAt(s.Lat, s.Lon);
+    StepOrbit(t.View, t.Image);
+    StepOrbitBack(t.View, t.Image);
+    EXPECT_EQ(t.View.OrbitLat, s.Lat);
+    EXPECT_EQ(t.View.OrbitLon, s.Lon);
+    EXPECT_EQ(FirstDifference(t.Image.Canvas(), before.Image.Canvas()), "") << s.Lat << ", " << s.Lon;
+    StepOrbitBack(t.View, t.Image);
+    StepOrbit(t.View, t.Image);
+    EXPECT_EQ(t.View.OrbitLat, s.Lat);
+    EXPECT_EQ(t.View.OrbitLon, s.Lon);
+  }
+}
+
+TEST(Frame, TurningByHandWrapsEachAngleOnItsOwn) {
+  const struct {
+    int Lat, Lon, LatSteps, LonSteps, WantLat, WantLon;
+  } cases[] = {
+      {357, 357, 1, 1, 0, 0},  {0, 0, -1, -1, 357, 357}, {0, 60, 0, 0, 0, 60},
+      {3, 60, 240, -360, 3, 60}, {3, 60, 121, 2, 6, 66},  {0, 60, -2147483647, 2147483647, 339, 81},
+  };
+  for (const auto& c : cases) {
+    TViewSettings v = StartViewSettings();
+    v.OrbitLat = c.Lat, v.OrbitLon = c.Lon;
+    TurnOrbit(v, c.LatSteps, c.LonSteps);
+    EXPECT_EQ(v.OrbitLat, c.WantLat) << c.LatSteps;
+    EXPECT_EQ(v.OrbitLon, c.WantLon) << c.LonSteps;
+  }
+}
+
+// An animation taken from a surface mid-run draws exactly the ticks that
+// surface shows next, and leaves the surface and the settings alone.
+TEST(OrbitAnimation, DrawsTheTicksTheSurfaceWouldShowNext) {
+  // The window's surface, and a twin that goes on ticking as the reference.
+  TFrameFixture window(301, 260), twin(301, 260);
+  for (TFrameFixture* t : {&window, &twin}) {
+    t->View.SolidNo = 4;
+    t->View.FaceStart = FaceStartOf(4);
+    t->View.PaintNo = 1;
+    t->View.AxisOn = true;
+    t->View.OrbitLat = 350;
+    t->Image.UsePerspective();
+    t->Image.SetZoom(5.0, 5.0);
+    for (int i = 0; i < 3; ++i) StepOrbit(t->View, t->Image);
+  }
+  const TViewSettings settings = window.View;
+  TCanvas picture(301, 260);
+  for (std::int32_t y = 0; y < 260; ++y)
+    for (std::int32_t x = 0; x < 301; ++x) picture.SetPixel(x, y, window.Pixel(x, y));
+
+  TOrbitAnimation animation(window.Image, window.View);
+  for (int tick = 0; tick < 130; ++tick) {
+    const TCanvas& frame = animation.NextFrame();
+    StepOrbit(twin.View, twin.Image);
+    ASSERT_EQ(FirstDifference(frame, twin.Image.Canvas()), "") << "tick " << tick;
+  }
+  EXPECT_EQ(window.View.OrbitLat, settings.OrbitLat);
+  EXPECT_EQ(window.View.OrbitLon, settings.OrbitLon);
+  EXPECT_EQ(FirstDifference(window.Image.Canvas(), picture), "");
+}
+
 TEST(Frame, RangeCheckFailureEndsTheFrame) {
   TFrameFixture t;
   t.View.SolidNo = 6;

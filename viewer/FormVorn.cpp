@@ -10,6 +10,7 @@
 #include "CheckListBox.h"
 #include "FloatFormat.h"
 #include "Frame.h"
+#include "HandControl.h"
 #include "HandlerGuard.h"
 #include "ImageHost.h"
 #include "RadioGroup.h"
@@ -25,6 +26,7 @@ TFormVorn::TFormVorn(QWidget* Parent) : QWidget(Parent) {
   CreateControls();
   SetTabOrder();
   ConnectHandlers();
+  Hand = new THandControl(*this);
   Guarded(this, &TFormVorn::FormCreate)();
 }
 

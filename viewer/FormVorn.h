@@ -17,6 +17,7 @@ class QPushButton;
 class QSlider;
 class QTimer;
 class TCheckListBox;
+class THandControl;
 class TImageHost;
 class TPanel;
 class TRadioGroup;
@@ -61,6 +62,9 @@ public:
   QPushButton* BtnTeishi;
   QPushButton* ButtonClose;
   QTimer* Timer1;
+
+  // Additions beside the designed window: the solid by hand.
+  THandControl* Hand;
 
   // Handlers, each connected through the one error guard.
   void FormCreate();

@@ -25,31 +25,6 @@
 
 namespace {
 
-QImage ToImage(const TCanvas& c) {
-  QImage image(c.Width(), c.Height(), QImage::Format_RGB32);
-  for (std::int32_t y = 0; y < c.Height(); ++y)
-    for (std::int32_t x = 0; x < c.Width(); ++x) {
-      const TColor p = c.Pixel(x, y);
-      image.setPixel(x, y, qRgb(int(p & 0xFF), int((p >> 8) & 0xFF), int((p >> 16) & 0xFF)));
-    }
-  return image;
-}
-
-// The frame for the view's angles on a fresh surface of the given size, after
-// one frame that sets the brush as the frames before it did.
-QImage HeadlessFrame(QSize Size, TViewSettings View) {
-  TKivoImage image;
-  image.SetSize(Size.width(), Size.height());
-  image.Paint();
-  image.SetZoom(4.0, 4.0);
-  DrawSolid(View, image);
-  DrawSolid(View, image);
-  return ToImage(image.Canvas());
-}
-
-// What the drawing area shows now, painted without running the event loop.
-QImage Shown(TFormVorn& f) { return f.KivoImage1Host->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
 // Columns of a picture with dark (text) pixels, inside a border of Inset.
 std::pair<int, int> InkColumns(const QImage& image, int Inset) {
   int first = image.width(), last = -1;
