@@ -104,8 +104,8 @@ std::optional<std::pair<int, int>> MatchFrame(const QImage& shot, TViewSettings 
   return std::nullopt;
 }
 
-TEST(RealWindow, RotateStopSolidProjectionExit) {
-  QProcess vorn;
+// Starts the viewer on this run's display; its window once it shows.
+std::optional<TWindow> StartVorn(QProcess& vorn) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DISPLAY", XDisplay);
   env.insert("QT_QPA_PLATFORM", "xcb");
@@ -113,8 +113,13 @@ TEST(RealWindow, RotateStopSolidProjectionExit) {
   env.insert("LSAN_OPTIONS", "suppressions=" VORN_LSAN_SUPPRESSIONS);
   vorn.setProcessEnvironment(env);
   vorn.start(QStringLiteral(VORN_PATH), {});
-  ASSERT_TRUE(vorn.waitForStarted(10000));
-  const std::optional<TWindow> found = FindWindow();
+  if (!vorn.waitForStarted(10000)) return std::nullopt;
+  return FindWindow();
+}
+
+TEST(RealWindow, RotateStopSolidProjectionExit) {
+  QProcess vorn;
+  const std::optional<TWindow> found = StartVorn(vorn);
   ASSERT_TRUE(found) << "no Vorn window appeared";
   const TWindow w = *found;
   QThread::msleep(1500);
@@ -166,14 +171,7 @@ TEST(RealWindow, RotateStopSolidProjectionExit) {
 // drawn again about the new centre: nothing white, nothing left over.
 TEST(RealWindow, ResizedWhileStopped) {
   QProcess vorn;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("DISPLAY", XDisplay);
-  env.insert("QT_QPA_PLATFORM", "xcb");
-  env.insert("LSAN_OPTIONS", "suppressions=" VORN_LSAN_SUPPRESSIONS);
-  vorn.setProcessEnvironment(env);
-  vorn.start(QStringLiteral(VORN_PATH), {});
-  ASSERT_TRUE(vorn.waitForStarted(10000));
-  const std::optional<TWindow> found = FindWindow();
+  const std::optional<TWindow> found = StartVorn(vorn);
   ASSERT_TRUE(found) << "no Vorn window appeared";
   QThread::msleep(1000);
   Click(*found, 91, found->Height - 20);  // 停止
@@ -211,14 +209,7 @@ TEST(RealWindow, ResizedWhileStopped) {
 // the frame of the angles the drag moved to.
 TEST(RealWindow, DragTurnsTheSolid) {
   QProcess vorn;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("DISPLAY", XDisplay);
-  env.insert("QT_QPA_PLATFORM", "xcb");
-  env.insert("LSAN_OPTIONS", "suppressions=" VORN_LSAN_SUPPRESSIONS);
-  vorn.setProcessEnvironment(env);
-  vorn.start(QStringLiteral(VORN_PATH), {});
-  ASSERT_TRUE(vorn.waitForStarted(10000));
-  const std::optional<TWindow> found = FindWindow();
+  const std::optional<TWindow> found = StartVorn(vorn);
   ASSERT_TRUE(found) << "no Vorn window appeared";
   const TWindow w = *found;
   QThread::msleep(1000);
