@@ -8,7 +8,7 @@ GEN       := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build build-san run test test-release test-san test-quick soak bench fuzz clean
+.PHONY: all build build-san run test test-release test-san test-quick soak bench fuzz fuzz-options clean
 
 all: build
 
@@ -70,6 +70,20 @@ fuzz:
 	cp fuzz/corpus/* $(FUZZ_BUILD)/corpus/
 	UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -max_total_time=$(FUZZ_SECONDS) \
 	  -max_len=1024 -timeout=60 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus
+
+# Fuzzes vorn-render's command line (option parser, frame file names, suffix
+# rules) for FUZZ_SECONDS, on a copy of fuzz/options-corpus that grows from
+# run to run; a broken rule prints the arguments and goes to findings/ as a
+# crash. Replay one: $(FUZZ_BUILD)/fuzz/vorn_options_fuzz FILE
+fuzz-options:
+	cmake -S . -B $(FUZZ_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DVORN_FUZZ=ON -DVORN_QT=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vorn_options_fuzz
+	mkdir -p $(FUZZ_BUILD)/options-corpus $(FUZZ_BUILD)/findings
+	cp fuzz/options-corpus/* $(FUZZ_BUILD)/options-corpus/
+	UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/fuzz/vorn_options_fuzz -max_total_time=$(FUZZ_SECONDS) \
+	  -max_len=512 -dict=fuzz/options.dict -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/ \
+	  $(FUZZ_BUILD)/options-corpus
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -2,6 +2,8 @@
 // command line, in name order: the corpus as a test, and a crashing input
 // read back. `--trace` writes each call and its outcome to stderr.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "SurfaceFuzz.h"
+// The target linked in. One that can trace its calls defines the trace
+// switch; for the others it stays null.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size);
+void SetSurfaceFuzzTrace(bool On) __attribute__((weak));
 
 namespace fs = std::filesystem;
 
@@ -27,6 +32,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--trace") {
+      if (SetSurfaceFuzzTrace == nullptr) {
+        std::fprintf(stderr, "vorn-fuzz-replay: this target has no trace\n");
+        return 2;
+      }
       SetSurfaceFuzzTrace(true);
       continue;
     }

@@ -2,9 +2,10 @@
 # start_on_virtual_screen NAME WINDOW PROGRAM [ARGS...]: starts Xvfb
 # (1280x1024) on the first free display from :99, then the program with Qt's
 # X11 platform, its window titled WINDOW filling the screen as a window
-# manager would maximise it. Sets $started to the program's pid and
-# $started_display to its display; stop_virtual_screens ends everything
-# started so far, and so does the end of the calling script.
+# manager would maximise it, or WINDOW_SIZE (WIDTHxHEIGHT) when set. Sets
+# $started to the program's pid and $started_display to its display;
+# stop_virtual_screens ends everything started so far, and so does the end
+# of the calling script.
 virtual_screen_pids=""
 start_on_virtual_screen() {
   name=$1
@@ -25,7 +26,10 @@ start_on_virtual_screen() {
   started=$!
   started_display=":$n"
   virtual_screen_pids="$started $virtual_screen_pids"
-  DISPLAY=":$n" xdotool search --sync --onlyvisible --name "$window" windowmove 0 0 windowsize 100% 100% \
+  size="100% 100%"
+  [ -n "${WINDOW_SIZE:-}" ] && size="${WINDOW_SIZE%x*} ${WINDOW_SIZE#*x}"
+  # shellcheck disable=SC2086
+  DISPLAY=":$n" xdotool search --sync --onlyvisible --name "$window" windowmove 0 0 windowsize $size \
     >/dev/null 2>&1 || true
 }
 

@@ -19,3 +19,7 @@ inline QImage CanvasImage(const TCanvas& canvas) {
   return QImage(reinterpret_cast<const uchar*>(canvas.ScanLine(0)), canvas.Width(), canvas.Height(),
                 static_cast<qsizetype>(canvas.Stride() * sizeof(std::uint32_t)), QImage::Format_RGB32);
 }
+
+// The whole canvas as a new RGB32 image; a null image when there is no
+// memory for it.
+inline QImage CanvasToQImage(const TCanvas& canvas) { return CanvasImage(canvas).copy(); }
