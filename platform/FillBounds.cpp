@@ -78,11 +78,15 @@ void TFillBounds::SetConvexOutline(const TPoint* Corners, std::size_t Count, std
   const auto out = static_cast<std::size_t>(bottom - top);
   FLeft.resize(out);
   FRight.resize(out);
+  // Once per fill of a frame: the window is walked with plain pointers.
+  const std::int64_t* const rowMin = FRowMin.data() - first;
+  const std::int64_t* const rowMax = FRowMax.data() - first;
   for (std::int64_t y = top; y < bottom; ++y) {
     std::int64_t lo = INT64_MAX, hi = INT64_MIN;
-    for (std::int64_t s = std::max(y - grow, first); s <= std::min(y + grow, last); ++s) {
-      lo = std::min(lo, FRowMin[static_cast<std::size_t>(s - first)]);
-      hi = std::max(hi, FRowMax[static_cast<std::size_t>(s - first)]);
+    const std::int64_t from = std::max(y - grow, first), to = std::min(y + grow, last);
+    for (std::int64_t s = from; s <= to; ++s) {
+      lo = rowMin[s] < lo ? rowMin[s] : lo;
+      hi = rowMax[s] > hi ? rowMax[s] : hi;
     }
     const auto k = static_cast<std::size_t>(y - top);
     FLeft[k] = ClampToInt32(lo - grow);
