@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -23,7 +22,7 @@ void TCanvas::Resize(std::int32_t width, std::int32_t height) {
   const std::size_t stride = 16 * (lines % 2 == 0 ? lines + 1 : lines);
   // More pixels than a seed number can name is memory the canvas cannot have.
   if (stride * h > UINT32_MAX) throw std::bad_alloc();
-  std::vector<std::uint32_t> pixels(stride * h, PixelOf(FClearColor));
+  std::vector<std::uint32_t, THugePageAllocator<std::uint32_t>> pixels(stride * h, PixelOf(FClearColor));
   std::vector<std::int32_t> rowLeft(h, INT32_MAX), rowRight(h, INT32_MAX);
   std::fill(rowRight.begin(), rowRight.end(), INT32_MIN);
   const std::size_t keepW = std::min(w, static_cast<std::size_t>(FWidth));

@@ -10,6 +10,7 @@
 
 #include "FillBounds.h"
 #include "Graphics.h"
+#include "PixelMemory.h"
 
 // Told when the picture first changes after the host last took the changes.
 class TCanvasListener {
@@ -47,7 +48,8 @@ public:
   TPen Pen;
   TBrush Brush;
 
-  // Segments the fill's stack holds (more only slow a fill down).
+  // Stretches the fill's stack holds; a region that needs more is filled
+  // all the same, only more slowly.
   static constexpr std::size_t FillStackSegments = 1u << 14;
 
   // A canvas on a new bitmap of the given size, painted white.
@@ -143,7 +145,7 @@ private:
   // into the same few cache sets (a 3840-pixel row is exactly 240 lines).
   std::size_t FStride = 0;
   std::int32_t FHeight = 0;
-  std::vector<std::uint32_t> FPixels;
+  std::vector<std::uint32_t, THugePageAllocator<std::uint32_t>> FPixels;
   TPoint FPenPos;
 
   // Everything outside FDirty has the colour FBackground (when FHasBackground).

@@ -13,11 +13,10 @@ void FillWords(std::uint32_t* dst, std::size_t count, std::uint32_t word) {
     std::memset(dst, static_cast<int>(b), count * sizeof(std::uint32_t));
     return;
   }
-  const std::uint32_t color = word;
   std::size_t i = 0;
 #if defined(__SSE2__)
   // g++ -O2 leaves a plain word loop (and std::fill) unvectorised.
-  const __m128i v = _mm_set1_epi32(static_cast<int>(color));
+  const __m128i v = _mm_set1_epi32(static_cast<int>(word));
   for (; i + 16 <= count; i += 16) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), v);
@@ -26,5 +25,5 @@ void FillWords(std::uint32_t* dst, std::size_t count, std::uint32_t word) {
   }
   for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
 #endif
-  for (; i < count; ++i) dst[i] = color;
+  for (; i < count; ++i) dst[i] = word;
 }
