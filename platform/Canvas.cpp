@@ -90,6 +90,12 @@ void TCanvas::FillSpanWithBrush(std::int32_t y, std::int32_t x0, std::int32_t x1
 }
 
 void TCanvas::FillRectWithBrush(const TRect& r) {
+  if (Brush.Style() == TBrushStyle::Solid) {
+    // A clear: one word fill a row.
+    const std::uint32_t word = PixelOf(Brush.Color());
+    for (std::int32_t y = r.Top; y < r.Bottom; ++y) FillWords(Row(y) + r.Left, static_cast<std::size_t>(r.Width()), word);
+    return;
+  }
   for (std::int32_t y = r.Top; y < r.Bottom; ++y) FillSpanWithBrush(y, r.Left, r.Right);
 }
 

@@ -52,8 +52,10 @@ void TImageHost::paintEvent(QPaintEvent* event) {
   const QRect picture = want & shown.rect();
   if (!picture.isEmpty()) painter.drawImage(picture.topLeft(), shown, picture);
   // Outside the bitmap the control shows its background.
-  const QRegion rest = QRegion(want) - QRegion(shown.rect());
-  for (const QRect& r : rest) painter.fillRect(r, palette().window());
+  if (picture != want) {
+    const QRegion rest = QRegion(want) - QRegion(shown.rect());
+    for (const QRect& r : rest) painter.fillRect(r, palette().window());
+  }
   painter.end();
   try {
     FModel.Paint();
