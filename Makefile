@@ -8,7 +8,7 @@ GEN       := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build build-san run test test-release test-san test-quick soak bench fuzz clean
+.PHONY: all build build-san run test test-release test-san test-quick soak bench fuzz-build fuzz fuzz-full clean
 
 all: build
 
@@ -48,26 +48,44 @@ soak: build build-san
 bench: build
 	$(BUILD)/bench/vorn_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-# Fuzzes the drawing surface for FUZZ_SECONDS with clang's libFuzzer, ASan and
-# UBSan, on a copy of fuzz/corpus in $(FUZZ_BUILD)/corpus that grows from run
-# to run; crashes, slow calls and broken rules go to $(FUZZ_BUILD)/findings/.
-# Each call has its own time limit (in the target); -timeout only catches an
-# input that hangs between calls (128 calls, each within its limit, fit).
+# Fuzzes the drawing surface for FUZZ_SECONDS with clang's libFuzzer, ASan
+# and UBSan. `make fuzz` runs the light mode (pictures of at most 96 x 96,
+# narrow pens, one surface kept between inputs: hundreds of inputs a
+# second); `make fuzz-full` the full mode (the window's 525 x 500, sizes up
+# to 1024, any pen; a few inputs a second). Every call is checked against a
+# plain reference of the canvas rules, and every input runs twice; a call
+# that makes more memory accesses than its arguments and the picture size
+# allow is a finding (counted, not timed, so a busy machine raises no false
+# alarm; -timeout only catches an input stuck outside the counted code).
+# Each mode grows its own copy of fuzz/corpus in $(FUZZ_BUILD)/corpus-MODE;
+# findings go to $(FUZZ_BUILD)/findings/MODE-*, and the run ends with a table
+# of the pen modes, styles and widths its checked lines reached.
 # Nothing lands in the repository by itself. To keep a good input:
 #   minimise a finding: $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -minimize_crash=1 -runs=20000 FILE
 #   read it call by call: VORN_FUZZ_TRACE=1 $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz FILE
+#   (a full-mode finding needs VORN_FUZZ_MODE=full in front of both)
 #   then copy it to fuzz/corpus/ under a name that says what it shows, and commit
-#   it with the fix and its test; every build's `make test` replays fuzz/corpus.
-# Inputs that only reach new code are best left in $(FUZZ_BUILD)/corpus; to keep
-# some, merge them: $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -merge=1 fuzz/corpus $(FUZZ_BUILD)/corpus
-fuzz:
+#   it with the fix and its test; every build's `make test` replays fuzz/corpus
+#   in both modes.
+# Inputs that only reach new code are best left in $(FUZZ_BUILD)/corpus-MODE; to
+# keep some, merge them: $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -merge=1 fuzz/corpus $(FUZZ_BUILD)/corpus-light
+FUZZ_RUN = UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -max_total_time=$(FUZZ_SECONDS) \
+  -max_len=1024 -print_final_stats=1
+
+fuzz-build:
 	cmake -S . -B $(FUZZ_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DVORN_FUZZ=ON -DVORN_QT=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vorn_surface_fuzz
-	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
-	cp fuzz/corpus/* $(FUZZ_BUILD)/corpus/
-	UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -max_total_time=$(FUZZ_SECONDS) \
-	  -max_len=1024 -timeout=60 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus
+	mkdir -p $(FUZZ_BUILD)/corpus-light $(FUZZ_BUILD)/corpus-full $(FUZZ_BUILD)/findings
+	cp fuzz/corpus/* $(FUZZ_BUILD)/corpus-light/
+	cp fuzz/corpus/* $(FUZZ_BUILD)/corpus-full/
+
+fuzz: fuzz-build
+	$(FUZZ_RUN) -timeout=25 -artifact_prefix=$(FUZZ_BUILD)/findings/light- $(FUZZ_BUILD)/corpus-light
+
+fuzz-full: fuzz-build
+	VORN_FUZZ_MODE=full $(FUZZ_RUN) -timeout=300 -artifact_prefix=$(FUZZ_BUILD)/findings/full- \
+	  $(FUZZ_BUILD)/corpus-full
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

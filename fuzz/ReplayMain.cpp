@@ -1,6 +1,8 @@
 // Runs the fuzz target over every file of the folders and files named on the
 // command line, in name order: the corpus as a test, and a crashing input
-// read back. `--trace` writes each call and its outcome to stderr.
+// read back. `--full` runs in full mode (the default is light), `--trace`
+// writes each call and its outcome to stderr, `--report` ends with what the
+// inputs reached.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -24,10 +26,19 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
 
 int main(int argc, char** argv) {
   std::vector<fs::path> inputs;
+  bool report = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--trace") {
       SetSurfaceFuzzTrace(true);
+      continue;
+    }
+    if (arg == "--full") {
+      SetSurfaceFuzzMode(true);
+      continue;
+    }
+    if (arg == "--report") {
+      report = true;
       continue;
     }
     const fs::path path(arg);
@@ -45,7 +56,7 @@ int main(int argc, char** argv) {
     }
   }
   if (inputs.empty()) {
-    std::fprintf(stderr, "usage: vorn_fuzz_replay [--trace] FOLDER_OR_FILE...\n");
+    std::fprintf(stderr, "usage: vorn_fuzz_replay [--full] [--trace] [--report] FOLDER_OR_FILE...\n");
     return 2;
   }
   for (const fs::path& p : inputs) {
@@ -53,6 +64,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s (%zu bytes)\n", p.string().c_str(), bytes.size());
     LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
   }
-  std::printf("replayed %zu inputs\n", inputs.size());
+  std::printf("replayed %zu inputs in %s mode\n", inputs.size(), SurfaceFuzzModeName());
+  if (report) PrintSurfaceFuzzReport();
   return 0;
 }
