@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
-#include <stdexcept>
+#include <new>
 
 #include "LineRaster.h"
 #include "PixelOps.h"
@@ -80,8 +80,9 @@ void TCanvas::Resize(std::int32_t width, std::int32_t height) {
   const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
   const std::size_t lines = (w + 15) / 16;
   const std::size_t stride = 16 * (lines % 2 == 0 ? lines + 1 : lines);
-  if (stride * h > UINT32_MAX) throw std::length_error("picture too large");
-  std::vector<std::uint32_t> pixels(stride * h, clWhite);
+  // More pixels than a seed number can name is memory the canvas cannot have.
+  if (stride * h > UINT32_MAX) throw std::bad_alloc();
+  std::vector<std::uint32_t> pixels(stride * h, FClearColor);
   std::vector<std::int32_t> rowLeft(h, INT32_MAX), rowRight(h, INT32_MAX);
   std::fill(rowRight.begin(), rowRight.end(), INT32_MIN);
   // Fill scratch is made with the bitmap, so that no frame allocates. A
@@ -106,9 +107,9 @@ void TCanvas::Resize(std::int32_t width, std::int32_t height) {
   FSeeds.swap(seeds);
   FStride = stride;
   FWidth = width, FHeight = height;
-  // What was kept may have any colour; the rest is white.
+  // What was kept may have any colour; the rest has the last clear colour.
   FHasBackground = keepW == 0 || keepH == 0;
-  FBackground = clWhite;
+  FBackground = FClearColor;
   FDirty = FHasBackground ? TRect{} : ClipRect();
   Touch(ClipRect());  // the host shows the new bitmap whole
   // Changes not yet taken that lay beyond a smaller bitmap are gone with it.
@@ -176,6 +177,7 @@ void TCanvas::FillRect(const TRect& rect) {
     Touch(todo);
     FHasBackground = true;
     FBackground = color;
+    FClearColor = color;
     FDirty = {};
     return;
   }
@@ -296,7 +298,7 @@ void TCanvas::DrawWideLine(TPoint from, TPoint to, std::int32_t width) {
 
 // ---- flood fill ----
 
-void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle style) {
+void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle style, const TFillBounds* bounds) {
   if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return;
   if (Brush.Style() == TBrushStyle::Clear) return;  // a clear brush paints nothing
   const std::uint32_t key = color & ColorMask;
@@ -305,13 +307,24 @@ void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle
   const std::size_t stride = FStride;
   // A pixel joins the region once: marks, not colours, tell what is done, so
   // a brush that leaves the old colour (same colour, hatch gaps) still ends.
+  // Lo and Hi: the pixels of the row the region may take (none when Lo > Hi).
   struct TRowView {
     const std::uint32_t* Pixels;
     std::uint8_t* Marks;
+    std::int32_t Lo, Hi;
   };
   auto rowAt = [&](std::int32_t py) {
     const std::size_t start = static_cast<std::size_t>(py) * stride;
-    return TRowView{FPixels.data() + start, FVisited.data() + start};
+    TRowView row{FPixels.data() + start, FVisited.data() + start, 0, FWidth - 1};
+    if (bounds != nullptr) {
+      if (py < bounds->Top() || py >= bounds->Bottom()) {
+        row.Lo = 0, row.Hi = -1;
+      } else {
+        row.Lo = std::max(row.Lo, bounds->Left(py));
+        row.Hi = std::min(row.Hi, bounds->Right(py));
+      }
+    }
+    return row;
   };
   // Marks: Filled once the pixel's span is painted, Waiting from when the
   // pixel goes on the seed stack.
@@ -319,10 +332,14 @@ void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle
   auto open = [&](const TRowView& row, std::int32_t px) {
     return !(row.Marks[px] & Filled) && (((row.Pixels[px] & ColorMask) == key) == surface);
   };
-  if (!open(rowAt(y), x)) return;
+  {
+    const TRowView start = rowAt(y);
+    if (x < start.Lo || x > start.Hi || !open(start, x)) return;
+  }
 
   // Scanline fill, 4-connected (diagonal neighbours do not join), with an
-  // explicit stack of seeds instead of recursion.
+  // explicit stack of seeds instead of recursion. Seeds lie inside their
+  // row's bounds.
   std::int32_t boxLeft = x, boxRight = x, boxTop = y, boxBottom = y;
   std::size_t depth = 0;
   auto push = [&](std::int32_t px, std::int32_t py) {
@@ -338,8 +355,8 @@ void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle
     const TRowView row = rowAt(s.Y);
     if (!open(row, s.X)) continue;
     std::int32_t left = s.X, right = s.X;
-    while (left > 0 && open(row, left - 1)) --left;
-    while (right < FWidth - 1 && open(row, right + 1)) ++right;
+    while (left > row.Lo && open(row, left - 1)) --left;
+    while (right < row.Hi && open(row, right + 1)) ++right;
     std::memset(row.Marks + left, Filled, static_cast<std::size_t>(right - left + 1));
     FillSpanWithBrush(s.Y, left, right + 1);
     boxLeft = std::min(boxLeft, left), boxRight = std::max(boxRight, right);
@@ -347,14 +364,15 @@ void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle
     for (const std::int32_t ny : {s.Y - 1, s.Y + 1}) {
       if (ny < 0 || ny >= FHeight) continue;
       const TRowView next = rowAt(ny);
-      for (std::int32_t px = left; px <= right; ++px) {
+      const std::int32_t from = std::max(left, next.Lo), to = std::min(right, next.Hi);
+      for (std::int32_t px = from; px <= to; ++px) {
         if (!open(next, px)) continue;
         // A run whose first pixel already waits is filled whole from there.
         if (!(next.Marks[px] & Waiting)) {
           next.Marks[px] |= Waiting;
           push(px, ny);
         }
-        while (px < right && open(next, px + 1)) ++px;
+        while (px < to && open(next, px + 1)) ++px;
       }
     }
   }

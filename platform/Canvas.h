@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "FillBounds.h"
 #include "Graphics.h"
 
 // Told when the picture first changes after the host last took the changes.
@@ -36,7 +37,9 @@ public:
   std::int32_t Width() const { return FWidth; }
   std::int32_t Height() const { return FHeight; }
   // Changes the bitmap's size, keeping the pixels where old and new overlap;
-  // new pixels are white.
+  // new pixels take the colour of the last clear of the whole bitmap (white
+  // before the first), so a picture that grows shows no stray white. A size
+  // that cannot be had throws std::bad_alloc and changes nothing.
   void Resize(std::int32_t width, std::int32_t height);
 
   // The whole bitmap.
@@ -59,8 +62,10 @@ public:
 
   // Paints with the brush from (x, y): over the 4-connected region of pixels
   // of exactly `color` (surface) or of pixels other than `color` (border).
-  // A start pixel outside the bitmap paints nothing.
-  void FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle style);
+  // A start pixel outside the bitmap paints nothing. With bounds, pixels
+  // outside them count as the region's border.
+  void FloodFill(std::int32_t x, std::int32_t y, TColor color, TFillStyle style,
+                 const TFillBounds* bounds = nullptr);
 
   // ---- for hosts ----
   // Row y of the bitmap, FWidth words; only the low 24 bits are the colour.
@@ -93,6 +98,8 @@ private:
   // Everything outside FDirty has the colour FBackground (when FHasBackground).
   bool FHasBackground = false;
   TColor FBackground = clWhite;
+  // The colour of the last solid fill of the whole bitmap.
+  TColor FClearColor = clWhite;
   TRect FDirty;
   // Changed since the host last looked.
   TRect FChanged;

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 void TImage::SetSize(std::int32_t width, std::int32_t height) {
-  FWidth = std::max(width, 0);
-  FHeight = std::max(height, 0);
-  if (FCanvas) FCanvas->Resize(FWidth, FHeight);
+  width = std::max(width, 0), height = std::max(height, 0);
+  // The bitmap first: when it cannot follow, the size stays with it.
+  if (FCanvas) FCanvas->Resize(width, height);
+  FWidth = width, FHeight = height;
 }
 
 TCanvas& TImage::Canvas() {

@@ -19,7 +19,8 @@ public:
   std::int32_t Height() const { return FHeight; }
   // Sizes below zero count as zero. When a bitmap exists it follows the new
   // size (keeping what overlaps), so a control that grows never shows a
-  // picture cut to its first size.
+  // picture cut to its first size. All or nothing: when the bitmap cannot
+  // have the new size (std::bad_alloc), size and bitmap stay as they were.
   void SetWidth(std::int32_t width) { SetSize(width, FHeight); }
   void SetHeight(std::int32_t height) { SetSize(FWidth, height); }
   void SetSize(std::int32_t width, std::int32_t height);

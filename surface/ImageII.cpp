@@ -57,7 +57,11 @@ void TImageII::LineToPlane(double X, double Y) {
 void TImageII::FillAtPlane(TFillStyle FillStyle, double X, double Y) {
   std::int32_t px = 0, py = 0;
   PlaneToPixel(X, Y, px, py);
+  FillAtPixel(FillStyle, px, py, nullptr);
+}
+
+void TImageII::FillAtPixel(TFillStyle FillStyle, std::int32_t X, std::int32_t Y, const TFillBounds* Bounds) {
   TCanvas& canvas = Canvas();
-  const TColor c = FillStyle == TFillStyle::Border ? canvas.Pen.Color() : canvas.Pixel(px, py);
-  canvas.FloodFill(px, py, c, FillStyle);
+  const TColor c = FillStyle == TFillStyle::Border ? canvas.Pen.Color() : canvas.Pixel(X, Y);
+  canvas.FloodFill(X, Y, c, FillStyle, Bounds);
 }

@@ -34,6 +34,9 @@ public:
   void FillAtPlane(TFillStyle FillStyle, double X, double Y);
 
 protected:
+  // The fill of FillAtPlane from its pixel, kept inside Bounds if given.
+  void FillAtPixel(TFillStyle FillStyle, std::int32_t X, std::int32_t Y, const TFillBounds* Bounds);
+
   TPoint2D FShift;
   double FTurn = 0.0;
   double FTurnCos = 0.0;

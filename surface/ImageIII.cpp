@@ -195,6 +195,23 @@ void TImageIII::FillAtWorld(TFillStyle FillStyle, double X, double Y, double Z) 
   FillAtPlane(FillStyle, px, py);
 }
 
+void TImageIII::FillAtWorldWithin(TFillStyle FillStyle, double X, double Y, double Z, const TPoint3D* Outline,
+                                  std::size_t Count, std::int32_t Grow) {
+  const auto pixelOf = [this](const TPoint3D& p) {
+    double px = 0.0, py = 0.0;
+    TPoint pixel;
+    WorldToPlane(p.X, p.Y, p.Z, px, py);
+    PlaneToPixel(px, py, pixel.X, pixel.Y);
+    return pixel;
+  };
+  const TPoint at = pixelOf({X, Y, Z});
+  FOutlinePixels.clear();
+  FOutlinePixels.reserve(Count);
+  for (std::size_t i = 0; i < Count; ++i) FOutlinePixels.push_back(pixelOf(Outline[i]));
+  FFillBounds.SetConvexOutline(FOutlinePixels.data(), FOutlinePixels.size(), Grow, Canvas().Height());
+  FillAtPixel(FillStyle, at.X, at.Y, &FFillBounds);
+}
+
 void TImageIII::DrawAxes(double X0, double X1, double Y0, double Y1, double Z0, double Z1) {
   MoveToWorld(X0, 0.0, 0.0);
   LineToWorld(X1, 0.0, 0.0);

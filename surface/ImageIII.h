@@ -4,6 +4,10 @@
 // coordinates.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
+#include "FillBounds.h"
 #include "ImageII.h"
 #include "Point3D.h"
 
@@ -28,6 +32,12 @@ public:
   void MoveToWorld(double X, double Y, double Z);
   void LineToWorld(double X, double Y, double Z);
   void FillAtWorld(TFillStyle FillStyle, double X, double Y, double Z);
+  // FillAtWorld kept inside a convex outline (its corners in world
+  // coordinates, projected like any point) grown by Grow pixels: a fill that
+  // finds a gap in a face's drawn outline stops near the face instead of
+  // running over the picture.
+  void FillAtWorldWithin(TFillStyle FillStyle, double X, double Y, double Z, const TPoint3D* Outline,
+                         std::size_t Count, std::int32_t Grow);
   // Three segments on the world axes, with the current pen.
   void DrawAxes(double X0, double X1, double Y0, double Y1, double Z0, double Z1);
 
@@ -54,6 +64,10 @@ protected:
   bool FParallel = false;
 
 private:
+  // Scratch of FillAtWorldWithin, kept so that fills allocate nothing.
+  std::vector<TPoint> FOutlinePixels;
+  TFillBounds FFillBounds;
+
   void SetDefaults();
   void UpdateRotation();
   void UpdateProjection();

@@ -2,6 +2,7 @@
 // drawn on yet leaves the same bitmap as a full clear.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <random>
 
 #include "CanvasTestUtil.h"
@@ -61,28 +62,40 @@ TEST(PictureModel, BitmapIsCreatedOnFirstUseWithTheControlSize) {
   c.FloodFill(0, 0, clWhite, TFillStyle::Surface);
 }
 
-// A control that grows takes its bitmap along; what overlaps is kept.
+// A control that grows takes its bitmap along; what overlaps is kept, and
+// the new pixels take the last clear colour (white before any clear).
 TEST(PictureModel, ResizeKeepsTheOverlap) {
   TImage image;
   image.SetSize(20, 10);
   TCanvas& c = image.Canvas();
-  Fill(c, clBlack);
+  image.SetSize(25, 10);
+  EXPECT_EQ(c.Pixel(24, 9), clWhite);
+  Fill(c, 0x112233);
   c.SetPixel(19, 9, 0x0000FF);
+  c.Brush.SetColor(0x00FF00);
+  c.FillRect({0, 0, 5, 5});  // not a clear: the clear colour stays
   image.SetSize(50, 40);
   EXPECT_EQ(c.Width(), 50);
   EXPECT_EQ(c.Pixel(19, 9), 0x0000FFu);
-  EXPECT_EQ(c.Pixel(0, 0), clBlack);
-  EXPECT_EQ(c.Pixel(49, 39), clWhite);
+  EXPECT_EQ(c.Pixel(0, 0), 0x00FF00u);
+  EXPECT_EQ(c.Pixel(49, 39), 0x112233u);
+  EXPECT_EQ(c.Pixel(20, 0), 0x112233u);
   image.SetSize(10, 5);
-  EXPECT_EQ(c.Pixel(9, 4), clBlack);
+  EXPECT_EQ(c.Pixel(9, 4), 0x112233u);
   EXPECT_EQ(c.Pixel(19, 9), clInvalid);
 }
 
-// A size that cannot be had leaves the bitmap as it was, still drawable.
+// A size that cannot be had leaves the bitmap and the control's size as
+// they were, still drawable.
 TEST(PictureModel, ImpossibleSizeLeavesTheBitmapAsItWas) {
-  TCanvas c(30, 20);
+  TImage image;
+  image.SetSize(30, 20);
+  TCanvas& c = image.Canvas();
   Fill(c, clBlack);
-  EXPECT_ANY_THROW(c.Resize(2147483647, 2147483647));
+  EXPECT_THROW(c.Resize(2147483647, 2147483647), std::bad_alloc);
+  EXPECT_THROW(image.SetSize(70000, 70000), std::bad_alloc);
+  EXPECT_EQ(image.Width(), 30);
+  EXPECT_EQ(image.Height(), 20);
   EXPECT_EQ(c.Width(), 30);
   EXPECT_EQ(c.Height(), 20);
   EXPECT_EQ(c.Pixel(29, 19), clBlack);

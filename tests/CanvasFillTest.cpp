@@ -2,6 +2,10 @@
 // bitmap, and fills that end whatever the brush.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "CanvasTestUtil.h"
 
 namespace {
@@ -39,6 +43,85 @@ TEST(CanvasFill, BorderFillStopsAtTheColour) {
   EXPECT_EQ(c.Pixel(29, 29), Green);
   EXPECT_EQ(c.Pixel(5, 5), clBlack);
   EXPECT_EQ(c.Pixel(10, 20), Red);
+}
+
+// Bounds hold a fill like a border: on an open picture a fill bounded by a
+// triangle paints exactly the bounds' pixels, on every row, including
+// runs that the bounds cut off from the start row's run on either side.
+TEST(CanvasFill, BoundsHoldTheFill) {
+  TCanvas c(60, 50);
+  Fill(c, clBlack);
+  const TPoint corners[] = {{5, 40}, {30, -20}, {70, 30}};  // reaching out of the picture
+  for (const std::int32_t grow : {0, 2}) {
+    TFillBounds bounds;
+    bounds.SetConvexOutline(corners, 3, grow, c.Height());
+    Fill(c, clBlack);
+    c.Brush.SetColor(Green);
+    c.FloodFill(30, 20, clBlack, TFillStyle::Surface, &bounds);
+    for (std::int32_t y = 0; y < 50; ++y)
+      for (std::int32_t x = 0; x < 60; ++x) {
+        const bool in = y >= bounds.Top() && y < bounds.Bottom() && x >= bounds.Left(y) && x <= bounds.Right(y);
+        ASSERT_EQ(c.Pixel(x, y), in ? Green : clBlack) << x << ", " << y << " grow " << grow;
+      }
+  }
+  // A start pixel outside the bounds paints nothing.
+  TFillBounds bounds;
+  bounds.SetConvexOutline(corners, 3, 0, c.Height());
+  Fill(c, clBlack);
+  c.FloodFill(1, 1, clBlack, TFillStyle::Surface, &bounds);
+  EXPECT_EQ(PixelsNot(c, clBlack), PixelSet{});
+}
+
+// Whether the closed square of half side r about (x, y) meets the convex
+// polygon: no separating axis among the square's and the edges' normals.
+bool SquareMeets(const std::vector<TPoint>& poly, std::int64_t x, std::int64_t y, std::int64_t r) {
+  const auto separated = [&](std::int64_t nx, std::int64_t ny) {
+    std::int64_t lo = INT64_MAX, hi = INT64_MIN;
+    for (const TPoint& p : poly) lo = std::min(lo, nx * p.X + ny * p.Y), hi = std::max(hi, nx * p.X + ny * p.Y);
+    const std::int64_t c = nx * x + ny * y, e = r * (std::abs(nx) + std::abs(ny));
+    return c + e < lo || c - e > hi;
+  };
+  if (separated(1, 0) || separated(0, 1)) return false;
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const TPoint a = poly[i], b = poly[(i + 1) % poly.size()];
+    if (separated(-(std::int64_t{b.Y} - a.Y), std::int64_t{b.X} - a.X)) return false;
+  }
+  return true;
+}
+
+// A convex outline's bounds on each row: the pixels within `grow` of the
+// polygon along rows and columns, by brute force, give or take one pixel of
+// rounding outwards.
+TEST(FillBounds, RowsOfAConvexOutline) {
+  struct TCase {
+    std::vector<TPoint> Corners;
+    std::int32_t Grow;
+  };
+  const TCase cases[] = {
+      {{{10, 10}, {30, 12}, {18, 25}}, 0},
+      {{{10, 10}, {30, 12}, {18, 25}}, 2},
+      {{{3, 7}, {40, 8}}, 2},                        // a sliver: a segment
+      {{{20, 20}}, 1},                                // a point
+      {{{0, 0}, {47, 0}, {47, 29}, {0, 29}}, 0},      // the whole picture
+      {{{-5, -30}, {80, 4}, {12, 60}, {-40, 9}}, 1},  // beyond every side
+  };
+  const std::int32_t rows = 30;
+  for (const TCase& t : cases) {
+    TFillBounds b;
+    b.SetConvexOutline(t.Corners.data(), t.Corners.size(), t.Grow, rows);
+    for (std::int32_t y = 0; y < rows; ++y) {
+      std::int64_t lo = INT64_MAX, hi = INT64_MIN;
+      for (std::int64_t x = -100; x <= 150; ++x)
+        if (SquareMeets(t.Corners, x, y, t.Grow)) lo = std::min(lo, x), hi = std::max(hi, x);
+      const bool some = lo <= hi;
+      ASSERT_EQ(y >= b.Top() && y < b.Bottom(), some) << "row " << y;
+      if (!some) continue;
+      EXPECT_LE(b.Left(y), lo) << "row " << y;
+      EXPECT_GE(b.Left(y), lo - 1) << "row " << y;
+      EXPECT_GE(b.Right(y), hi) << "row " << y;
+      EXPECT_LE(b.Right(y), hi + 1) << "row " << y;
+    }
+  }
 }
 
 // Fills are 4-connected: a one-pixel diagonal line (8-connected) holds them.

@@ -10,6 +10,9 @@ namespace {
 constexpr double OrbitRadius = 5.0;
 constexpr std::int32_t OrbitStep = 3;  // degrees
 constexpr double DegToRad = 0.017453292519943295;
+constexpr std::int32_t FrontPenWidth = 2;
+// The most corners a face has (the dodecahedron's pentagons).
+constexpr int MaxFaceCorners = 5;
 
 TPoint3D Plus(const TPoint3D& a, const TPoint3D& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
 TPoint3D Minus(const TPoint3D& a, const TPoint3D& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
@@ -64,14 +67,18 @@ void DrawSolid(TViewSettings& View, TKivoImage& Image) {
   const TPoint3D& at = View.LookAt;
   std::uint8_t f = View.FaceStart;
   for (int face = 0; face < faces; ++face) {
+    TPoint3D corners[MaxFaceCorners];
     TPoint3D C;
-    for (int j = 1; j <= n; ++j) C = Plus(C, V(f + j));
+    for (int j = 1; j <= n; ++j) {
+      corners[RangeChecked(j - 1, 0, MaxFaceCorners - 1)] = V(f + j);
+      C = Plus(C, V(f + j));
+    }
     C = {C.X / n, C.Y / n, C.Z / n};
     // Front when the face centre (its outward normal) leans towards the eye.
     const double D = (eye.X - at.X) * C.X + (eye.Y - at.Y) * C.Y + (eye.Z - at.Z) * C.Z;
 
     if (D >= 0) {
-      Image.SetPenWidth(2);
+      Image.SetPenWidth(FrontPenWidth);
       Image.SetPenStyle(TPenStyle::Solid);
       Image.SetPenMode(TPenMode::Copy);
       Image.SetPenColor(View.ColorNo);
@@ -117,7 +124,11 @@ void DrawSolid(TViewSettings& View, TKivoImage& Image) {
     } else if (View.PaintNo != 0 && D > 0) {
       if (View.PaintNo == 1) Image.SetBrushStyle(TBrushStyle::DiagCross);
       if (View.PaintNo == 2) Image.SetBrushStyle(TBrushStyle::Cross);
-      Image.FillAtWorld(TFillStyle::Surface, C.X, C.Y, C.Z);
+      // Seen nearly edge-on, a face's centre can land outside its drawn
+      // outline; the fill then stays near the face instead of flooding the
+      // picture around it.
+      Image.FillAtWorldWithin(TFillStyle::Surface, C.X, C.Y, C.Z, corners, static_cast<std::size_t>(n),
+                              FrontPenWidth);
     }
     f = RangeChecked<std::uint8_t>(f + n, 0, 255);
   }
