@@ -189,12 +189,63 @@ void FillReferenceRect(TPicture& picture, const TRect& rect, const TBrush& brush
         picture.At(x, y) = brush.Color() & ColorBits;
 }
 
+TReferenceBounds::TReferenceBounds(const std::vector<TPoint>& corners, std::int32_t grow, std::int32_t rows) {
+  const std::int64_t g = std::clamp(grow, 0, WidestDrawnPen);
+  FLeft.assign(static_cast<std::size_t>(std::max(rows, 0)), 1);
+  FRight.assign(FLeft.size(), 0);
+  if (corners.empty()) return;
+  // The outline's extent on each whole row that a picture row's band can
+  // reach: the x of every edge crossing the row, rounded outwards.
+  const std::int64_t first = -g, last = std::int64_t{rows} - 1 + g;
+  std::vector<std::int64_t> least(static_cast<std::size_t>(last - first + 1), INT64_MAX);
+  std::vector<std::int64_t> most(least.size(), INT64_MIN);
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    TPoint a = corners[i], b = corners[(i + 1) % corners.size()];
+    if (a.Y > b.Y) std::swap(a, b);
+    for (std::int64_t s = std::max<std::int64_t>(a.Y, first); s <= std::min<std::int64_t>(b.Y, last); ++s) {
+      std::int64_t lo = std::min(a.X, b.X), hi = std::max(a.X, b.X);
+      if (a.Y != b.Y) {
+        // x = a.X + (b.X - a.X) * (s - a.Y) / (b.Y - a.Y), exactly
+        const Int128 num = Int128{a.X} * (std::int64_t{b.Y} - a.Y) + Int128{b.X - std::int64_t{a.X}} * (s - a.Y);
+        const Int128 den = Int128{b.Y} - a.Y;
+        Int128 down = num / den;
+        if (num % den != 0 && num < 0) --down;
+        lo = static_cast<std::int64_t>(down);
+        hi = static_cast<std::int64_t>(num % den != 0 ? down + 1 : down);
+      }
+      const auto k = static_cast<std::size_t>(s - first);
+      least[k] = std::min(least[k], lo);
+      most[k] = std::max(most[k], hi);
+    }
+  }
+  for (std::int64_t y = 0; y < rows; ++y) {
+    std::int64_t lo = INT64_MAX, hi = INT64_MIN;
+    for (std::int64_t s = y - g; s <= y + g; ++s) {
+      lo = std::min(lo, least[static_cast<std::size_t>(s - first)]);
+      hi = std::max(hi, most[static_cast<std::size_t>(s - first)]);
+    }
+    if (lo > hi) continue;
+    FLeft[static_cast<std::size_t>(y)] = lo - g;
+    FRight[static_cast<std::size_t>(y)] = hi + g;
+  }
+}
+
+std::int64_t TReferenceBounds::Left(std::int64_t y) const {
+  return y >= 0 && y < static_cast<std::int64_t>(FLeft.size()) ? FLeft[static_cast<std::size_t>(y)] : 1;
+}
+
+std::int64_t TReferenceBounds::Right(std::int64_t y) const {
+  return y >= 0 && y < static_cast<std::int64_t>(FRight.size()) ? FRight[static_cast<std::size_t>(y)] : 0;
+}
+
 void FloodReferenceFill(TPicture& picture, std::int32_t x, std::int32_t y, std::uint32_t color, bool surface,
-                        const TBrush& brush) {
+                        const TBrush& brush, const TReferenceBounds* bounds) {
   if (!picture.Contains(x, y)) return;
   const TPicture before = picture;
   const std::uint32_t key = color & ColorBits;
-  auto open = [&](std::int64_t px, std::int64_t py) { return (before.At(px, py) == key) == surface; };
+  auto open = [&](std::int64_t px, std::int64_t py) {
+    return (before.At(px, py) == key) == surface && (bounds == nullptr || bounds->Allows(px, py));
+  };
   if (!open(x, y)) return;
   std::vector<std::uint8_t> seen(picture.Pixels.size(), 0);
   auto mark = [&](std::int64_t px, std::int64_t py) -> std::uint8_t& {

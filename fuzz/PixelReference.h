@@ -55,10 +55,28 @@ TLineReach DrawReferenceLine(TPicture& picture, TPoint from, TPoint to, const TP
 // Paints the rectangle (right and bottom edges excluded) with the brush.
 void FillReferenceRect(TPicture& picture, const TRect& rect, const TBrush& brush);
 
+// Where a bounded fill may go, from a convex outline (pixel corners, a point
+// or a segment will do) grown by a margin: on row y, from the outline's
+// least x over the rows y - grow to y + grow, rounded down, less the margin,
+// to its greatest x there, rounded up, plus the margin. Rows of the picture
+// only; the margin is 0 to 1024, the widest pen.
+class TReferenceBounds {
+public:
+  TReferenceBounds(const std::vector<TPoint>& corners, std::int32_t grow, std::int32_t rows);
+  // Row y's pixels from Left(y) to Right(y); none when Left(y) > Right(y).
+  std::int64_t Left(std::int64_t y) const;
+  std::int64_t Right(std::int64_t y) const;
+  bool Allows(std::int64_t x, std::int64_t y) const { return x >= Left(y) && x <= Right(y); }
+
+private:
+  std::vector<std::int64_t> FLeft, FRight;
+};
+
 // Paints the 4-connected region around (x, y) of pixels whose colour is
-// `color` (surface) or is not `color` (border) with the brush.
+// `color` (surface) or is not `color` (border) with the brush; with bounds,
+// pixels outside them belong to the region's border.
 void FloodReferenceFill(TPicture& picture, std::int32_t x, std::int32_t y, std::uint32_t color, bool surface,
-                        const TBrush& brush);
+                        const TBrush& brush, const TReferenceBounds* bounds = nullptr);
 
 // The canvas draws no pen wider than this.
 inline constexpr std::int32_t WidestDrawnPen = 1024;

@@ -117,7 +117,9 @@
   X(SetSizeHuge,    "bb") \
   X(SetSizeFailing, "ssb") \
   X(SetPen,         "bbbc") \
-  X(SetBrush,       "bc")
+  X(SetBrush,       "bc") \
+  X(FloodFillWithin, "iicobiiiiiiiii") \
+  X(FillAtWorldWithin, "odddbddddddddddddi")
 // clang-format on
 
 namespace {
@@ -140,7 +142,7 @@ constexpr TOpInfo OpInfo[] = {
 };
 
 constexpr std::size_t OpCount = std::size(OpInfo);
-constexpr std::size_t MaxArgs = 9;
+constexpr std::size_t MaxArgs = 18;
 // Enough calls to build up any state; keeps one input's run short. A frame
 // may cost up to 19 whole-picture fills, so an input draws only a few.
 constexpr int MaxCallsPerInput = 128;
@@ -435,6 +437,26 @@ bool IsLineTo(TOp op) {
   return op == TOp::LineTo || op == TOp::LineToUnit || op == TOp::LineToPlane || op == TOp::LineToWorld;
 }
 bool IsSizeChange(TOp op) { return op == TOp::SetSize || op == TOp::SetSizeHuge || op == TOp::SetSizeFailing; }
+bool IsFill(TOp op) {
+  return op == TOp::FloodFill || op == TOp::FillAtPlane || op == TOp::FillAtWorld || op == TOp::FloodFillWithin ||
+         op == TOp::FillAtWorldWithin;
+}
+
+// The corners of a bounded fill: up to four, as many as its count byte says.
+constexpr std::size_t MaxCorners = 4;
+std::size_t CornerCount(const TArgs& a) { return a.Byte(4) % (MaxCorners + 1); }
+
+std::vector<TPoint> PixelCorners(const TArgs& a) {
+  std::vector<TPoint> corners;
+  for (std::size_t i = 0; i < CornerCount(a); ++i) corners.push_back({a.I32(5 + 2 * i), a.I32(6 + 2 * i)});
+  return corners;
+}
+
+std::array<TPoint3D, MaxCorners> WorldCorners(const TArgs& a) {
+  std::array<TPoint3D, MaxCorners> corners{};
+  for (std::size_t i = 0; i < MaxCorners; ++i) corners[i] = {a.Real[5 + 3 * i], a.Real[6 + 3 * i], a.Real[7 + 3 * i]};
+  return corners;
+}
 
 // A size no bitmap can have: more than 2^33 pixels (32 GiB of colour).
 void HugeSize(const TArgs& a, std::int32_t& w, std::int32_t& h) {
@@ -452,8 +474,9 @@ void SetUpSurface(TKivoImage& k) {
 }
 
 // Puts a kept surface back to that start through its own setters, with the
-// values a new surface has.
-void ResetSurface(TKivoImage& k) {
+// values a new surface has. False when the camera cannot be put back from
+// where the input left it (its setters raised an error).
+bool ResetSurface(TKivoImage& k) {
   static const TKivoImage defaults;
   TCanvas& c = k.Canvas();
   c.Pen = TPen();
@@ -466,18 +489,23 @@ void ResetSurface(TKivoImage& k) {
   k.SetZoom(defaults.Zoom().X, defaults.Zoom().Y);
   k.SetTurn(defaults.Turn());
   k.SetShift(defaults.Shift().X, defaults.Shift().Y);
-  // The up vector first: the direction is always a unit vector, so the
-  // rotation made with it cannot fail, whatever the input left.
   const TPoint3D d = defaults.Direction(), u = defaults.UpVector(), t = defaults.Target(), e = defaults.Eye();
-  k.SetUpVector(u.X, u.Y, u.Z);
-  k.SetDirection(d.X, d.Y, d.Z);
-  k.SetUpVector(u.X, u.Y, u.Z);
-  k.SetTarget(t.X, t.Y, t.Z);
-  k.SetEye(e.X, e.Y, e.Z);
+  try {
+    k.SetTarget(t.X, t.Y, t.Z);
+    k.SetEye(e.X, e.Y, e.Z);
+    k.SetUpVector(u.X, u.Y, u.Z);
+    k.SetDirection(d.X, d.Y, d.Z);
+    k.SetUpVector(u.X, u.Y, u.Z);
+    k.SetTarget(t.X, t.Y, t.Z);
+    k.SetEye(e.X, e.Y, e.Z);
+  } catch (const ERunError&) {
+    return false;
+  }
   if (defaults.Parallel())
     k.UseParallel();
   else
     k.UsePerspective();
+  return true;
 }
 
 // Runs one input's calls on a surface; with the rules on, checks each call.
@@ -556,6 +584,7 @@ private:
     const TPen penBefore = Canvas().Pen;
     const TBrush brushBefore = Canvas().Brush;
     const TPoint penPosBefore = Canvas().PenPos();
+    const TPoint controlBefore{FImage.Width(), FImage.Height()};
     if (op == TOp::Paint) CheckShown();  // the host copies what changed, then the control paints
     FLines.Clear();
 
@@ -573,6 +602,11 @@ private:
     CheckCamera(op, outcome, cameraBefore);
     CheckPen(op, a, outcome, penBefore, brushBefore, penPosBefore);
     CheckPicture(op, a, outcome, penBefore, brushBefore);
+    // The control takes a new size with its bitmap, or not at all.
+    const TPoint control{FImage.Width(), FImage.Height()};
+    const TPoint asked{std::max(a.I32(0), 0), std::max(a.I32(1), 0)};
+    if (control != (IsSizeChange(op) && outcome == TOutcome::Done ? asked : controlBefore))
+      Broken("the control's size changes with its bitmap's", PointText(control.X, control.Y));
   }
 
   void Perform(TOp op, const TArgs& a) {
@@ -658,6 +692,19 @@ private:
         break;
       }
       case TOp::SetPen: Canvas().Pen = PenOf(a); break;
+      case TOp::FloodFillWithin: {
+        std::array<TPoint, MaxCorners> corners{};
+        for (std::size_t i = 0; i < CornerCount(a); ++i) corners[i] = {a.I32(5 + 2 * i), a.I32(6 + 2 * i)};
+        FBounds.SetConvexOutline(corners.data(), CornerCount(a), a.I32(13), Canvas().Height());
+        Canvas().FloodFill(a.I32(0), a.I32(1), a.Color(2), FillStyleOf(a.Ordinal(3)), &FBounds);
+        break;
+      }
+      case TOp::FillAtWorldWithin: {
+        const std::array<TPoint3D, MaxCorners> corners = WorldCorners(a);
+        k.FillAtWorldWithin(FillStyleOf(a.Ordinal(0)), a.Real[1], a.Real[2], a.Real[3], corners.data(), CornerCount(a),
+                            a.I32(17));
+        break;
+      }
       case TOp::SetBrush: Canvas().Brush = BrushOf(a, Canvas().Brush); break;
       case TOp::SetSizeFailing: {
         struct TDisarm {
@@ -724,6 +771,15 @@ private:
       case TOp::FloodFill:
       case TOp::FillAtPlane:
       case TOp::FillAtWorld: units = 4 * area; break;
+      // Bounds: every row within the margin of the picture's rows, for each
+      // edge and for each row's band.
+      case TOp::FloodFillWithin:
+      case TOp::FillAtWorldWithin: {
+        const auto grow = static_cast<std::uint64_t>(std::clamp(a.I32(op == TOp::FloodFillWithin ? 13 : 17), 0, WidestDrawnPen));
+        const std::uint64_t rows = static_cast<std::uint64_t>(c.Height()) + 2 * grow + 2;
+        units = 4 * area + rows * (2 * grow + 2) + (MaxCorners + 1) * rows;
+        break;
+      }
       case TOp::SetSize:
       case TOp::SetSizeFailing: {
         const auto w = static_cast<std::uint64_t>(std::max(a.I32(0), 0));
@@ -822,8 +878,8 @@ private:
       Broken("only a size change changes the size", PointText(FAfter.Width, FAfter.Height));
 
     bool modelled = !IsFrame(op) && FLines.Count <= static_cast<int>(FLines.Lines.size());
-    const bool paints = op == TOp::ClearImage || op == TOp::FillRect || op == TOp::SetPixel || op == TOp::FloodFill ||
-                        op == TOp::FillAtPlane || op == TOp::FillAtWorld || IsSizeChange(op);
+    const bool paints = op == TOp::ClearImage || op == TOp::FillRect || op == TOp::SetPixel || IsFill(op) ||
+                        IsSizeChange(op);
     const bool draws = FLines.Count > 0 || (done && paints);
     // Calls that draw nothing are compared with the picture before them.
     const TPicture* expected = &FBefore;
@@ -840,12 +896,46 @@ private:
       expected = &FExpected;
     }
     if (modelled && FAfter != *expected) ReportDifference(outcome, *expected);
+    FollowClearColor(op, a, done, brushBefore);
 
     // The host hears of every change (a bitmap of no pixels has nothing to show).
     const bool changed = (!modelled || draws) && FAfter != FBefore;
     if (changed && !FAfter.Pixels.empty() && !FListener.HeardSinceTake)
       Broken("the host is told when the picture changes", "not told");
     std::swap(FBefore, FAfter);
+  }
+
+  // The colour of the last clear of the whole bitmap, which a growing bitmap
+  // gives its new pixels: a clear, or a solid rectangle over the whole picture.
+  void FollowClearColor(TOp op, const TArgs& a, bool done, const TBrush& brushBefore) {
+    if (IsFrame(op)) FClearKnown = false;
+    if (!done || FAfter.Pixels.empty()) return;
+    if (op == TOp::ClearImage) FClearColor = a.Color(0) & 0xFFFFFFu, FClearKnown = true;
+    const TRect whole{0, 0, FAfter.Width, FAfter.Height};
+    if (op == TOp::FillRect && brushBefore.Style() == TBrushStyle::Solid &&
+        IntersectRect({a.I32(0), a.I32(1), a.I32(2), a.I32(3)}, whole) == whole)
+      FClearColor = brushBefore.Color() & 0xFFFFFFu, FClearKnown = true;
+  }
+
+  // The canvas's bounds of a fill, as the reference works them out, on
+  // every row of the picture.
+  void CheckBounds(const TReferenceBounds& bounds) const {
+    for (std::int32_t y = 0; y < FBefore.Height; ++y) {
+      std::int64_t left = 0, right = -1;
+      if (y >= FBounds.Top() && y < FBounds.Bottom()) left = FBounds.Left(y), right = FBounds.Right(y);
+      // Only what falls in the picture matters.
+      const auto clip = [this](std::int64_t& lo, std::int64_t& hi) {
+        lo = std::max<std::int64_t>(lo, 0), hi = std::min<std::int64_t>(hi, FBefore.Width - 1);
+        if (lo > hi) lo = 0, hi = -1;
+      };
+      std::int64_t refLeft = bounds.Left(y), refRight = bounds.Right(y);
+      clip(left, right);
+      clip(refLeft, refRight);
+      if (left != refLeft || right != refRight)
+        Broken("a fill's bounds are the outline grown by the margin",
+               "row " + std::to_string(y) + ": " + std::to_string(left) + " to " + std::to_string(right) +
+                   ", expected " + std::to_string(refLeft) + " to " + std::to_string(refRight));
+    }
   }
 
   // What a call that paints without the pen leaves: FExpected, from the
@@ -857,11 +947,45 @@ private:
         const std::int32_t w = Canvas().Width(), h = Canvas().Height();
         if (w != std::max(a.I32(0), 0) || h != std::max(a.I32(1), 0))
           Broken("the bitmap takes the size asked for", PointText(w, h));
-        // What overlaps is kept; the rest is white.
-        TPicture resized{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), clWhite)};
-        for (std::int32_t y = 0; y < std::min(h, FBefore.Height); ++y)
-          for (std::int32_t x = 0; x < std::min(w, FBefore.Width); ++x) resized.At(x, y) = FBefore.At(x, y);
+        // What overlaps is kept; the rest takes the colour of the last clear
+        // (after a frame, whose clear is not modelled, the first new pixel's).
+        const std::int32_t keepW = std::min(w, FBefore.Width), keepH = std::min(h, FBefore.Height);
+        if (!FClearKnown && (w > keepW || h > keepH)) {
+          FClearColor = w > keepW ? FAfter.At(keepW, 0) : FAfter.At(0, keepH);
+          FClearKnown = true;
+        }
+        TPicture resized{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), FClearColor)};
+        for (std::int32_t y = 0; y < keepH; ++y)
+          for (std::int32_t x = 0; x < keepW; ++x) resized.At(x, y) = FBefore.At(x, y);
         FExpected = std::move(resized);
+        break;
+      }
+      case TOp::FloodFillWithin: {
+        const TReferenceBounds bounds(PixelCorners(a), a.I32(13), FBefore.Height);
+        CheckBounds(bounds);
+        FloodReferenceFill(FExpected, a.I32(0), a.I32(1), a.Color(2), FillStyleOf(a.Ordinal(3)) == TFillStyle::Surface,
+                           brushBefore, &bounds);
+        break;
+      }
+      case TOp::FillAtWorldWithin: {
+        // Point and corners projected as any world point is.
+        auto pixelOf = [this](double wx, double wy, double wz) {
+          double px = 0.0, py = 0.0;
+          TPoint p;
+          FImage.WorldToPlane(wx, wy, wz, px, py);
+          FImage.PlaneToPixel(px, py, p.X, p.Y);
+          return p;
+        };
+        const TPoint at = pixelOf(a.Real[1], a.Real[2], a.Real[3]);
+        std::vector<TPoint> corners;
+        for (const TPoint3D& c : WorldCorners(a)) {
+          if (corners.size() == CornerCount(a)) break;
+          corners.push_back(pixelOf(c.X, c.Y, c.Z));
+        }
+        const TReferenceBounds bounds(corners, a.I32(17), FBefore.Height);
+        const bool surface = FillStyleOf(a.Ordinal(0)) == TFillStyle::Surface;
+        const std::uint32_t key = surface && FBefore.Contains(at.X, at.Y) ? FBefore.At(at.X, at.Y) : penBefore.Color();
+        FloodReferenceFill(FExpected, at.X, at.Y, key, surface, brushBefore, &bounds);
         break;
       }
       case TOp::ClearImage: std::fill(FExpected.Pixels.begin(), FExpected.Pixels.end(), a.Color(0) & 0xFFFFFFu); break;
@@ -941,6 +1065,9 @@ private:
   TViewSettings FView = StartViewSettings();
   TLineRecorder FLines;
   TListener FListener;
+  TFillBounds FBounds;
+  bool FClearKnown = true;
+  std::uint32_t FClearColor = clWhite;
   int FCallNo = 0;
   int FFrames = 0;
   TOp FOp = TOp::Paint;
@@ -952,14 +1079,15 @@ private:
   static inline TPicture FBefore, FAfter, FExpected, FShown;
 };
 
-// The surface the light mode keeps from one input to the next.
-TKivoImage& KeptSurface() {
-  static TKivoImage* kept = [] {
-    auto* k = new TKivoImage;
-    SetUpSurface(*k);
-    return k;
-  }();
-  return *kept;
+// The surface the light mode keeps from one input to the next; renewed
+// when it cannot be reset.
+std::unique_ptr<TKivoImage>& KeptSurface() {
+  static std::unique_ptr<TKivoImage> kept;
+  if (!kept) {
+    kept = std::make_unique<TKivoImage>();
+    SetUpSurface(*kept);
+  }
+  return kept;
 }
 
 }  // namespace
@@ -977,7 +1105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   std::unique_ptr<TKivoImage> own;
   TKivoImage* image = nullptr;
   if (GLimits->KeepSurface) {
-    image = &KeptSurface();
+    image = KeptSurface().get();
   } else {
     own = std::make_unique<TKivoImage>();
     image = own.get();
@@ -996,7 +1124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   if (GLimits->KeepSurface) {
     // The kept surface goes back to where a new one starts, for the next input.
     static const TSurfaceState start = StateOf(fresh);
-    ResetSurface(*image);
+    if (!ResetSurface(*image)) {
+      KeptSurface().reset();
+      image = KeptSurface().get();
+    }
     const std::string reset = StateDifference(StateOf(*image), start);
     if (!reset.empty()) {
       std::fprintf(stderr, "vorn-fuzz: a kept surface, reset, differs from a new one: %s\n", reset.c_str());

@@ -292,6 +292,20 @@ SEEDS["light-size-changes"] = seq(
     call("LineTo", 3, 3), call("SetSize", 7, 0), call("Paint"), call("SetSize", -5, 17), call("SetSize", 1, 1),
     call("SetPixel", 0, 0, 0), call("SetSize", 61, 47), call("Paint"))
 
+SEEDS["light-bounded-fills"] = seq(
+    call("ClearImage", 0), pen(4, 0, 1, 0xFF), square(5, 5, 40, 40), call("MoveTo", 60, 0), call("LineTo", 0, 46),
+    brush(7, 0xFF00), call("FloodFillWithin", 20, 20, 0, 0, 4, 8, 8, 36, 8, 36, 36, 8, 36, 2),
+    brush(0, 0xFFFF), call("FloodFillWithin", 50, 40, 0, 0, 3, 45, 30, 60, 46, 40, 46, 0, 0, 0),
+    brush(6, 0xFF0000), call("FloodFillWithin", 2, 2, 0xFF, 1, 2, 0, 0, 60, 10, 0, 0, 0, 0, 5),
+    call("FloodFillWithin", 30, 30, 0, 0, 1, 30, 30, 0, 0, 0, 0, 0, 0, 1024),
+    call("FloodFillWithin", 1, 44, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3),
+    call("FloodFillWithin", 55, 3, 0, 0, 3, INT_MIN, INT_MIN, INT_MAX, 0, 0, INT_MAX, 0, 0, -7),
+    call("SetZoom", 1.0, 1.0), brush(4, 0xFF00FF),
+    call("FillAtWorldWithin", 0, 0.0, 0.0, 0.0, 4, -0.5, -0.5, 0.0, 0.5, -0.5, 0.0, 0.5, 0.5, 0.0, -0.5, 0.5, 0.0, 2),
+    call("FillAtWorldWithin", 1, 0.1, 0.1, 0.1, 3, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0),
+    call("FillAtWorldWithin", 0, 0.0, 0.0, 0.0, 2, NAN, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 2),
+    call("Paint"))
+
 
 def main():
     corpus = HERE / "corpus"
