@@ -924,8 +924,9 @@ private:
       std::int64_t left = 0, right = -1;
       if (y >= FBounds.Top() && y < FBounds.Bottom()) left = FBounds.Left(y), right = FBounds.Right(y);
       // Only what falls in the picture matters.
-      const auto clip = [this](std::int64_t& lo, std::int64_t& hi) {
-        lo = std::max<std::int64_t>(lo, 0), hi = std::min<std::int64_t>(hi, FBefore.Width - 1);
+      const std::int64_t width = FBefore.Width;
+      const auto clip = [width](std::int64_t& lo, std::int64_t& hi) {
+        lo = std::max<std::int64_t>(lo, 0), hi = std::min<std::int64_t>(hi, width - 1);
         if (lo > hi) lo = 0, hi = -1;
       };
       std::int64_t refLeft = bounds.Left(y), refRight = bounds.Right(y);
