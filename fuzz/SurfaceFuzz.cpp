@@ -951,10 +951,8 @@ private:
         // What overlaps is kept; the rest takes the colour of the last clear
         // (after a frame, whose clear is not modelled, the first new pixel's).
         const std::int32_t keepW = std::min(w, FBefore.Width), keepH = std::min(h, FBefore.Height);
-        if (!FClearKnown && (w > keepW || h > keepH)) {
-          FClearColor = w > keepW ? FAfter.At(keepW, 0) : FAfter.At(0, keepH);
-          FClearKnown = true;
-        }
+        if (!FClearKnown && w > keepW && h > 0) FClearColor = FAfter.At(keepW, 0), FClearKnown = true;
+        if (!FClearKnown && h > keepH && w > 0) FClearColor = FAfter.At(0, keepH), FClearKnown = true;
         TPicture resized{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), FClearColor)};
         for (std::int32_t y = 0; y < keepH; ++y)
           for (std::int32_t x = 0; x < keepW; ++x) resized.At(x, y) = FBefore.At(x, y);
