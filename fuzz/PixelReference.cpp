@@ -156,7 +156,8 @@ TLineReach DrawReferenceLine(TPicture& picture, TPoint from, TPoint to, const TP
   const std::int64_t stampH = std::min<std::int64_t>(2 * reachOut + 1, picture.Height);
   if ((along + 2 * reachOut) * stampW * stampH > budget) return reach;
 
-  std::vector<std::uint8_t> covered(picture.Pixels.size(), 0);
+  static std::vector<std::uint8_t, TOwnAllocator<std::uint8_t>> covered;  // kept: no memory made anew for each line
+  covered.assign(picture.Pixels.size(), 0);
   for (std::int64_t c = -reachOut; c < along + reachOut; ++c) {
     const std::int64_t i = walk.StepAt(c);
     if (i < 0 || i > walk.Steps) continue;
@@ -241,17 +242,20 @@ std::int64_t TReferenceBounds::Right(std::int64_t y) const {
 void FloodReferenceFill(TPicture& picture, std::int32_t x, std::int32_t y, std::uint32_t color, bool surface,
                         const TBrush& brush, const TReferenceBounds* bounds) {
   if (!picture.Contains(x, y)) return;
-  const TPicture before = picture;
+  static TPicture before;  // kept, like the scratch below: no memory made anew for each fill
+  before = picture;
   const std::uint32_t key = color & ColorBits;
   auto open = [&](std::int64_t px, std::int64_t py) {
     return (before.At(px, py) == key) == surface && (bounds == nullptr || bounds->Allows(px, py));
   };
   if (!open(x, y)) return;
-  std::vector<std::uint8_t> seen(picture.Pixels.size(), 0);
+  static std::vector<std::uint8_t, TOwnAllocator<std::uint8_t>> seen;
+  seen.assign(picture.Pixels.size(), 0);
   auto mark = [&](std::int64_t px, std::int64_t py) -> std::uint8_t& {
     return seen[static_cast<std::size_t>(py) * static_cast<std::size_t>(picture.Width) + static_cast<std::size_t>(px)];
   };
-  std::vector<TPoint> todo{{x, y}};
+  static std::vector<TPoint> todo;
+  todo.assign(1, {x, y});
   mark(x, y) = 1;
   while (!todo.empty()) {
     const TPoint p = todo.back();

@@ -4,15 +4,33 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Graphics.h"
+
+// std::allocator under a name of its own, so that vectors using it are types
+// of their own, all of whose code is compiled with the fuzzer's settings.
+// (libFuzzer's run time brings copies of some std::vector<unsigned> members
+// made without the sanitizer's container marks; where the linker takes
+// those, marked and unmarked code meet and report overflows that are not.)
+template <class T>
+struct TOwnAllocator : std::allocator<T> {
+  using value_type = T;
+  TOwnAllocator() = default;
+  template <class U>
+  TOwnAllocator(const TOwnAllocator<U>&) {}
+  template <class U>
+  struct rebind {
+    using other = TOwnAllocator<U>;
+  };
+};
 
 // A picture's colours (24 bits each), row by row.
 struct TPicture {
   std::int32_t Width = 0;
   std::int32_t Height = 0;
-  std::vector<std::uint32_t> Pixels;
+  std::vector<std::uint32_t, TOwnAllocator<std::uint32_t>> Pixels;
 
   bool Contains(std::int64_t x, std::int64_t y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
   std::uint32_t& At(std::int64_t x, std::int64_t y) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace {
 
@@ -58,14 +57,11 @@ void CountLineReach(const TPen& pen, const TLineReach& reach) {
   r.GapsLeft += static_cast<std::uint64_t>(reach.GapsLeft);
 }
 
-void CountWork(const char* op, std::uint64_t work, std::uint64_t bound) {
-  for (TReach::TWork& w : Reach().Work) {
-    if (w.Op != nullptr && std::strcmp(w.Op, op) != 0) continue;
-    w.Op = op;
-    ++w.Calls;
-    w.Share = std::max(w.Share, static_cast<double>(work) / static_cast<double>(bound));
-    return;
-  }
+void CountWork(std::size_t op, const char* name, std::uint64_t work, std::uint64_t bound) {
+  TReach::TWork& w = Reach().Work.at(op);
+  w.Op = name;
+  ++w.Calls;
+  w.Share = std::max(w.Share, static_cast<double>(work) / static_cast<double>(bound));
 }
 
 void CountRepeatedInput() { ++Reach().Repeated; }
@@ -99,7 +95,7 @@ void PrintReach(std::FILE* out) {
                static_cast<unsigned long long>(r.Repeated));
   bool any = false;
   for (const TReach::TWork& w : r.Work) {
-    if (w.Op == nullptr) break;
+    if (w.Op == nullptr) continue;
     if (!any) std::fprintf(out, "vorn-fuzz: largest share of its work bound a call used:");
     any = true;
     std::fprintf(out, " %s %.1f%% (%llu calls);", w.Op, 100.0 * w.Share, static_cast<unsigned long long>(w.Calls));

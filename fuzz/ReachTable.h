@@ -4,6 +4,7 @@
 // of a run.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -13,8 +14,9 @@
 // A checked line with at least one pixel in the picture.
 void CountLineReach(const TPen& pen, const TLineReach& reach);
 
-// A metered call of the named operation used `work` of its `bound`.
-void CountWork(const char* op, std::uint64_t work, std::uint64_t bound);
+// A metered call of operation number `op` (fewer than 64), named `name`,
+// used `work` of its `bound`.
+void CountWork(std::size_t op, const char* name, std::uint64_t work, std::uint64_t bound);
 
 // Inputs run twice for determinism.
 void CountRepeatedInput();

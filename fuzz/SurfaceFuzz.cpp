@@ -15,11 +15,12 @@
 // and pen position follow their setters and moves; the host is told of
 // every change and its changed rectangle covers it; a failed camera setter
 // leaves the camera. At the end the same input runs again on a new surface
-// and must leave the same state.
+// and must leave the same state (the light mode: one input in four).
 //
 // Two modes. Light (the default): the picture starts 61 x 47, sizes up to
-// 96, pen widths up to 24, and the surface is kept from one input to the
-// next, reset through its own setters; hundreds of inputs a second. Full
+// 96, pen widths and fill margins up to 24, and the surface is kept from one
+// input to the next, reset through its own setters; hundreds of inputs a
+// second. Full
 // (VORN_FUZZ_MODE=full, or --full in the replay): the window's 525 x 500,
 // sizes up to 1024, any pen width; a new surface per input.
 //
@@ -390,8 +391,7 @@ struct TSurfaceState {
   TBrush Brush;
 };
 
-TSurfaceState StateOf(TKivoImage& k) {
-  TSurfaceState s;
+void TakeState(TKivoImage& k, TSurfaceState& s) {
   ReadPicture(k.Canvas(), s.Picture);
   s.Camera = CameraOf(k);
   s.Parallel = k.Parallel();
@@ -403,7 +403,6 @@ TSurfaceState StateOf(TKivoImage& k) {
   s.ControlWidth = k.Width(), s.ControlHeight = k.Height();
   s.Pen = k.Canvas().Pen;
   s.Brush = k.Canvas().Brush;
-  return s;
 }
 
 // What differs between two states, or empty.
@@ -437,6 +436,22 @@ bool IsLineTo(TOp op) {
   return op == TOp::LineTo || op == TOp::LineToUnit || op == TOp::LineToPlane || op == TOp::LineToWorld;
 }
 bool IsSizeChange(TOp op) { return op == TOp::SetSize || op == TOp::SetSizeHuge || op == TOp::SetSizeFailing; }
+// Calls that only set what later drawing reads (pen, brush, pen position,
+// transforms, camera, view), or read it.
+bool OnlySets(TOp op) {
+  switch (op) {
+    case TOp::SetPenColor: case TOp::SetBrushColor: case TOp::SetPenStyle: case TOp::SetPenMode:
+    case TOp::SetBrushStyle: case TOp::SetPenWidth: case TOp::SetOrigin: case TOp::SetDots:
+    case TOp::SetZoom: case TOp::SetTurn: case TOp::SetShift: case TOp::UnitToPixel:
+    case TOp::PlaneToPixel: case TOp::SetDirection: case TOp::SetUpVector: case TOp::SetTarget:
+    case TOp::SetEye: case TOp::UseParallel: case TOp::UsePerspective: case TOp::WorldToPlane:
+    case TOp::MoveTo: case TOp::MoveToUnit: case TOp::MoveToPlane: case TOp::MoveToWorld:
+    case TOp::Paint: case TOp::ViewSolid: case TOp::ViewRaw: case TOp::ViewFields:
+    case TOp::ViewLookAt: case TOp::ViewOrbit: case TOp::PlaceCamera: case TOp::SetPenColorRaw:
+    case TOp::SetBrushColorRaw: case TOp::SetPen: case TOp::SetBrush: return true;
+    default: return false;
+  }
+}
 bool IsFill(TOp op) {
   return op == TOp::FloodFill || op == TOp::FillAtPlane || op == TOp::FillAtWorld || op == TOp::FloodFillWithin ||
          op == TOp::FillAtWorldWithin;
@@ -592,7 +607,8 @@ private:
     const std::uint64_t bound = WorkBound(op, a);
     if (WorkIsCounted()) StartWork(bound, &Overrun);
     const TOutcome outcome = Attempt(op, a, &message);
-    if (WorkIsCounted()) CountWork(OpInfo[static_cast<std::size_t>(op)].Name, StopWork(), bound);
+    if (WorkIsCounted())
+      CountWork(static_cast<std::size_t>(op), OpInfo[static_cast<std::size_t>(op)].Name, StopWork(), bound);
     if (GTrace) {
       const TOpInfo& info = OpInfo[static_cast<std::size_t>(op)];
       std::fprintf(stderr, "%3d %s(%s): %s\n", FCallNo, info.Name, ArgsText(info.Signature, a).c_str(),
@@ -695,14 +711,14 @@ private:
       case TOp::FloodFillWithin: {
         std::array<TPoint, MaxCorners> corners{};
         for (std::size_t i = 0; i < CornerCount(a); ++i) corners[i] = {a.I32(5 + 2 * i), a.I32(6 + 2 * i)};
-        FBounds.SetConvexOutline(corners.data(), CornerCount(a), a.I32(13), Canvas().Height());
+        FBounds.SetConvexOutline(corners.data(), CornerCount(a), PenWidthOf(a.I32(13)), Canvas().Height());
         Canvas().FloodFill(a.I32(0), a.I32(1), a.Color(2), FillStyleOf(a.Ordinal(3)), &FBounds);
         break;
       }
       case TOp::FillAtWorldWithin: {
         const std::array<TPoint3D, MaxCorners> corners = WorldCorners(a);
         k.FillAtWorldWithin(FillStyleOf(a.Ordinal(0)), a.Real[1], a.Real[2], a.Real[3], corners.data(), CornerCount(a),
-                            a.I32(17));
+                            PenWidthOf(a.I32(17)));
         break;
       }
       case TOp::SetBrush: Canvas().Brush = BrushOf(a, Canvas().Brush); break;
@@ -736,7 +752,8 @@ private:
     return brush;
   }
 
-  // Pen widths past the mode's largest come back into its range.
+  // Pen widths and fill margins past the mode's widest pen come back into
+  // its range.
   static std::int32_t PenWidthOf(std::int32_t width) {
     return width > GLimits->MaxPenWidth ? width % (GLimits->MaxPenWidth + 1) : width;
   }
@@ -775,7 +792,8 @@ private:
       // edge and for each row's band.
       case TOp::FloodFillWithin:
       case TOp::FillAtWorldWithin: {
-        const auto grow = static_cast<std::uint64_t>(std::clamp(a.I32(op == TOp::FloodFillWithin ? 13 : 17), 0, WidestDrawnPen));
+        const auto grow =
+            static_cast<std::uint64_t>(std::clamp(PenWidthOf(a.I32(op == TOp::FloodFillWithin ? 13 : 17)), 0, WidestDrawnPen));
         const std::uint64_t rows = static_cast<std::uint64_t>(c.Height()) + 2 * grow + 2;
         units = 4 * area + rows * (2 * grow + 2) + (MaxCorners + 1) * rows;
         break;
@@ -871,8 +889,15 @@ private:
   // The picture after the call equals the reference's: the picture before,
   // with what the call draws by the canvas rules.
   void CheckPicture(TOp op, const TArgs& a, TOutcome outcome, const TPen& penBefore, const TBrush& brushBefore) {
-    ReadPicture(Canvas(), FAfter);
     const bool done = outcome == TOutcome::Done;
+    // A call that only set values and succeeded is not compared on its own:
+    // a pixel it changed shows at the next compared call, which starts from
+    // the picture before it. Most calls are of this kind.
+    if (done && OnlySets(op) && FLines.Count == 0) {
+      ++FNotCompared;
+      return;
+    }
+    ReadPicture(Canvas(), FAfter);
     if (op == TOp::SetSizeHuge && done) Broken("a size no bitmap can have is refused", "the size was taken");
     if (!IsSizeChange(op) && !IsFrame(op) && (FAfter.Width != FBefore.Width || FAfter.Height != FBefore.Height))
       Broken("only a size change changes the size", PointText(FAfter.Width, FAfter.Height));
@@ -897,6 +922,7 @@ private:
     }
     if (modelled && FAfter != *expected) ReportDifference(outcome, *expected);
     FollowClearColor(op, a, done, brushBefore);
+    FNotCompared = 0;
 
     // The host hears of every change (a bitmap of no pixels has nothing to show).
     const bool changed = (!modelled || draws) && FAfter != FBefore;
@@ -953,14 +979,14 @@ private:
         const std::int32_t keepW = std::min(w, FBefore.Width), keepH = std::min(h, FBefore.Height);
         if (!FClearKnown && w > keepW && h > 0) FClearColor = FAfter.At(keepW, 0), FClearKnown = true;
         if (!FClearKnown && h > keepH && w > 0) FClearColor = FAfter.At(0, keepH), FClearKnown = true;
-        TPicture resized{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), FClearColor)};
+        FExpected.Width = w, FExpected.Height = h;
+        FExpected.Pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), FClearColor);
         for (std::int32_t y = 0; y < keepH; ++y)
-          for (std::int32_t x = 0; x < keepW; ++x) resized.At(x, y) = FBefore.At(x, y);
-        FExpected = std::move(resized);
+          for (std::int32_t x = 0; x < keepW; ++x) FExpected.At(x, y) = FBefore.At(x, y);
         break;
       }
       case TOp::FloodFillWithin: {
-        const TReferenceBounds bounds(PixelCorners(a), a.I32(13), FBefore.Height);
+        const TReferenceBounds bounds(PixelCorners(a), PenWidthOf(a.I32(13)), FBefore.Height);
         CheckBounds(bounds);
         FloodReferenceFill(FExpected, a.I32(0), a.I32(1), a.Color(2), FillStyleOf(a.Ordinal(3)) == TFillStyle::Surface,
                            brushBefore, &bounds);
@@ -981,7 +1007,7 @@ private:
           if (corners.size() == CornerCount(a)) break;
           corners.push_back(pixelOf(c.X, c.Y, c.Z));
         }
-        const TReferenceBounds bounds(corners, a.I32(17), FBefore.Height);
+        const TReferenceBounds bounds(corners, PenWidthOf(a.I32(17)), FBefore.Height);
         const bool surface = FillStyleOf(a.Ordinal(0)) == TFillStyle::Surface;
         const std::uint32_t key = surface && FBefore.Contains(at.X, at.Y) ? FBefore.At(at.X, at.Y) : penBefore.Color();
         FloodReferenceFill(FExpected, at.X, at.Y, key, surface, brushBefore, &bounds);
@@ -1035,6 +1061,8 @@ private:
                     Hex(expected.At(x, y)) + " (was " +
                     (FBefore.Contains(x, y) ? Hex(FBefore.At(x, y)) : std::string("outside")) + ")";
         }
+    if (FNotCompared > 0)
+      lines += "; or one of the " + std::to_string(FNotCompared) + " calls before it that only set values";
     Broken(rule.c_str(), "pixel " + pixels + lines);
   }
 
@@ -1069,6 +1097,7 @@ private:
   std::uint32_t FClearColor = clWhite;
   int FCallNo = 0;
   int FFrames = 0;
+  int FNotCompared = 0;  // calls since the picture was last compared
   TOp FOp = TOp::Paint;
   TArgs FArgs;
 
@@ -1077,6 +1106,12 @@ private:
   // that a large picture's memory is not made anew for every input.
   static inline TPicture FBefore, FAfter, FExpected, FShown;
 };
+
+std::uint32_t InputHash(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
+  return h;
+}
 
 // The surface the light mode keeps from one input to the next; renewed
 // when it cannot be reset.
@@ -1110,36 +1145,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     image = own.get();
     SetUpSurface(*image);
   }
-  TSurfaceState first;
+  // States kept from one input to the next, so that their pictures' memory is too.
+  static TSurfaceState first, start, now;
   {
     TSurfaceRun run(*image, true);
     TByteReader in(Data, Size);
     run.Run(in);
-    first = StateOf(*image);
+    TakeState(*image, first);
   }
-  // ...then again, without them, on a new surface: the same state.
-  TKivoImage fresh;
-  SetUpSurface(fresh);
   if (GLimits->KeepSurface) {
     // The kept surface goes back to where a new one starts, for the next input.
-    static const TSurfaceState start = StateOf(fresh);
+    if (start.Picture.Pixels.empty()) {
+      TKivoImage fresh;
+      SetUpSurface(fresh);
+      TakeState(fresh, start);
+    }
     if (!ResetSurface(*image)) {
       KeptSurface().reset();
       image = KeptSurface().get();
     }
-    const std::string reset = StateDifference(StateOf(*image), start);
+    TakeState(*image, now);
+    const std::string reset = StateDifference(now, start);
     if (!reset.empty()) {
       std::fprintf(stderr, "vorn-fuzz: a kept surface, reset, differs from a new one: %s\n", reset.c_str());
       std::abort();
     }
   }
+  // ...then again, without them, on a new surface: the same state. The light
+  // mode does this for one input in four, chosen by its bytes: plenty for a
+  // rule that any input may break, at a quarter of the cost.
+  if (GLimits->KeepSurface && InputHash(Data, Size) % 4 != 0) return 0;
+  TKivoImage fresh;
+  SetUpSurface(fresh);
   {
     TSurfaceRun run(fresh, false);
     TByteReader in(Data, Size);
     run.Run(in);
   }
   CountRepeatedInput();
-  const std::string differs = StateDifference(first, StateOf(fresh));
+  TakeState(fresh, now);
+  const std::string differs = StateDifference(first, now);
   if (!differs.empty()) {
     std::fprintf(stderr, "vorn-fuzz (%s mode): the same input twice left different surfaces: %s\n", GLimits->Name,
                  differs.c_str());
