@@ -27,6 +27,7 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
 int main(int argc, char** argv) {
   std::vector<fs::path> inputs;
   bool report = false;
+  RepeatEverySurfaceFuzzInput();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--trace") {

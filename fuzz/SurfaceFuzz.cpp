@@ -15,14 +15,15 @@
 // and pen position follow their setters and moves; the host is told of
 // every change and its changed rectangle covers it; a failed camera setter
 // leaves the camera. At the end the same input runs again on a new surface
-// and must leave the same state (the light mode: one input in four).
+// and must leave the same state (in a campaign one input in four, in the
+// full mode one in two; in the corpus replay every input).
 //
 // Two modes. Light (the default): the picture starts 61 x 47, sizes up to
-// 96, pen widths and fill margins up to 24, and the surface is kept from one
-// input to the next, reset through its own setters; hundreds of inputs a
-// second. Full
-// (VORN_FUZZ_MODE=full, or --full in the replay): the window's 525 x 500,
-// sizes up to 1024, any pen width; a new surface per input.
+// 96, pen widths and fill margins up to 24; hundreds of inputs a second.
+// Full (VORN_FUZZ_MODE=full, or --full in the replay): the window's 525 x
+// 500, sizes up to 1024, any pen width. Both keep one surface from one
+// input to the next, reset through its own setters (and checked against a
+// new one), so that no input pays for a new bitmap.
 //
 // Input: an op byte (taken modulo the number of ops), then the op's
 // arguments as its signature in VORN_SURFACE_OPS says:
@@ -152,14 +153,14 @@ constexpr int MaxFramesPerInput = 8;
 struct TLimits {
   const char* Name;
   std::int32_t StartWidth, StartHeight;
-  std::int32_t MaxSide;      // sizes are reduced to -MaxSide..MaxSide
-  std::int32_t MaxPenWidth;  // wider pens are taken modulo one more than this
-  bool KeepSurface;          // one surface for all inputs, reset between them
+  std::int32_t MaxSide;         // sizes are reduced to -MaxSide..MaxSide
+  std::int32_t MaxPenWidth;     // wider pens are taken modulo one more than this
+  std::uint32_t RepeatOneIn;    // inputs run a second time: one in this many
   std::int64_t WideLineBudget;  // steps the reference may spend on one wide line
 };
 
-constexpr TLimits LightLimits{"light", 61, 47, 96, 24, true, std::int64_t{1} << 22};
-constexpr TLimits FullLimits{"full", 525, 500, 1024, INT32_MAX, false, std::int64_t{1} << 24};
+constexpr TLimits LightLimits{"light", 61, 47, 96, 24, 4, std::int64_t{1} << 22};
+constexpr TLimits FullLimits{"full", 525, 500, 1024, INT32_MAX, 2, std::int64_t{1} << 24};
 
 const TLimits* GLimits = std::getenv("VORN_FUZZ_MODE") != nullptr && std::strcmp(std::getenv("VORN_FUZZ_MODE"), "full") == 0
                              ? &FullLimits
@@ -167,6 +168,8 @@ const TLimits* GLimits = std::getenv("VORN_FUZZ_MODE") != nullptr && std::strcmp
 
 // On with --trace in the replay, or VORN_FUZZ_TRACE=1 in any build.
 bool GTrace = std::getenv("VORN_FUZZ_TRACE") != nullptr;
+// Every input runs twice (the corpus replay), not one in a few.
+bool GRepeatAll = false;
 
 // The work bound of a call: memory accesses per unit of work its arguments
 // and the picture allow (a pixel of the picture, a step of a line, a row of
@@ -1075,12 +1078,18 @@ private:
     if (!r.IsEmpty() && IntersectRect(r, c.ClipRect()) != r)
       Broken("the changed rectangle lies inside the bitmap", RectText(r) + " in " + RectText(c.ClipRect()));
     if (c.Width() == FShown.Width && c.Height() == FShown.Height) {
-      for (std::int32_t y = 0; y < FBefore.Height; ++y)
+      const auto w = static_cast<std::size_t>(FBefore.Width);
+      for (std::int32_t y = 0; y < FBefore.Height; ++y) {
+        const auto row = FBefore.Pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * w);
+        const auto shown = FShown.Pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * w);
+        if (std::equal(row, row + static_cast<std::ptrdiff_t>(w), shown)) continue;
         for (std::int32_t x = 0; x < FBefore.Width; ++x) {
           const bool inside = x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
           if (!inside && FBefore.At(x, y) != FShown.At(x, y))
-            Broken("every changed pixel lies in the changed rectangle", "pixel " + PointText(x, y) + " outside " + RectText(r));
+            Broken("every changed pixel lies in the changed rectangle",
+                   "pixel " + PointText(x, y) + " outside " + RectText(r));
         }
+      }
     }
     FShown = FBefore;
   }
@@ -1113,7 +1122,7 @@ std::uint32_t InputHash(const std::uint8_t* data, std::size_t size) {
   return h;
 }
 
-// The surface the light mode keeps from one input to the next; renewed
+// The surface kept from one input to the next; renewed
 // when it cannot be reset.
 std::unique_ptr<TKivoImage>& KeptSurface() {
   static std::unique_ptr<TKivoImage> kept;
@@ -1130,21 +1139,15 @@ void SetSurfaceFuzzTrace(bool On) { GTrace = On; }
 
 void SetSurfaceFuzzMode(bool Full) { GLimits = Full ? &FullLimits : &LightLimits; }
 
+void RepeatEverySurfaceFuzzInput() { GRepeatAll = true; }
+
 const char* SurfaceFuzzModeName() { return GLimits->Name; }
 
 void PrintSurfaceFuzzReport() { PrintReach(stderr); }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-  // First with the rules, on the kept surface (light) or a new one (full)...
-  std::unique_ptr<TKivoImage> own;
-  TKivoImage* image = nullptr;
-  if (GLimits->KeepSurface) {
-    image = KeptSurface().get();
-  } else {
-    own = std::make_unique<TKivoImage>();
-    image = own.get();
-    SetUpSurface(*image);
-  }
+  // First with the rules, on the kept surface...
+  TKivoImage* image = KeptSurface().get();
   // States kept from one input to the next, so that their pictures' memory is too.
   static TSurfaceState first, start, now;
   {
@@ -1153,28 +1156,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     run.Run(in);
     TakeState(*image, first);
   }
-  if (GLimits->KeepSurface) {
-    // The kept surface goes back to where a new one starts, for the next input.
-    if (start.Picture.Pixels.empty()) {
-      TKivoImage fresh;
-      SetUpSurface(fresh);
-      TakeState(fresh, start);
-    }
-    if (!ResetSurface(*image)) {
-      KeptSurface().reset();
-      image = KeptSurface().get();
-    }
-    TakeState(*image, now);
-    const std::string reset = StateDifference(now, start);
-    if (!reset.empty()) {
-      std::fprintf(stderr, "vorn-fuzz: a kept surface, reset, differs from a new one: %s\n", reset.c_str());
-      std::abort();
-    }
+  // The kept surface goes back to where a new one starts, for the next input.
+  if (start.Picture.Pixels.empty()) {
+    TKivoImage fresh;
+    SetUpSurface(fresh);
+    TakeState(fresh, start);
   }
-  // ...then again, without them, on a new surface: the same state. The light
-  // mode does this for one input in four, chosen by its bytes: plenty for a
-  // rule that any input may break, at a quarter of the cost.
-  if (GLimits->KeepSurface && InputHash(Data, Size) % 4 != 0) return 0;
+  if (!ResetSurface(*image)) {
+    KeptSurface().reset();
+    image = KeptSurface().get();
+  }
+  TakeState(*image, now);
+  const std::string reset = StateDifference(now, start);
+  if (!reset.empty()) {
+    std::fprintf(stderr, "vorn-fuzz: a kept surface, reset, differs from a new one: %s\n", reset.c_str());
+    std::abort();
+  }
+  // ...then again, without them, on a new surface: the same state. A
+  // campaign does this for some inputs, chosen by their bytes: plenty for a
+  // rule that any input may break, at a fraction of the cost.
+  if (!GRepeatAll && InputHash(Data, Size) % GLimits->RepeatOneIn != 0) return 0;
   TKivoImage fresh;
   SetUpSurface(fresh);
   {
@@ -1196,7 +1197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::fprintf(stderr, "vorn-fuzz: %s mode: pictures start %d x %d, sizes up to %d, %s\n", GLimits->Name,
                GLimits->StartWidth, GLimits->StartHeight, GLimits->MaxSide,
-               GLimits->KeepSurface ? "narrow pens, one surface kept between inputs" : "any pen width");
+               GLimits->MaxPenWidth < WidestDrawnPen ? "narrow pens" : "any pen width");
   std::atexit(PrintSurfaceFuzzReport);
   return 0;
 }

@@ -16,6 +16,10 @@ void SetSurfaceFuzzTrace(bool On);
 void SetSurfaceFuzzMode(bool Full);
 const char* SurfaceFuzzModeName();
 
+// Every input runs a second time on a new surface (a campaign does this
+// for one input in a few); for the corpus replay.
+void RepeatEverySurfaceFuzzInput();
+
 // Writes to stderr what the run reached: the pen settings of the lines
 // checked against the reference, dash gaps, repeated inputs, work shares.
 void PrintSurfaceFuzzReport();
