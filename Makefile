@@ -24,7 +24,9 @@ build: $(BUILD)/CMakeCache.txt
 build-san: $(SAN_BUILD)/CMakeCache.txt
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
-run: build
+# Builds only what the viewer needs, then starts it.
+run: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target vorn
 	$(BUILD)/viewer/vorn
 
 # Every test, the full soak (label soak) included, in both builds: what CI runs.

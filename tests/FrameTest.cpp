@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "CanvasTestUtil.h"
 #include "FrameTestUtil.h"
 #include "RunErrors.h"
 #include "SolidTables.h"
@@ -184,6 +185,45 @@ TEST(Frame, OrbitWrapsAndTurnsItsPlane) {
 }
 
 // A failed range check ends the frame where it stands: what was drawn stays.
+// A tick back undoes a tick, the plane's turn at the circle's end included,
+// and draws the same picture as the tick it undoes.
+TEST(Frame, StepBackUndoesAStep) {
+  const struct {
+    int Lat, Lon;
+  } starts[] = {{0, 60}, {357, 60}, {0, 0}, {357, 357}, {3, 0}};
+  for (const auto& s : starts) {
+    TFrameFixture t, before;
+    t.DrawAt(s.Lat, s.Lon);
+    before.DrawAt(s.Lat, s.Lon);
+    before.DrawAt(s.Lat, s.Lon);
+    StepOrbit(t.View, t.Image);
+    StepOrbitBack(t.View, t.Image);
+    EXPECT_EQ(t.View.OrbitLat, s.Lat);
+    EXPECT_EQ(t.View.OrbitLon, s.Lon);
+    EXPECT_EQ(FirstDifference(t.Image.Canvas(), before.Image.Canvas()), "") << s.Lat << ", " << s.Lon;
+    StepOrbitBack(t.View, t.Image);
+    StepOrbit(t.View, t.Image);
+    EXPECT_EQ(t.View.OrbitLat, s.Lat);
+    EXPECT_EQ(t.View.OrbitLon, s.Lon);
+  }
+}
+
+TEST(Frame, TurningByHandWrapsEachAngleOnItsOwn) {
+  const struct {
+    int Lat, Lon, LatSteps, LonSteps, WantLat, WantLon;
+  } cases[] = {
+      {357, 357, 1, 1, 0, 0},  {0, 0, -1, -1, 357, 357}, {0, 60, 0, 0, 0, 60},
+      {3, 60, 240, -360, 3, 60}, {3, 60, 121, 2, 6, 66},  {0, 60, -2147483647, 2147483647, 339, 81},
+  };
+  for (const auto& c : cases) {
+    TViewSettings v = StartViewSettings();
+    v.OrbitLat = c.Lat, v.OrbitLon = c.Lon;
+    TurnOrbit(v, c.LatSteps, c.LonSteps);
+    EXPECT_EQ(v.OrbitLat, c.WantLat) << c.LatSteps;
+    EXPECT_EQ(v.OrbitLon, c.WantLon) << c.LonSteps;
+  }
+}
+
 TEST(Frame, RangeCheckFailureEndsTheFrame) {
   TFrameFixture t;
   t.View.SolidNo = 6;

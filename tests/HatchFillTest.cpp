@@ -109,11 +109,12 @@ struct TSweepResult {
 };
 
 // One circle of the orbit (120 ticks) from lat 0 at the given lon, with the
-// regular outline. A second surface draws the same frames without fills;
+// regular outline, on a picture just large enough for the solid in either
+// projection. A second surface draws the same frames without fills;
 // both start with the hatch brush, so that the dotted lines' gaps are left
 // alike, and what differs is what the fills left.
 TSweepResult RunSweep(const TSweep& s, const std::vector<int>& leaveOut) {
-  TFrameFixture filled, bare;
+  TFrameFixture filled(241, 241), bare(241, 241);
   for (TFrameFixture* t : {&filled, &bare}) {
     t->View.SolidNo = static_cast<std::uint8_t>(s.SolidNo);
     t->View.FaceStart = FaceStartOf(s.SolidNo);

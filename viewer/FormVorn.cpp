@@ -10,6 +10,7 @@
 #include "CheckListBox.h"
 #include "FloatFormat.h"
 #include "Frame.h"
+#include "HandControl.h"
 #include "HandlerGuard.h"
 #include "ImageHost.h"
 #include "RadioGroup.h"
@@ -25,6 +26,7 @@ TFormVorn::TFormVorn(QWidget* Parent) : QWidget(Parent) {
   CreateControls();
   SetTabOrder();
   ConnectHandlers();
+  Hand = new THandControl(*this);
   Guarded(this, &TFormVorn::FormCreate)();
 }
 
@@ -51,6 +53,7 @@ void TFormVorn::ConnectHandlers() {
   connect(BtnTeishi, &QPushButton::clicked, this, Guarded(this, &TFormVorn::BtnTeishiClick));
   connect(ButtonClose, &QPushButton::clicked, this, Guarded(this, &TFormVorn::ButtonCloseClick));
   connect(Timer1, &QTimer::timeout, this, Guarded(this, &TFormVorn::Timer1Timer));
+  connect(KivoImage1Host, &TImageHost::Resized, this, Guarded(this, &TFormVorn::KivoImage1Resize));
 }
 
 void TFormVorn::resizeEvent(QResizeEvent* Event) {
@@ -144,6 +147,15 @@ void TFormVorn::BtnTeishiClick() {
 }
 
 void TFormVorn::ButtonCloseClick() { close(); }
+
+void TFormVorn::KivoImage1Resize() {
+  // Before the first tick there is no picture, and the first frame must start
+  // from the state a fresh program has.
+  if (!KivoImage1.HasPicture()) return;
+  // What the next paint would do, done first so that the frame is centred.
+  KivoImage1.SetOrigin(KivoImage1.Width() / 2, KivoImage1.Height() / 2);
+  DrawSolid(View, KivoImage1);
+}
 
 void TFormVorn::Timer1Timer() {
   // Ticks never overlap, and a frame that fails leaves the animation stopped.

@@ -17,6 +17,7 @@ class QPushButton;
 class QSlider;
 class QTimer;
 class TCheckListBox;
+class THandControl;
 class TImageHost;
 class TPanel;
 class TRadioGroup;
@@ -62,6 +63,9 @@ public:
   QPushButton* ButtonClose;
   QTimer* Timer1;
 
+  // Additions beside the designed window: the solid by hand.
+  THandControl* Hand;
+
   // Handlers, each connected through the one error guard.
   void FormCreate();
   void RdoMensuuClick();
@@ -78,6 +82,9 @@ public:
   void BtnTeishiClick();
   void ButtonCloseClick();
   void Timer1Timer();
+  // The drawing area changed its size: the frame for the current angles and
+  // settings is drawn again about the new centre (no orbit step).
+  void KivoImage1Resize();
 
 protected:
   void resizeEvent(QResizeEvent* Event) override;

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #if defined(__linux__)
@@ -48,17 +49,33 @@ QLineEdit* MakeCoordinateEdit(TPanel* Parent, int Left, const char* Name) {
   return edit;
 }
 
-TUpDown* MakeCoordinateUpDown(TPanel* Parent, int Left, const char* Name) {
+// The up-down lies over the right end of its field: the field's keys and
+// wheel step it, and the field's text stops short of it. For "-1.00" to fit
+// in the narrowest field the digits sit a pixel closer and the text starts
+// a pixel nearer the frame.
+TUpDown* MakeCoordinateUpDown(TPanel* Parent, QLineEdit* Field, int Left, const char* Name) {
   auto* upDown = Named(new TUpDown(Parent), Name);
   upDown->SetRange(-100, 100);
   upDown->SetIncrement(1);
   upDown->SetPosition(0);
   Parent->Place(upDown, Left, 4, 12, 24);
+  upDown->ServeField(Field);
+
+  QFont font = Field->font();
+  font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+  Field->setFont(font);
+  // Between the field's right edge and its text lie the frame and Qt's own
+  // text margin.
+  constexpr int FrameAndMargin = 3;
+  const int covered = Field->geometry().right() + 1 - upDown->geometry().left();
+  Field->setTextMargins(-1, 0, std::max(covered - FrameAndMargin, 0), 0);
   return upDown;
 }
 
 QPushButton* MakeButton(const QString& Caption, TPanel* Parent, int Left, const char* Name) {
   auto* button = Named(new QPushButton(Caption, Parent), Name);
+  // Enter presses a focused button, as Space does.
+  button->setAutoDefault(true);
   Parent->Place(button, Left, 3, 48, 24);
   return button;
 }
@@ -94,6 +111,8 @@ void TFormVorn::CreateControls() {
 
   // Restored, the window has its stored size, centred on the screen.
   resize(711, 500);
+  // No smaller, so that no control ever hides under another.
+  setMinimumSize(711, 500);
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - QPoint(StoredWidth / 2, StoredHeight / 2));
   setWindowState(Qt::WindowMaximized);
@@ -143,9 +162,9 @@ void TFormVorn::CreateControls() {
   EdtObjectY = MakeCoordinateEdit(PnlObject, 84, "EdtObjectY");
   EdtObjectZ = MakeCoordinateEdit(PnlObject, 128, "EdtObjectZ");
   // Made after the edits, so they lie over the edits' right ends.
-  UpdObjectX = MakeCoordinateUpDown(PnlObject, 72, "UpdObjectX");
-  UpdObjectY = MakeCoordinateUpDown(PnlObject, 112, "UpdObjectY");
-  UpdObjectZ = MakeCoordinateUpDown(PnlObject, 160, "UpdObjectZ");
+  UpdObjectX = MakeCoordinateUpDown(PnlObject, EdtObjectX, 72, "UpdObjectX");
+  UpdObjectY = MakeCoordinateUpDown(PnlObject, EdtObjectY, 112, "UpdObjectY");
+  UpdObjectZ = MakeCoordinateUpDown(PnlObject, EdtObjectZ, 160, "UpdObjectZ");
 
   PnlSpeed = MakeTopPanel(PnlMain, 299, 43, "PnlSpeed");
   PnlSpeed->SetBorderStyle(TBorderStyle::Single);

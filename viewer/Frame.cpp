@@ -36,6 +36,27 @@ void StepOrbit(TViewSettings& View, TKivoImage& Image) {
   DrawSolid(View, Image);
 }
 
+namespace {
+
+// Angle + Steps * 3 degrees, within 0..359.
+std::int32_t TurnedBy(std::int32_t Angle, int Steps) {
+  const std::int64_t turned = (std::int64_t{Angle} + std::int64_t{Steps} % 120 * OrbitStep) % 360;
+  return static_cast<std::int32_t>(turned < 0 ? turned + 360 : turned);
+}
+
+}  // namespace
+
+void StepOrbitBack(TViewSettings& View, TKivoImage& Image) {
+  if (View.OrbitLat == 0) View.OrbitLon = TurnedBy(View.OrbitLon, -1);
+  View.OrbitLat = TurnedBy(View.OrbitLat, -1);
+  DrawSolid(View, Image);
+}
+
+void TurnOrbit(TViewSettings& View, int LatSteps, int LonSteps) {
+  View.OrbitLat = TurnedBy(View.OrbitLat, LatSteps);
+  View.OrbitLon = TurnedBy(View.OrbitLon, LonSteps);
+}
+
 void PlaceCamera(TViewSettings& View, TKivoImage& Image) {
   const double a = View.OrbitLat * DegToRad;
   const double b = View.OrbitLon * DegToRad;

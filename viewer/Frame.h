@@ -10,6 +10,16 @@
 // 3 degrees after each full circle) and draws the frame.
 void StepOrbit(TViewSettings& View, TKivoImage& Image);
 
+// Undoes one StepOrbit (the plane's turn included when the angle along the
+// orbit goes back past 0) and draws the frame: the tick before.
+void StepOrbitBack(TViewSettings& View, TKivoImage& Image);
+
+// Moves the orbit angles by whole steps of 3 degrees either way, as turning
+// the solid by hand does: LatSteps along the orbit, LonSteps the orbit's
+// plane, each on its own (no plane turn when the angle along the orbit
+// passes 0). Draws nothing.
+void TurnOrbit(TViewSettings& View, int LatSteps, int LonSteps);
+
 // Puts the eye on the sphere of radius 5 from the orbit angles and hands eye,
 // point looked at, direction and up vector to the camera.
 void PlaceCamera(TViewSettings& View, TKivoImage& Image);

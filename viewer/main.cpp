@@ -1,11 +1,4 @@
 // Program start: the application object, the main window, the message loop.
-#include <QApplication>
+#include "ProgramStart.h"
 
-#include "FormVorn.h"
-
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  TFormVorn form;
-  form.show();
-  return QApplication::exec();
-}
+int main(int argc, char* argv[]) { return RunViewer(argc, argv); }

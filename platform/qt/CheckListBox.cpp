@@ -1,5 +1,7 @@
 #include "CheckListBox.h"
 
+#include <QMouseEvent>
+
 #include "RunErrors.h"
 
 TCheckListBox::TCheckListBox(const QStringList& Items, QWidget* Parent) : QListWidget(Parent) {
@@ -34,4 +36,11 @@ void TCheckListBox::SetChecked(int Index, bool Checked) {
 void TCheckListBox::ItemChanged(QListWidgetItem*) {
   // The items' texts never change, so a change the user made is a mark.
   if (!FSettingFromCode) emit ClickCheck();
+}
+
+void TCheckListBox::mousePressEvent(QMouseEvent* Event) {
+  // A press on the box goes to the mark alone and would leave the current
+  // item where it was.
+  if (QListWidgetItem* under = itemAt(Event->position().toPoint()); under != nullptr) setCurrentItem(under);
+  QListWidget::mousePressEvent(Event);
 }

@@ -1,7 +1,8 @@
 // A check-list box: one column of items of a fixed height, each with a check
 // mark; flat, borderless, in the button-face colour and not a tab stop.
 // ClickCheck comes whenever the user toggles a mark, by mouse or keyboard,
-// after the mark has changed.
+// after the mark has changed. A click anywhere on an item, its box included,
+// makes it the current item, so that Space then toggles that item.
 #pragma once
 
 #include <QListWidget>
@@ -22,6 +23,9 @@ public:
 
 signals:
   void ClickCheck();
+
+protected:
+  void mousePressEvent(QMouseEvent* Event) override;
 
 private:
   void ItemChanged(QListWidgetItem* Item);

@@ -2,20 +2,47 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <exception>
+#include <new>
+
+const char* const ErrorBoxTitle = "Vorn";
+
+namespace {
+
+// The text of the exception being handled, as the run time words it.
+QString CurrentExceptionText() {
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+    return QStringLiteral("Out of memory");
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QStringLiteral("Unknown exception");
+  }
+}
+
+}  // namespace
 
 void ShowErrorBox(const QString& Text) {
-  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), Text, QMessageBox::Ok,
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ErrorBoxTitle), Text, QMessageBox::Ok,
                   QApplication::activeWindow());
   box.exec();
 }
 
 void HandleException() noexcept {
   try {
-    throw;
-  } catch (const std::exception& e) {
-    ShowErrorBox(QString::fromUtf8(e.what()));
+    ShowErrorBox(CurrentExceptionText());
   } catch (...) {
-    ShowErrorBox(QStringLiteral("Unknown exception"));
+    // A box that cannot be shown leaves nothing more to tell.
+  }
+}
+
+void HandleExceptionLater() noexcept {
+  try {
+    const QString text = CurrentExceptionText();
+    QTimer::singleShot(0, qApp, [text] { ShowErrorBox(text); });
+  } catch (...) {
   }
 }

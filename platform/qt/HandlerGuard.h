@@ -5,11 +5,19 @@
 
 class QString;
 
+// The title of every error box.
+extern const char* const ErrorBoxTitle;
+
 // Shows Text as an error in a modal message box and returns when it closes.
 void ShowErrorBox(const QString& Text);
 
 // Reports the exception being handled; call it only inside a catch block.
 void HandleException() noexcept;
+
+// Like HandleException, but shows the box from the message loop once the
+// current event is over: for resizes and paints, which must not wait on a
+// modal box.
+void HandleExceptionLater() noexcept;
 
 // Wraps a member handler for connecting to a signal with the same arguments.
 template <class TObject, class... TArgs>

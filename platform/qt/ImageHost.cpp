@@ -3,8 +3,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <new>
 
 #include "CanvasImage.h"
+#include "HandlerGuard.h"
 
 TImageHost::TImageHost(TImage& model, QWidget* parent) : QWidget(parent), FModel(model) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -19,8 +21,12 @@ void TImageHost::CanvasChanged() {
   if (FFlushPending) return;
   FFlushPending = true;
   QTimer::singleShot(0, this, [this] {
-    const QRect r = Flush();
-    if (!r.isEmpty()) update(r);
+    try {
+      const QRect r = Flush();
+      if (!r.isEmpty()) update(r);
+    } catch (...) {
+      HandleExceptionLater();
+    }
   });
 }
 
@@ -30,7 +36,10 @@ QRect TImageHost::Flush() {
   TCanvas& canvas = FModel.Canvas();
   TRect r = canvas.TakeChangedRect();
   if (FShown.width() != canvas.Width() || FShown.height() != canvas.Height()) {
-    FShown = QImage(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
+    QImage shown(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
+    // Qt answers a failed allocation with a null image; the last picture stays.
+    if (shown.isNull() && canvas.Width() > 0 && canvas.Height() > 0) throw std::bad_alloc();
+    FShown.swap(shown);
     r = canvas.ClipRect();
   }
   r = IntersectRect(r, canvas.ClipRect());
@@ -39,7 +48,11 @@ QRect TImageHost::Flush() {
 }
 
 void TImageHost::paintEvent(QPaintEvent* event) {
-  Flush();
+  try {
+    Flush();
+  } catch (...) {
+    HandleExceptionLater();
+  }
   QPainter painter(this);
   const QRect want = event->rect();
   const QRect picture = want & FShown.rect();
@@ -48,10 +61,20 @@ void TImageHost::paintEvent(QPaintEvent* event) {
   const QRegion rest = QRegion(want) - QRegion(FShown.rect());
   for (const QRect& r : rest) painter.fillRect(r, palette().window());
   painter.end();
-  FModel.Paint();
+  try {
+    FModel.Paint();
+  } catch (...) {
+    HandleExceptionLater();
+  }
 }
 
 void TImageHost::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  FModel.SetSize(width(), height());
+  try {
+    FModel.SetSize(width(), height());
+  } catch (...) {
+    HandleExceptionLater();
+    return;
+  }
+  emit Resized();
 }

@@ -1,6 +1,8 @@
 #include "UpDown.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace {
@@ -19,8 +21,11 @@ QToolButton* MakeArrow(Qt::ArrowType Arrow, QWidget* Parent) {
 TUpDown::TUpDown(QWidget* Parent)
     : QWidget(Parent), FUp(MakeArrow(Qt::UpArrow, this)), FDown(MakeArrow(Qt::DownArrow, this)) {
   setFocusPolicy(Qt::NoFocus);
-  connect(FUp, &QToolButton::clicked, this, [this] { Step(+1); });
-  connect(FDown, &QToolButton::clicked, this, [this] { Step(-1); });
+  // The wheel over either arrow steps it too.
+  ServeField(FUp);
+  ServeField(FDown);
+  connect(FUp, &QToolButton::clicked, this, [this] { StepBy(+1); });
+  connect(FDown, &QToolButton::clicked, this, [this] { StepBy(-1); });
 }
 
 std::int16_t TUpDown::Clamped(int Position) const {
@@ -37,8 +42,8 @@ void TUpDown::SetIncrement(std::int16_t Increment) { FIncrement = Increment; }
 
 void TUpDown::SetPosition(std::int16_t Position) { FPosition = Clamped(Position); }
 
-void TUpDown::Step(int Direction) {
-  const std::int16_t next = Clamped(FPosition + Direction * FIncrement);
+void TUpDown::StepBy(int Count) {
+  const std::int16_t next = Clamped(FPosition + Count * FIncrement);
   // At the end of the range there is no step to report.
   if (next == FPosition) return;
   FPosition = next;
@@ -50,4 +55,38 @@ void TUpDown::resizeEvent(QResizeEvent* Event) {
   const int upper = height() / 2;
   FUp->setGeometry(0, 0, width(), upper);
   FDown->setGeometry(0, upper, width(), height() - upper);
+}
+
+void TUpDown::ServeField(QWidget* Field) { Field->installEventFilter(this); }
+
+int TUpDown::WheelSteps(const QWheelEvent* Event) {
+  // A notch of an ordinary wheel is 120; finer wheels add up to it.
+  FWheelRest += Event->angleDelta().y();
+  const int steps = FWheelRest / 120;
+  FWheelRest -= steps * 120;
+  return steps;
+}
+
+void TUpDown::wheelEvent(QWheelEvent* Event) {
+  if (const int steps = WheelSteps(Event); steps != 0) StepBy(steps);
+  Event->accept();
+}
+
+bool TUpDown::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::Wheel) {
+    wheelEvent(static_cast<QWheelEvent*>(Event));
+    return true;
+  }
+  if (Event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(Event);
+    if (key->modifiers() & ~Qt::KeypadModifier) return QWidget::eventFilter(Watched, Event);
+    switch (key->key()) {
+      case Qt::Key_Up: StepBy(+1); return true;
+      case Qt::Key_Down: StepBy(-1); return true;
+      case Qt::Key_PageUp: StepBy(+10); return true;
+      case Qt::Key_PageDown: StepBy(-10); return true;
+      default: break;
+    }
+  }
+  return QWidget::eventFilter(Watched, Event);
 }

@@ -2,7 +2,9 @@
 // The upper arrow raises the position by the increment, the lower one lowers
 // it, both held within minimum..maximum with no wrap. Every step that moves
 // the position raises Changing with the position after the step. Not a tab
-// stop.
+// stop; a field it serves can lend it the keyboard (Up and Down step by one,
+// PageUp and PageDown by ten), and the mouse wheel steps it over its arrows
+// or over that field.
 #pragma once
 
 #include <QWidget>
@@ -25,6 +27,12 @@ public:
   // Sets the position from code (held in the range); raises no Changing.
   void SetPosition(std::int16_t Position);
 
+  // Steps Count increments up (or down, when negative) at once, as held
+  // within the range; raises Changing when the position moves.
+  void StepBy(int Count);
+  // Lets Field's keys and wheel step this up-down.
+  void ServeField(QWidget* Field);
+
   QToolButton* UpButton() const { return FUp; }
   QToolButton* DownButton() const { return FDown; }
 
@@ -33,11 +41,13 @@ signals:
 
 protected:
   void resizeEvent(QResizeEvent* Event) override;
+  void wheelEvent(QWheelEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-  // One step up (+1) or down (-1).
-  void Step(int Direction);
   std::int16_t Clamped(int Position) const;
+  // Steps for the wheel's turn so far; keeps the part short of a notch.
+  int WheelSteps(const QWheelEvent* Event);
 
   QToolButton* FUp;
   QToolButton* FDown;
@@ -45,4 +55,5 @@ private:
   std::int16_t FMax = 100;
   std::int16_t FIncrement = 1;
   std::int16_t FPosition = 0;
+  int FWheelRest = 0;
 };

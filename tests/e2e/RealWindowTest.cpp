@@ -23,7 +23,7 @@ namespace {
 
 QString XDisplay;  // the Xvfb display of this run
 
-QString Run(const QStringList& args, int timeoutMs = 10000) {
+QString Xdotool(const QStringList& args, int timeoutMs = 10000) {
   QProcess p;
   p.start(QStringLiteral("xdotool"), args);
   p.waitForFinished(timeoutMs);
@@ -37,10 +37,10 @@ struct TWindow {
 
 std::optional<TWindow> FindWindow() {
   for (int i = 0; i < 100; ++i) {
-    const QString id = Run({"search", "--onlyvisible", "--name", "Vorn"}).split('\n').value(0);
+    const QString id = Xdotool({"search", "--onlyvisible", "--name", "Vorn"}).split('\n').value(0);
     if (!id.isEmpty()) {
       TWindow w{id};
-      for (const QString& line : Run({"getwindowgeometry", "--shell", id}).split('\n')) {
+      for (const QString& line : Xdotool({"getwindowgeometry", "--shell", id}).split('\n')) {
         const QStringList kv = line.split('=');
         if (kv.size() != 2) continue;
         if (kv[0] == "X") w.X = kv[1].toInt();
@@ -56,8 +56,8 @@ std::optional<TWindow> FindWindow() {
 }
 
 void Click(const TWindow& w, int x, int y) {
-  Run({"mousemove", "--sync", QString::number(w.X + x), QString::number(w.Y + y)});
-  Run({"click", "1"});
+  Xdotool({"mousemove", "--sync", QString::number(w.X + x), QString::number(w.Y + y)});
+  Xdotool({"click", "1"});
 }
 
 // The drawing area: everything right of the 186-pixel control panel.
@@ -158,6 +158,51 @@ TEST(RealWindow, RotateStopSolidProjectionExit) {
   ASSERT_TRUE(vorn.waitForFinished(10000));
   EXPECT_EQ(vorn.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(vorn.exitCode(), 0) << vorn.readAllStandardError().toStdString();
+}
+
+// A stopped window made larger and smaller shows, each time, the same frame
+// drawn again about the new centre: nothing white, nothing left over.
+TEST(RealWindow, ResizedWhileStopped) {
+  QProcess vorn;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", XDisplay);
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.insert("LSAN_OPTIONS", "suppressions=" VORN_LSAN_SUPPRESSIONS);
+  vorn.setProcessEnvironment(env);
+  vorn.start(QStringLiteral(VORN_PATH), {});
+  ASSERT_TRUE(vorn.waitForStarted(10000));
+  const std::optional<TWindow> found = FindWindow();
+  ASSERT_TRUE(found) << "no Vorn window appeared";
+  QThread::msleep(1000);
+  Click(*found, 91, found->Height - 20);  // 停止
+  QThread::msleep(300);
+
+  int shot = 0;
+  for (const QSize size : {QSize(1100, 900), QSize(800, 560), QSize(1240, 980)}) {
+    Xdotool({"windowsize", "--sync", found->Id, QString::number(size.width()), QString::number(size.height())});
+    QThread::msleep(700);
+    const std::optional<TWindow> now = FindWindow();
+    ASSERT_TRUE(now);
+    ASSERT_EQ(QSize(now->Width, now->Height), size);
+    const QImage area = Grab(*now);
+    Save(area, qPrintable(QStringLiteral("e2e-resized-%1.png").arg(++shot)));
+    // No white, and the solid's drawing centred in the area.
+    int white = 0, left = area.width(), right = -1, top = area.height(), bottom = -1;
+    for (int y = 0; y < area.height(); ++y)
+      for (int x = 0; x < area.width(); ++x) {
+        const QRgb p = area.pixel(x, y);
+        white += p == qRgb(255, 255, 255);
+        if (p != qRgb(0, 0, 0)) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    EXPECT_EQ(white, 0) << size.width() << "x" << size.height();
+    ASSERT_LE(left, right);
+    EXPECT_NEAR((left + right) / 2.0, area.width() / 2.0, 40) << size.width() << "x" << size.height();
+    EXPECT_NEAR((top + bottom) / 2.0, area.height() / 2.0, 40) << size.width() << "x" << size.height();
+    EXPECT_TRUE(MatchFrame(area, StartViewSettings(), false, {60}).has_value())
+        << "the picture at " << size.width() << "x" << size.height() << " is no cube frame";
+  }
+  vorn.terminate();
+  ASSERT_TRUE(vorn.waitForFinished(10000));
 }
 
 }  // namespace

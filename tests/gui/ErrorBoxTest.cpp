@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 #include "CheckListBox.h"
@@ -23,6 +24,7 @@ struct TFailing {
     switch (Kind) {
       case 0: throw ERangeError();
       case 1: throw std::runtime_error("Drawing failed");
+      case 3: throw std::bad_alloc();
       default: throw 42;
     }
   }
@@ -59,6 +61,7 @@ void TErrorBoxTest::guardShowsTheText_data() {
   QTest::newRow("range check") << 0 << "Range check error";
   QTest::newRow("any std::exception") << 1 << "Drawing failed";
   QTest::newRow("not an exception class") << 2 << "Unknown exception";
+  QTest::newRow("no memory") << 3 << "Out of memory";
 }
 
 void TErrorBoxTest::guardShowsTheText() {
@@ -68,6 +71,7 @@ void TErrorBoxTest::guardShowsTheText() {
   TBoxCatcher catcher;
   Guarded(&failing, &TFailing::Fail)();
   QCOMPARE(catcher.Count, 1);
+  QCOMPARE(catcher.Title, QStringLiteral("Vorn"));
   QCOMPARE(catcher.Text, text);
   QCOMPARE(catcher.Icon, QMessageBox::Critical);
   QCOMPARE(catcher.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

@@ -14,6 +14,8 @@
 
 #include "CheckListBox.h"
 #include "FormVorn.h"
+#include "Frame.h"
+#include "ImageHost.h"
 
 // A main window as a fresh program makes it, shown, active and exposed. The
 // test's own QVERIFY macros cannot run here, so exposure is returned.
@@ -34,6 +36,7 @@ public:
   TBoxCatcher() { Arm(); }
 
   int Count = 0;
+  QString Title;
   QString Text;
   QMessageBox::Icon Icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons Buttons;
@@ -45,6 +48,7 @@ private:
         auto* box = qobject_cast<QMessageBox*>(w);
         if (box == nullptr || !box->isVisible()) continue;
         ++Count;
+        Title = box->windowTitle();
         Text = box->text();
         Icon = box->icon();
         Buttons = box->standardButtons();
@@ -68,4 +72,32 @@ inline void ToggleMark(TCheckListBox* List, int Index, bool ByKeyboard) {
   const int margin = List->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List) + 1;
   const int indicator = List->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, List);
   QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, QPoint(item.left() + margin + indicator / 2, item.center().y()));
+}
+
+// A canvas as a Qt image, pixel by pixel through the canvas's own colours.
+inline QImage ToImage(const TCanvas& c) {
+  QImage image(c.Width(), c.Height(), QImage::Format_RGB32);
+  for (std::int32_t y = 0; y < c.Height(); ++y)
+    for (std::int32_t x = 0; x < c.Width(); ++x) {
+      const TColor p = c.Pixel(x, y);
+      image.setPixel(x, y, qRgb(int(p & 0xFF), int((p >> 8) & 0xFF), int((p >> 16) & 0xFF)));
+    }
+  return image;
+}
+
+// The frame for the view's angles on a fresh surface of the given size and
+// zoom, after one frame that sets the brush as the frames before it did.
+inline QImage HeadlessFrame(QSize Size, TViewSettings Settings, double Zoom = 4.0) {
+  TKivoImage image;
+  image.SetSize(Size.width(), Size.height());
+  image.Paint();
+  image.SetZoom(Zoom, Zoom);
+  DrawSolid(Settings, image);
+  DrawSolid(Settings, image);
+  return ToImage(image.Canvas());
+}
+
+// What the drawing area shows now, painted without running the event loop.
+inline QImage Shown(TFormVorn& f) {
+  return f.KivoImage1Host->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }

@@ -1,0 +1,113 @@
+// The viewer program as a user starts it: --help and --version answer with
+// no display, an unknown option is a one-line error, no display is one line
+// and status 1 (no abort, no core), and a machine without a Japanese font is
+// told which package to install while the window still starts.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct TRun {
+  int Status = -1;
+  bool Crashed = false;
+  QString Out, Err;
+};
+
+// The environment of a machine with no display at all, or with the one given.
+QProcessEnvironment Environment(const QTemporaryDir& Home, const char* Platform) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+  if (Platform != nullptr) env.insert("QT_QPA_PLATFORM", Platform);
+  env.insert("XDG_RUNTIME_DIR", Home.path());
+  return env;
+}
+
+TRun RunVorn(const QStringList& Args, const QProcessEnvironment& Env) {
+  QProcess p;
+  p.setProcessEnvironment(Env);
+  p.start(QStringLiteral(VORN_PATH), Args);
+  p.closeWriteChannel();
+  TRun r;
+  if (!p.waitForFinished(30000)) {
+    p.kill();
+    p.waitForFinished();
+    return r;
+  }
+  r.Crashed = p.exitStatus() != QProcess::NormalExit;
+  r.Status = p.exitCode();
+  r.Out = QString::fromUtf8(p.readAllStandardOutput());
+  r.Err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+TEST(ViewerStart, HelpAndVersionNeedNoDisplay) {
+  QTemporaryDir home;
+  const QProcessEnvironment none = Environment(home, nullptr);
+  for (const char* option : {"--help", "-h"}) {
+    const TRun r = RunVorn({option}, none);
+    EXPECT_EQ(r.Status, 0) << option;
+    EXPECT_TRUE(r.Out.startsWith("Usage: vorn")) << r.Out.toStdString();
+    EXPECT_TRUE(r.Out.contains("--version") && r.Out.contains("QT_QPA_PLATFORM=offscreen"));
+  }
+  for (const char* option : {"--version", "-v"}) {
+    const TRun r = RunVorn({option}, none);
+    EXPECT_EQ(r.Status, 0) << option;
+    EXPECT_EQ(r.Out, "vorn " VORN_VERSION "\n");
+  }
+}
+
+TEST(ViewerStart, WithoutADisplaySaysSoInOneLine) {
+  QTemporaryDir home;
+  const TRun r = RunVorn({}, Environment(home, nullptr));
+  EXPECT_FALSE(r.Crashed);
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.Err.count('\n'), 1) << r.Err.toStdString();
+  EXPECT_TRUE(r.Err.startsWith("vorn: cannot open a display")) << r.Err.toStdString();
+  EXPECT_TRUE(r.Err.contains("DISPLAY") && r.Err.contains("QT_QPA_PLATFORM=offscreen")) << r.Err.toStdString();
+}
+
+TEST(ViewerStart, UnknownArgumentsAreOneLineErrors) {
+  QTemporaryDir home;
+  const QProcessEnvironment offscreen = Environment(home, "offscreen");
+  const struct {
+    QStringList Args;
+    const char* Error;
+  } cases[] = {
+      {{"--bogus"}, "vorn: unknown option '--bogus' (see --help)\n"},
+      {{"-style", "fusion", "picture.png"}, "vorn: unexpected argument 'picture.png' (see --help)\n"},
+  };
+  for (const auto& c : cases) {
+    const TRun r = RunVorn(c.Args, offscreen);
+    EXPECT_EQ(r.Status, 2) << c.Error;
+    EXPECT_EQ(r.Err, c.Error);
+  }
+}
+
+TEST(ViewerStart, WithoutAJapaneseFontNamesThePackageAndStarts) {
+  QTemporaryDir home;
+  // A font configuration that knows no fonts at all.
+  QFile conf(home.filePath("fonts.conf"));
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><cachedir>" +
+             home.filePath("cache").toUtf8() + "</cachedir></fontconfig>\n");
+  conf.close();
+  QProcessEnvironment env = Environment(home, "offscreen");
+  env.insert("FONTCONFIG_FILE", conf.fileName());
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setReadChannel(QProcess::StandardError);
+  p.start(QStringLiteral(VORN_PATH), {});
+  QString err;
+  while (!err.contains('\n') && p.waitForReadyRead(20000)) err += QString::fromUtf8(p.readAllStandardError());
+  EXPECT_TRUE(err.contains("warning: no installed font has Japanese glyphs")) << err.toStdString();
+  EXPECT_TRUE(err.contains("fonts-ipafont-gothic")) << err.toStdString();
+  // It still starts: the window keeps running until it is closed.
+  EXPECT_FALSE(p.waitForFinished(500));
+  p.kill();
+  p.waitForFinished();
+}
+
+}  // namespace

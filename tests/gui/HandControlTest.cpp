@@ -1,0 +1,172 @@
+// The solid by hand, with synthetic mouse and key events: a drag of N steps
+// turns the orbit N steps and shows that frame, the wheel zooms in and back
+// out to the same picture, Right then Left returns to the same angles and
+// picture, F11 and Esc switch full screen; none of it touches the controls
+// or the animation's running state.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+#include <QWheelEvent>
+#include <memory>
+
+#include "GuiTestUtil.h"
+#include "HandControl.h"
+#include "RadioGroup.h"
+#include "UpDown.h"
+
+namespace {
+
+// Everything the controls hold, and whether the animation runs.
+QString ControlState(TFormVorn& f) {
+  QStringList s;
+  for (TRadioGroup* g : {f.RdoMensuu, f.RdoColor, f.RdoPaint, f.RdoTouei}) s << QString::number(g->ItemIndex());
+  for (int i = 0; i < f.ClbKatachi->Count(); ++i) s << QString::number(f.ClbKatachi->Checked(i));
+  for (TUpDown* u : {f.UpdObjectX, f.UpdObjectY, f.UpdObjectZ}) s << QString::number(u->Position());
+  for (QLineEdit* e : {f.EdtObjectX, f.EdtObjectY, f.EdtObjectZ}) s << e->text();
+  s << QString::number(f.BarSpeed->value()) << QString::number(f.ChkAxis->isChecked())
+    << QString::number(f.Timer1->isActive()) << QString::number(f.BtnKaiten->isEnabled());
+  return s.join(',');
+}
+
+void Wheel(QWidget* Target, int Delta) {
+  const QPointF at(Target->width() / 2.0, Target->height() / 2.0);
+  QWheelEvent event(at, Target->mapToGlobal(at), QPoint(), QPoint(0, Delta), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Target, &event);
+}
+
+QSize AreaOf(TFormVorn& f) { return {f.KivoImage1.Width(), f.KivoImage1.Height()}; }
+
+}  // namespace
+
+class THandControlTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init();
+  void cleanup();
+  void dragTurnsTheOrbitByWholeSteps_data();
+  void dragTurnsTheOrbitByWholeSteps();
+  void wheelZoomsAndComesBack();
+  void rightThenLeftReturns();
+  void arrowsWaitWhileRunning();
+  void fullScreenTogglesAndEscLeaves();
+
+private:
+  std::unique_ptr<TFormVorn> FForm;
+};
+
+void THandControlTest::init() {
+  bool exposed = false;
+  FForm = ShowFreshForm(exposed);
+  QVERIFY(exposed);
+  QTRY_VERIFY(View.OrbitLat >= 6);
+}
+
+void THandControlTest::cleanup() { FForm.reset(); }
+
+void THandControlTest::dragTurnsTheOrbitByWholeSteps_data() {
+  QTest::addColumn<bool>("running");
+  QTest::addColumn<int>("dx");
+  QTest::addColumn<int>("dy");
+  QTest::newRow("stopped, right and down") << false << 5 << 2;
+  QTest::newRow("stopped, left and up") << false << -3 << -25;
+  QTest::newRow("running, right") << true << 7 << 0;
+}
+
+void THandControlTest::dragTurnsTheOrbitByWholeSteps() {
+  QFETCH(bool, running);
+  QFETCH(int, dx);
+  QFETCH(int, dy);
+  TFormVorn& f = *FForm;
+  if (!running) QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
+  const QString controls = ControlState(f);
+  const int step = THandControl::DragStepPixels;
+  TImageHost* host = f.KivoImage1Host;
+  const QPoint from(host->width() / 2, host->height() / 2);
+  TViewSettings want = View;
+  QTest::mousePress(host, Qt::LeftButton, {}, from);
+  // In two moves, the first a little short of whole steps.
+  QTest::mouseMove(host, from + QPoint(dx * step / 2 + 1, dy * step / 2 + 1));
+  QTest::mouseMove(host, from + QPoint(dx * step + (dx < 0 ? -2 : 2), dy * step + (dy < 0 ? -2 : 2)));
+  TurnOrbit(want, dx, dy);
+  // The frame of the new angles shows at once.
+  QCOMPARE(View.OrbitLat, want.OrbitLat);
+  QCOMPARE(View.OrbitLon, want.OrbitLon);
+  QVERIFY(Shown(f) == HeadlessFrame(AreaOf(f), View));
+  QTest::mouseRelease(host, Qt::LeftButton, {}, from + QPoint(dx * step, dy * step));
+  QCOMPARE(ControlState(f), controls);
+}
+
+void THandControlTest::wheelZoomsAndComesBack() {
+  TFormVorn& f = *FForm;
+  QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
+  const QString controls = ControlState(f);
+  const QImage before = Shown(f);
+  Wheel(f.KivoImage1Host, 3 * 120);
+  QCOMPARE(f.Hand->ZoomStep(), 3);
+  QCOMPARE(f.KivoImage1.Zoom().X, 8.0);  // an octave in three steps
+  const QImage closer = Shown(f);
+  QVERIFY(closer != before);
+  QVERIFY(closer == HeadlessFrame(AreaOf(f), View, 8.0));
+  Wheel(f.KivoImage1Host, -3 * 120);
+  QCOMPARE(f.KivoImage1.Zoom().X, 4.0);
+  QVERIFY(Shown(f) == before);
+  // Held at a quarter and at eight times the start zoom.
+  Wheel(f.KivoImage1Host, -20 * 120);
+  QCOMPARE(f.KivoImage1.Zoom().X, 1.0);
+  Wheel(f.KivoImage1Host, 40 * 120);
+  QCOMPARE(f.KivoImage1.Zoom().X, 32.0);
+  QTest::keyClick(&f, Qt::Key_0, Qt::ControlModifier);
+  QCOMPARE(f.KivoImage1.Zoom().X, 4.0);
+  QVERIFY(Shown(f) == before);
+  QCOMPARE(ControlState(f), controls);
+}
+
+void THandControlTest::rightThenLeftReturns() {
+  TFormVorn& f = *FForm;
+  QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
+  const QString controls = ControlState(f);
+  TImageHost* host = f.KivoImage1Host;
+  QTest::mouseClick(host, Qt::LeftButton);  // the picture takes the keys
+  QVERIFY(host->hasFocus());
+  const QImage before = Shown(f);
+  const int lat = View.OrbitLat, lon = View.OrbitLon;
+  QTest::keyClick(host, Qt::Key_Right);
+  QCOMPARE(View.OrbitLat, (lat + 3) % 360);
+  QVERIFY(Shown(f) == HeadlessFrame(AreaOf(f), View));
+  QTest::keyClick(host, Qt::Key_Left);
+  QCOMPARE(View.OrbitLat, lat);
+  QCOMPARE(View.OrbitLon, lon);
+  QVERIFY(Shown(f) == before);
+  QCOMPARE(ControlState(f), controls);
+}
+
+void THandControlTest::arrowsWaitWhileRunning() {
+  TFormVorn& f = *FForm;
+  TImageHost* host = f.KivoImage1Host;
+  host->setFocus();
+  f.Timer1->stop();  // hold the ticks still, but the animation counts as running
+  f.Timer1->start();
+  const int lat = View.OrbitLat;
+  QTest::keyClick(host, Qt::Key_Right);
+  QTest::keyClick(host, Qt::Key_Right);
+  QCOMPARE(View.OrbitLat, lat);
+}
+
+void THandControlTest::fullScreenTogglesAndEscLeaves() {
+  TFormVorn& f = *FForm;
+  const QString controls = ControlState(f);
+  QTest::keyClick(&f, Qt::Key_F11);
+  QVERIFY(f.isFullScreen());
+  QTest::keyClick(&f, Qt::Key_Escape);
+  QVERIFY(!f.isFullScreen());
+  QTest::keyClick(&f, Qt::Key_F11);
+  QTest::keyClick(&f, Qt::Key_F11);
+  QVERIFY(!f.isFullScreen());
+  QCOMPARE(ControlState(f), controls);
+}
+
+QTEST_MAIN(THandControlTest)
+#include "HandControlTest.moc"

@@ -1,0 +1,99 @@
+#include "ProgramStart.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFontDatabase>
+#include <QStringList>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#include "FormVorn.h"
+
+namespace {
+
+const char* const HelpText =
+    "Usage: vorn [OPTION]...\n"
+    "Shows the five regular solids turning in space: tetrahedron, cube, octahedron,\n"
+    "dodecahedron and icosahedron, as outlines seen from an eye that circles them.\n"
+    "\n"
+    "  -h, --help      show this help and exit\n"
+    "  -v, --version   show the version and exit\n"
+    "\n"
+    "Qt's own options, such as -platform NAME or -style NAME, are taken too.\n"
+    "\n"
+    "Vorn needs a display: DISPLAY names the X server to show on (or\n"
+    "WAYLAND_DISPLAY a Wayland compositor); QT_QPA_PLATFORM=offscreen runs it with\n"
+    "no display at all, showing nothing.\n";
+
+bool Asks(int argc, char* argv[], const char* Short, const char* Long) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], Short) == 0 || std::strcmp(argv[i], Long) == 0) return true;
+  return false;
+}
+
+// While the application object starts, the toolkit's words are held back:
+// when no display can be had, one line says what is missing instead of the
+// plugin loader's advice, and the program ends with status 1, not an abort.
+QtMessageHandler PreviousHandler = nullptr;
+QStringList HeldBack;
+
+void StartHandler(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+  if (Type != QtFatalMsg) {
+    HeldBack << qFormatLogMessage(Type, Context, Text);
+    return;
+  }
+  std::fputs("vorn: cannot open a display: set DISPLAY to a running X server, or set "
+             "QT_QPA_PLATFORM=offscreen to run without one\n",
+             stderr);
+  std::fflush(stderr);
+  _exit(1);
+}
+
+}  // namespace
+
+bool HasJapaneseFont() { return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty(); }
+
+namespace {
+
+void WarnWithoutJapaneseFont() {
+  if (HasJapaneseFont()) return;
+  std::fputs("vorn: warning: no installed font has Japanese glyphs, so the captions will show as boxes; "
+             "install one, such as Debian's fonts-ipafont-gothic\n",
+             stderr);
+}
+
+}  // namespace
+
+int RunViewer(int argc, char* argv[]) {
+  // These two answer with no display at all.
+  if (Asks(argc, argv, "-h", "--help")) {
+    std::fputs(HelpText, stdout);
+    return 0;
+  }
+  if (Asks(argc, argv, "-v", "--version")) {
+    std::printf("vorn %s\n", VORN_VERSION);
+    return 0;
+  }
+
+  PreviousHandler = qInstallMessageHandler(StartHandler);
+  QApplication app(argc, argv);
+  qInstallMessageHandler(PreviousHandler);
+  for (const QString& line : HeldBack) std::fprintf(stderr, "%s\n", qPrintable(line));
+  QApplication::setApplicationName(QStringLiteral("vorn"));
+  QApplication::setApplicationVersion(QStringLiteral(VORN_VERSION));
+
+  // What the toolkit has not taken as its own is ours, and we take none.
+  const QStringList rest = QApplication::arguments().mid(1);
+  if (!rest.isEmpty()) {
+    const QString& first = rest.first();
+    std::fprintf(stderr, "vorn: %s '%s' (see --help)\n",
+                 first.startsWith(QLatin1Char('-')) ? "unknown option" : "unexpected argument", qPrintable(first));
+    return 2;
+  }
+  WarnWithoutJapaneseFont();
+
+  TFormVorn form;
+  form.show();
+  return QApplication::exec();
+}
