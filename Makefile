@@ -8,7 +8,8 @@ GEN       := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build build-san run test test-release test-san test-quick soak bench fuzz-build fuzz fuzz-full clean
+.PHONY: all build build-san run test test-release test-san test-quick soak bench fuzz-build fuzz fuzz-surface \
+  fuzz-full fuzz-options clean
 
 all: build
 
@@ -50,18 +51,22 @@ soak: build build-san
 bench: build
 	$(BUILD)/bench/vorn_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-# Fuzzes the drawing surface for FUZZ_SECONDS with clang's libFuzzer, ASan
-# and UBSan. `make fuzz` runs the light mode (pictures of at most 96 x 96,
-# narrow pens, one surface kept between inputs: hundreds of inputs a
-# second); `make fuzz-full` the full mode (the window's 525 x 500, sizes up
-# to 1024, any pen; a few inputs a second). Every call is checked against a
-# plain reference of the canvas rules, and every input runs twice; a call
-# that makes more memory accesses than its arguments and the picture size
-# allow is a finding (counted, not timed, so a busy machine raises no false
-# alarm; -timeout only catches an input stuck outside the counted code).
-# Each mode grows its own copy of fuzz/corpus in $(FUZZ_BUILD)/corpus-MODE;
-# findings go to $(FUZZ_BUILD)/findings/MODE-*, and the run ends with a table
-# of the pen modes, styles and widths its checked lines reached.
+# `make fuzz` runs both fuzz targets, one after the other, each for
+# FUZZ_SECONDS, with clang's libFuzzer, ASan and UBSan: the drawing surface
+# in its light mode (fuzz-surface), then vorn-render's command line
+# (fuzz-options). `make fuzz-full` runs the surface's full mode alone.
+#
+# The drawing surface: the light mode has pictures of at most 96 x 96 and
+# narrow pens (hundreds of inputs a second); the full mode the window's
+# 525 x 500, sizes up to 1024 and any pen (a few dozen a second). Every call
+# is checked against a plain reference of the canvas rules, and inputs run
+# twice; a call that makes more memory accesses than its arguments and the
+# picture size allow is a finding (counted, not timed, so a busy machine
+# raises no false alarm; -timeout only catches an input stuck outside the
+# counted code). Each mode grows its own copy of fuzz/corpus in
+# $(FUZZ_BUILD)/corpus-MODE; findings go to $(FUZZ_BUILD)/findings/MODE-*,
+# and the run ends with a table of the pen modes, styles and widths its
+# checked lines reached.
 # Nothing lands in the repository by itself. To keep a good input:
 #   minimise a finding: $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -minimize_crash=1 -runs=20000 FILE
 #   read it call by call: VORN_FUZZ_TRACE=1 $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz FILE
@@ -71,23 +76,36 @@ bench: build
 #   in both modes.
 # Inputs that only reach new code are best left in $(FUZZ_BUILD)/corpus-MODE; to
 # keep some, merge them: $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -merge=1 fuzz/corpus $(FUZZ_BUILD)/corpus-light
-FUZZ_RUN = UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -max_total_time=$(FUZZ_SECONDS) \
-  -max_len=1024 -print_final_stats=1
+#
+# vorn-render's command line (option parser, frame file names, suffix rules)
+# grows a copy of fuzz/options-corpus in $(FUZZ_BUILD)/options-corpus; a
+# broken rule prints the arguments and goes to findings/options-* as a crash.
+# Replay one: $(FUZZ_BUILD)/fuzz/vorn_options_fuzz FILE
+SURFACE_FUZZ = UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz \
+  -max_total_time=$(FUZZ_SECONDS) -max_len=1024 -print_final_stats=1
 
 fuzz-build:
 	cmake -S . -B $(FUZZ_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DVORN_FUZZ=ON -DVORN_QT=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vorn_surface_fuzz
-	mkdir -p $(FUZZ_BUILD)/corpus-light $(FUZZ_BUILD)/corpus-full $(FUZZ_BUILD)/findings
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vorn_surface_fuzz vorn_options_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus-light $(FUZZ_BUILD)/corpus-full $(FUZZ_BUILD)/options-corpus $(FUZZ_BUILD)/findings
 	cp fuzz/corpus/* $(FUZZ_BUILD)/corpus-light/
 	cp fuzz/corpus/* $(FUZZ_BUILD)/corpus-full/
+	cp fuzz/options-corpus/* $(FUZZ_BUILD)/options-corpus/
 
-fuzz: fuzz-build
-	$(FUZZ_RUN) -timeout=25 -artifact_prefix=$(FUZZ_BUILD)/findings/light- $(FUZZ_BUILD)/corpus-light
+fuzz: fuzz-surface fuzz-options
+
+fuzz-surface: fuzz-build
+	$(SURFACE_FUZZ) -timeout=25 -artifact_prefix=$(FUZZ_BUILD)/findings/light- $(FUZZ_BUILD)/corpus-light
 
 fuzz-full: fuzz-build
-	VORN_FUZZ_MODE=full $(FUZZ_RUN) -timeout=300 -artifact_prefix=$(FUZZ_BUILD)/findings/full- \
+	VORN_FUZZ_MODE=full $(SURFACE_FUZZ) -timeout=120 -artifact_prefix=$(FUZZ_BUILD)/findings/full- \
 	  $(FUZZ_BUILD)/corpus-full
+
+fuzz-options: fuzz-build
+	UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/fuzz/vorn_options_fuzz -max_total_time=$(FUZZ_SECONDS) \
+	  -max_len=512 -dict=fuzz/options.dict -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/options- \
+	  $(FUZZ_BUILD)/options-corpus
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

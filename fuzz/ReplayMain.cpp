@@ -4,6 +4,8 @@
 // writes each call and its outcome to stderr, `--report` ends with what the
 // inputs reached.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "SurfaceFuzz.h"
+// The target linked in. The drawing surface's can also trace its calls, run
+// in its full mode and report what it reached (SurfaceFuzz.h); for the
+// others these stay null.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size);
+void SetSurfaceFuzzTrace(bool On) __attribute__((weak));
+void SetSurfaceFuzzMode(bool Full) __attribute__((weak));
+void RepeatEverySurfaceFuzzInput() __attribute__((weak));
+const char* SurfaceFuzzModeName() __attribute__((weak));
+void PrintSurfaceFuzzReport() __attribute__((weak));
 
 namespace fs = std::filesystem;
 
@@ -27,19 +37,25 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
 int main(int argc, char** argv) {
   std::vector<fs::path> inputs;
   bool report = false;
-  RepeatEverySurfaceFuzzInput();
+  if (RepeatEverySurfaceFuzzInput != nullptr) RepeatEverySurfaceFuzzInput();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--trace") {
+      if (SetSurfaceFuzzTrace == nullptr) {
+        std::fprintf(stderr, "vorn-fuzz-replay: this target has no trace\n");
+        return 2;
+      }
       SetSurfaceFuzzTrace(true);
       continue;
     }
-    if (arg == "--full") {
-      SetSurfaceFuzzMode(true);
-      continue;
-    }
-    if (arg == "--report") {
-      report = true;
+    if (arg == "--full" || arg == "--report") {
+      if (SetSurfaceFuzzMode == nullptr) {
+        std::fprintf(stderr, "vorn-fuzz-replay: this target has no %s\n",
+                     arg == "--full" ? "full mode" : "report");
+        return 2;
+      }
+      if (arg == "--full") SetSurfaceFuzzMode(true);
+      if (arg == "--report") report = true;
       continue;
     }
     const fs::path path(arg);
@@ -65,7 +81,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s (%zu bytes)\n", p.string().c_str(), bytes.size());
     LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
   }
-  std::printf("replayed %zu inputs in %s mode\n", inputs.size(), SurfaceFuzzModeName());
+  if (SurfaceFuzzModeName != nullptr)
+    std::printf("replayed %zu inputs in %s mode\n", inputs.size(), SurfaceFuzzModeName());
+  else
+    std::printf("replayed %zu inputs\n", inputs.size());
   if (report) PrintSurfaceFuzzReport();
   return 0;
 }

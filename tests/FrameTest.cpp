@@ -5,6 +5,7 @@
 
 #include "CanvasTestUtil.h"
 #include "FrameTestUtil.h"
+#include "OrbitAnimation.h"
 #include "RunErrors.h"
 #include "SolidTables.h"
 
@@ -222,6 +223,37 @@ TEST(Frame, TurningByHandWrapsEachAngleOnItsOwn) {
     EXPECT_EQ(v.OrbitLat, c.WantLat) << c.LatSteps;
     EXPECT_EQ(v.OrbitLon, c.WantLon) << c.LonSteps;
   }
+}
+
+// An animation taken from a surface mid-run draws exactly the ticks that
+// surface shows next, and leaves the surface and the settings alone.
+TEST(OrbitAnimation, DrawsTheTicksTheSurfaceWouldShowNext) {
+  // The window's surface, and a twin that goes on ticking as the reference.
+  TFrameFixture window(301, 260), twin(301, 260);
+  for (TFrameFixture* t : {&window, &twin}) {
+    t->View.SolidNo = 4;
+    t->View.FaceStart = FaceStartOf(4);
+    t->View.PaintNo = 1;
+    t->View.AxisOn = true;
+    t->View.OrbitLat = 350;
+    t->Image.UsePerspective();
+    t->Image.SetZoom(5.0, 5.0);
+    for (int i = 0; i < 3; ++i) StepOrbit(t->View, t->Image);
+  }
+  const TViewSettings settings = window.View;
+  TCanvas picture(301, 260);
+  for (std::int32_t y = 0; y < 260; ++y)
+    for (std::int32_t x = 0; x < 301; ++x) picture.SetPixel(x, y, window.Pixel(x, y));
+
+  TOrbitAnimation animation(window.Image, window.View);
+  for (int tick = 0; tick < 130; ++tick) {
+    const TCanvas& frame = animation.NextFrame();
+    StepOrbit(twin.View, twin.Image);
+    ASSERT_EQ(FirstDifference(frame, twin.Image.Canvas()), "") << "tick " << tick;
+  }
+  EXPECT_EQ(window.View.OrbitLat, settings.OrbitLat);
+  EXPECT_EQ(window.View.OrbitLon, settings.OrbitLon);
+  EXPECT_EQ(FirstDifference(window.Image.Canvas(), picture), "");
 }
 
 TEST(Frame, RangeCheckFailureEndsTheFrame) {

@@ -1,28 +1,43 @@
 // The frame renderer: options, errors, and files whose pixels are the
 // window's frames.
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ChildRun.h"
 #include "FrameTestUtil.h"
+#include "PictureDecode.h"
+#include "ProgressLine.h"
 #include "RenderOptions.h"
 #include "SolidTables.h"
+#include "TempFolder.h"
 
 namespace {
 
-TParsedOptions Parse(QStringList args) {
-  args.prepend("vorn-render");
+TParsedOptions Parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "vorn-render");
   return ParseRenderOptions(args);
+}
+
+std::string Joined(const std::vector<std::string>& args) {
+  std::string s;
+  for (const std::string& a : args) s += (s.empty() ? "" : " ") + a;
+  return s;
 }
 
 TEST(RenderOptions, DefaultsAreTheWindowsStartValues) {
   const TParsedOptions p = Parse({"-o", "a.png"});
-  ASSERT_EQ(p.Kind, TParsedOptions::Run) << p.Text.toStdString();
+  ASSERT_EQ(p.Kind, TParsedOptions::Run) << p.Text;
   const TRenderOptions& o = p.Options;
   EXPECT_EQ(o.SolidNo, 2);
   EXPECT_EQ(o.ShapeModes, TShapeModes{TShapeMode::Regular});
@@ -34,14 +49,16 @@ TEST(RenderOptions, DefaultsAreTheWindowsStartValues) {
   EXPECT_EQ(o.Width, 525);
   EXPECT_EQ(o.Height, 500);
   EXPECT_EQ(o.Frames, 1);
+  EXPECT_EQ(o.DelayMs, 50);
+  EXPECT_EQ(o.Format, TPictureFormat::Png);
 }
 
 TEST(RenderOptions, EveryOptionTakesItsValues) {
   const TParsedOptions p =
       Parse({"--solid", "20", "--outline", "midpoint,truncated", "--color", "cyan", "--fill", "diagcross", "--axes",
              "--perspective", "--look-at", "-1,0.25,1.00", "--lat", "359", "--lon", "0", "--size", "16384x1",
-             "--frames", "14400", "--output", "x.png"});
-  ASSERT_EQ(p.Kind, TParsedOptions::Run) << p.Text.toStdString();
+             "--frames", "14400", "--delay", "655350", "--output", "x.GIF"});
+  ASSERT_EQ(p.Kind, TParsedOptions::Run) << p.Text;
   const TRenderOptions& o = p.Options;
   EXPECT_EQ(o.SolidNo, 5);
   EXPECT_EQ(o.ShapeModes, (TShapeModes{TShapeMode::Midpoint, TShapeMode::Truncated}));
@@ -53,106 +70,462 @@ TEST(RenderOptions, EveryOptionTakesItsValues) {
   EXPECT_EQ(o.Lat, 359);
   EXPECT_EQ(o.Width, 16384);
   EXPECT_EQ(o.Frames, 14400);
-  EXPECT_EQ(o.Output, "x.png");
-  EXPECT_EQ(Parse({"--solid", "tetrahedron", "-o", "a"}).Options.SolidNo, 1);
+  EXPECT_EQ(o.DelayMs, 655350);
+  EXPECT_EQ(o.Output, "x.GIF");
+  EXPECT_EQ(o.Format, TPictureFormat::Gif);
+  EXPECT_EQ(Parse({"--solid", "tetrahedron", "-o", "a.png"}).Options.SolidNo, 1);
+}
+
+// Names in any case, values after '=', and the forms a value may take.
+TEST(RenderOptions, NamesInAnyCaseAndValuesAfterEquals) {
+  const TParsedOptions p = Parse({"--solid=ICOSAHEDRON", "--outline=Regular,MIDPOINT", "--color=Blue",
+                                  "--fill=Cross", "--size=20X10", "--look-at= +0.5, -0.5 ,1e-1", "--lat=0",
+                                  "--format=GIF", "--output=-"});
+  ASSERT_EQ(p.Kind, TParsedOptions::Run) << p.Text;
+  EXPECT_EQ(p.Options.SolidNo, 5);
+  EXPECT_EQ(p.Options.ShapeModes, (TShapeModes{TShapeMode::Regular, TShapeMode::Midpoint}));
+  EXPECT_EQ(p.Options.ColorNo, 4);
+  EXPECT_EQ(p.Options.PaintNo, 2);
+  EXPECT_EQ(p.Options.Width, 20);
+  EXPECT_EQ(p.Options.Height, 10);
+  EXPECT_EQ(p.Options.LookAt.X, 0.5);
+  EXPECT_EQ(p.Options.LookAt.Y, -0.5);
+  EXPECT_EQ(p.Options.LookAt.Z, 0.1);
+  EXPECT_EQ(p.Options.Output, "-");
+  EXPECT_EQ(p.Options.Format, TPictureFormat::Gif);
 }
 
 // Each wrong value gets a one-line error that names its option.
 TEST(RenderOptions, WrongValuesNameTheirOption) {
   const struct {
-    QStringList Args;
+    std::vector<std::string> Args;
     const char* Names;
   } rows[] = {
       {{"--solid", "sphere"}, "--solid"},      {{"--solid", "7"}, "--solid"},
       {{"--outline", "regular,"}, "--outline"}, {{"--outline", "cut"}, "--outline"},
-      {{"--color", "Red"}, "--color"},         {{"--fill", "hatch"}, "--fill"},
+      {{"--color", "rot"}, "--color"},         {{"--fill", "hatch"}, "--fill"},
       {{"--look-at", "0,0"}, "--look-at"},     {{"--look-at", "0,0,1.01"}, "--look-at"},
-      {{"--look-at", "nan,0,0"}, "--look-at"}, {{"--lat", "360"}, "--lat"},
+      {{"--look-at", "nan,0,0"}, "--look-at"}, {{"--look-at", "+-1,0,0"}, "--look-at"},
+      {{"--look-at", "0x1,0,0"}, "--look-at"}, {{"--lat", "360"}, "--lat"},
       {{"--lat", "-3"}, "--lat"},              {{"--lon", "3.5"}, "--lon"},
       {{"--size", "0x10"}, "--size"},          {{"--size", "16385x10"}, "--size"},
       {{"--size", "10"}, "--size"},            {{"--frames", "0"}, "--frames"},
       {{"--frames", "14401"}, "--frames"},     {{"--frames", "99999999999"}, "--frames"},
-      {{}, "--output"},                        {{"--wrong"}, "wrong"},
+      {{"--delay", "19"}, "--delay"},          {{"--delay", "655351"}, "--delay"},
+      {{"--format", "jpeg"}, "--format"},      {{}, "--output"},
+      {{"--wrong"}, "wrong"},                  {{"--solid", "\xff\n"}, "'\\xFF\\x0A'"},
   };
   for (const auto& r : rows) {
-    QStringList args = r.Args;
-    if (r.Names != std::string("--output")) args << "-o" << "a.png";
+    std::vector<std::string> args = r.Args;
+    if (r.Names != std::string("--output")) args.insert(args.end(), {"-o", "a.png"});
     const TParsedOptions p = Parse(args);
-    EXPECT_EQ(p.Kind, TParsedOptions::Error) << args.join(' ').toStdString();
-    EXPECT_TRUE(p.Text.contains(r.Names)) << p.Text.toStdString();
-    EXPECT_FALSE(p.Text.contains('\n')) << p.Text.toStdString();
+    EXPECT_EQ(p.Kind, TParsedOptions::Error) << Joined(args);
+    EXPECT_NE(p.Text.find(r.Names), std::string::npos) << p.Text;
+    EXPECT_EQ(p.Text.find('\n'), std::string::npos) << p.Text;
   }
-  EXPECT_EQ(Parse({"a.png"}).Kind, TParsedOptions::Error);  // no stray arguments
-  EXPECT_EQ(Parse({"--help"}).Kind, TParsedOptions::Help);
 }
 
-TEST(RenderOptions, FrameFilesAreNumberedBeforeTheExtension) {
-  EXPECT_EQ(FrameFileName("out.png", 1, 1), "out.png");
-  EXPECT_EQ(FrameFileName("out.png", 1, 3), "out-0001.png");
-  EXPECT_EQ(FrameFileName("d.x/out", 12, 20), "d.x/out-0012");
+// How arguments are read: each row an argument vector, the outcome, and for
+// errors a piece of the one-line message.
+TEST(RenderOptions, ArgumentRules) {
+  constexpr auto Run = TParsedOptions::Run, Error = TParsedOptions::Error;
+  const struct {
+    std::vector<std::string> Args;
+    TParsedOptions::TKind Kind;
+    const char* Says;
+  } rows[] = {
+      // A missing value is named as missing, whatever follows.
+      {{"--solid", "-o", "a.png"}, Error, "--solid lacks its value"},
+      {{"-o", "a.png", "--solid"}, Error, "--solid lacks its value"},
+      {{"-o"}, Error, "-o/--output lacks its value"},
+      {{"-o", "--solid=cube"}, Error, "-o/--output lacks its value"},
+      {{"-o", "-x.png"}, Error, "-o/--output lacks its value"},
+      {{"--output=-x.png"}, Run, ""},
+      {{"--look-at", "-1,0,0", "-o", "a.png"}, Run, ""},
+      {{"--lat", "-3", "-o", "a.png"}, Error, "--lat: expected an integer"},
+      // One value an option.
+      {{"--solid", "cube", "--solid", "cube", "-o", "a.png"}, Error, "--solid is given twice"},
+      {{"-o", "a.png", "--output", "b.png"}, Error, "-o/--output is given twice"},
+      {{"--axes", "--axes", "-o", "a.png"}, Run, ""},
+      {{"--axes=yes", "-o", "a.png"}, Error, "--axes takes no value"},
+      // No stray arguments.
+      {{"a.png"}, Error, "unexpected argument 'a.png'"},
+      {{"-o", "a.png", "--", "b.png"}, Error, "unexpected argument 'b.png'"},
+      {{"-o", "a.png", "--"}, Run, ""},
+      {{"-x", "-o", "a.png"}, Error, "unknown option '-x'"},
+      {{"--Solid", "cube", "-o", "a.png"}, Error, "unknown option '--Solid'"},
+      {{"--wrong=1", "-o", "a.png"}, Error, "unknown option '--wrong'"},
+      // The suffix chooses the format.
+      {{"-o", "a.jpg"}, Error, "'a.jpg' has no supported suffix; use .png or .gif"},
+      {{"-o", "a"}, Error, "no supported suffix"},
+      {{"-o", "d.gif/a"}, Error, "no supported suffix"},
+      {{"-o", "d/.png"}, Error, "no supported suffix"},
+      {{"-o", "a.png."}, Error, "no supported suffix"},
+      {{"-o", "A.PNG"}, Run, ""},
+      {{"-o", "d.x/A.Gif", "--frames", "3"}, Run, ""},
+      {{"-o", "a.png", "--format", "gif"}, Error, "--format gif disagrees with the suffix of 'a.png'"},
+      {{"-o", "a.gif", "--format", "gif"}, Run, ""},
+      // File names: UTF-8, not empty; "-" is standard output.
+      {{"-o", "\xc3\x28.png"}, Error, "the file name is not UTF-8: '\\xC3(.png'"},
+      {{"-o", "\xe6\x97\xa5\xe6\x9c\xac.png"}, Run, ""},
+      {{"--output="}, Error, "the file name is empty"},
+      {{"-o", "-"}, Run, ""},
+      {{"-o", "-", "--frames", "2"}, Error, "standard output takes one picture"},
+      {{"-o", "-", "--frames", "2", "--format", "gif"}, Run, ""},
+      {{"-o", "-", "--format", "png"}, Run, ""},
+      // Help and version end the reading where they stand.
+      {{"--help"}, TParsedOptions::Help, ""},
+      {{"-o", "a.jpg", "-h"}, TParsedOptions::Help, ""},
+      {{"--version", "--wrong"}, TParsedOptions::Version, ""},
+      {{"--wrong", "--version"}, Error, "unknown option"},
+  };
+  for (const auto& r : rows) {
+    const TParsedOptions p = Parse(r.Args);
+    EXPECT_EQ(p.Kind, r.Kind) << Joined(r.Args) << ": " << p.Text;
+    if (r.Kind == Error) {
+      EXPECT_NE(p.Text.find(r.Says), std::string::npos) << Joined(r.Args) << ": " << p.Text;
+      EXPECT_EQ(p.Text.find('\n'), std::string::npos) << p.Text;
+    }
+  }
+  EXPECT_EQ(Parse({"--version"}).Text, "vorn-render " VORN_VERSION "\n");
 }
 
-struct TRun {
-  int Status;
-  QString Err;
+TEST(RenderOptions, HelpIsWrappedAtEightyColumns) {
+  const std::string help = Parse({"--help"}).Text;
+  std::size_t start = 0;
+  while (start < help.size()) {
+    const std::size_t end = help.find('\n', start);
+    ASSERT_NE(end, std::string::npos) << "the help ends with a newline";
+    const std::string line = help.substr(start, end - start);
+    // Columns: UTF-8 lead bytes.
+    const auto columns = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    EXPECT_LE(columns, 80) << line;
+    start = end + 1;
+  }
+  for (const char* word : {"--delay", "--version", "--format", "-o, --output", "Exit status", "standard output"})
+    EXPECT_NE(help.find(word), std::string::npos) << word;
+}
+
+TEST(RenderOptions, FrameFilesAreNumberedBeforeTheSuffix) {
+  const struct {
+    const char* Output;
+    int Index, Frames;
+    const char* Name;
+  } rows[] = {
+      {"out.png", 1, 1, "out.png"},         {"out.png", 1, 3, "out-0001.png"},
+      {"d.x/out", 12, 20, "d.x/out-0012"},  {"d.x/Out.PNG", 7, 9999, "d.x/Out-0007.PNG"},
+      {"a.b.png", 3, 10, "a.b-0003.png"},   {"out.png", 1, 10000, "out-00001.png"},
+      {"out.png", 14400, 14400, "out-14400.png"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(FrameFileName(r.Output, r.Index, r.Frames), r.Name);
+  // Every name of a run has the same length, so that they sort by number.
+  for (int frames : {2, 9999, 10000, 14400}) {
+    const std::string first = FrameFileName("o.png", 1, frames), last = FrameFileName("o.png", frames, frames);
+    EXPECT_EQ(first.size(), last.size()) << frames;
+    EXPECT_LT(first, FrameFileName("o.png", 2, frames));
+    EXPECT_LT(FrameFileName("o.png", frames - 1, frames), last);
+  }
+  EXPECT_EQ(FormatOfName("a/B.pNg"), TPictureFormat::Png);
+  EXPECT_EQ(FormatOfName("a.gif/b"), std::nullopt);
+}
+
+// The progress line: nothing for short runs, then at most four updates a
+// second, each with the frame and the time left.
+TEST(RenderProgress, ShowsFrameAndTimeLeftAFewTimesASecond) {
+  using namespace std::chrono_literals;
+  const TProgressLine::TClock::time_point start{};
+  TProgressLine line(120, start);
+  EXPECT_EQ(line.Clear(), "");
+  EXPECT_EQ(line.Update(10, start + 400ms), "");  // a short run shows nothing
+  EXPECT_EQ(line.Update(12, start + 600ms), "\rvorn-render: frame 12 of 120, 6 s left\x1b[K");
+  EXPECT_EQ(line.Update(13, start + 700ms), "");  // too soon after the last
+  EXPECT_EQ(line.Update(17, start + 849ms), "");
+  EXPECT_EQ(line.Update(17, start + 850ms), "\rvorn-render: frame 17 of 120, 6 s left\x1b[K");
+  EXPECT_EQ(line.Update(119, start + 60s), "\rvorn-render: frame 119 of 120, 1 s left\x1b[K");
+  EXPECT_EQ(line.Clear(), "\r\x1b[K");
+  const struct {
+    long long Seconds;
+    const char* Text;
+  } rows[] = {{0, "0 s"}, {59, "59 s"}, {60, "1 min 00 s"}, {3599, "59 min 59 s"}, {3600, "1 h 00 min"},
+              {86399, "23 h 59 min"}};
+  for (const auto& r : rows) EXPECT_EQ(TProgressLine::FormatDuration(std::chrono::seconds(r.Seconds)), r.Text);
+}
+
+// ---- the program run as a user runs it ----
+
+TChildRun Render(const std::vector<std::string>& args, const TChildSetup& setup = {}) {
+  return RunChild(VORN_RENDER_PATH, args, setup);
+}
+
+std::string NumberedName(const std::string& stem, int frame) {
+  char text[16];
+  std::snprintf(text, sizeof text, "-%04d", frame);
+  return stem + text + ".png";
+}
+
+void ExpectOneLine(const std::string& err) {
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(err.rfind("vorn-render: ", 0), 0u) << err;
+}
+
+// The headless frames of the command line below, tick after tick.
+struct TWindowFrames {
+  TFrameFixture T{300, 200};
+  TWindowFrames() {
+    T.View.SolidNo = 4;
+    T.View.FaceStart = FaceStartOf(4);
+    T.View.ShapeModes = {TShapeMode::Regular, TShapeMode::Midpoint};
+    T.View.PaintNo = 2;
+    T.DrawAt(357, 60);
+  }
+  TPicture Next(int frame) {
+    if (frame > 1) StepOrbit(T.View, T.Image);
+    return PictureOf(T.Image.Canvas());
+  }
 };
+const std::vector<std::string> WindowArgs = {"--solid", "12", "--outline", "Regular,midpoint", "--fill", "cross",
+                                             "--lat", "357", "--size", "300x200"};
 
-TRun RunRenderer(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(VORN_RENDER_PATH), args);
-  p.waitForFinished(60000);
-  return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
 }
 
 // The files hold the very pixels the window's frames have: the same frame
 // code drawn here headless, tick after tick.
 TEST(RenderTool, WritesTheFramesTheWindowDraws) {
-  QTemporaryDir dir;
-  const QString out = dir.filePath("cube.png");
-  const TRun run = RunRenderer({"--solid", "12", "--outline", "regular,midpoint", "--fill", "cross", "--frames",
-                                "3", "--lat", "357", "--size", "300x200", "-o", out});
-  ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
-  TFrameFixture t(300, 200);
-  t.View.SolidNo = 4;
-  t.View.FaceStart = FaceStartOf(4);
-  t.View.ShapeModes = {TShapeMode::Regular, TShapeMode::Midpoint};
-  t.View.PaintNo = 2;
-  t.DrawAt(357, 60);
+  TTempFolder dir;
+  const TChildRun run = Render(With(WindowArgs, {"--frames", "3", "-o", dir / "dodeca.png"}));
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");  // no progress line: stderr is not a terminal
+  TWindowFrames window;
   for (int frame = 1; frame <= 3; ++frame) {
-    if (frame > 1) StepOrbit(t.View, t.Image);
-    QImage png(dir.filePath(QStringLiteral("cube-%1.png").arg(frame, 4, 10, QLatin1Char('0'))));
-    ASSERT_EQ(png.size(), QSize(300, 200)) << "frame " << frame;
-    for (int y = 0; y < 200; ++y)
-      for (int x = 0; x < 300; ++x) {
-        const TColor c = t.Pixel(x, y);
-        ASSERT_EQ(png.pixel(x, y), qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int(c >> 16)))
-            << "frame " << frame << " at " << x << ", " << y;
-      }
+    const TDecodedPng png = DecodePng(ReadFileBytes(dir / NumberedName("dodeca", frame)));
+    ASSERT_EQ(png.Error, "") << "frame " << frame;
+    EXPECT_TRUE(png.Palette) << "frame " << frame;
+    EXPECT_EQ(FirstDifference(window.Next(frame), png.Picture), "") << "frame " << frame;
   }
-  EXPECT_EQ(t.View.OrbitLon, 63);  // the wrap from 357 turned the orbit's plane
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+  EXPECT_EQ(window.T.View.OrbitLon, 63);  // the wrap from 357 turned the orbit's plane
+  EXPECT_EQ(dir.Names().size(), 3u);
 }
 
-TEST(RenderTool, ErrorsWriteNothing) {
-  QTemporaryDir dir;
-  const QString out = dir.filePath("x.png");
-  TRun run = RunRenderer({"--size", "5", "-o", out});
+TEST(RenderTool, AnimatedGifHoldsTheFramesTheWindowDraws) {
+  TTempFolder dir;
+  const TChildRun run = Render(With(WindowArgs, {"--frames", "8", "--delay", "25", "-o", dir / "dodeca.GIF"}));
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const TDecodedGif gif = DecodeGif(ReadFileBytes(dir / "dodeca.GIF"));
+  ASSERT_EQ(gif.Error, "");
+  ASSERT_EQ(gif.Frames.size(), 8u);
+  EXPECT_TRUE(gif.LoopsForever);
+  // 25 ms: the frames end at 3, 5, 8, 10, ... hundredths.
+  EXPECT_EQ(gif.DelaysCs, (std::vector<int>{3, 2, 3, 2, 3, 2, 3, 2}));
+  TWindowFrames window;
+  for (int frame = 1; frame <= 8; ++frame)
+    EXPECT_EQ(FirstDifference(window.Next(frame), gif.Frames[static_cast<std::size_t>(frame - 1)]), "")
+        << "frame " << frame;
+  EXPECT_EQ(dir.Names(), std::set<std::string>{"dodeca.GIF"});
+}
+
+TEST(RenderTool, WritesToStandardOutput) {
+  TChildRun run = Render(With(WindowArgs, {"-o", "-"}));
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  TWindowFrames window;
+  EXPECT_EQ(FirstDifference(window.Next(1), DecodePng({run.Out.begin(), run.Out.end()}).Picture), "");
+
+  run = Render(With(WindowArgs, {"-o", "-", "--format", "gif", "--frames", "2"}));
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const TDecodedGif gif = DecodeGif({run.Out.begin(), run.Out.end()});
+  ASSERT_EQ(gif.Frames.size(), 2u) << gif.Error;
+  EXPECT_EQ(FirstDifference(window.Next(2), gif.Frames[1]), "");
+}
+
+TEST(RenderTool, ExitStatusesAndMessages) {
+  TTempFolder dir;
+  const std::string out = dir / "x.png";
+  TChildRun run = Render({"--size", "5", "-o", out});
   EXPECT_EQ(run.Status, 2);
-  EXPECT_TRUE(run.Err.contains("--size"));
-  EXPECT_EQ(run.Err.count('\n'), 1);
+  EXPECT_NE(run.Err.find("--size"), std::string::npos);
+  ExpectOneLine(run.Err);
+  run = Render({"--solid", "-o", out});
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_NE(run.Err.find("--solid lacks its value"), std::string::npos) << run.Err;
+  EXPECT_EQ(Render({"-o", dir / "x.jpg"}).Status, 2);
   // An output where no file can be made: a clear error, status 1, nothing left.
-  run = RunRenderer({"-o", dir.filePath("missing/x.png")});
+  run = Render({"-o", dir / "missing/x.png"});
   EXPECT_EQ(run.Status, 1);
-  EXPECT_TRUE(run.Err.contains("cannot write")) << run.Err.toStdString();
-  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  run = RunRenderer({"-o", out});
-  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  if (geteuid() != 0) {  // root writes anywhere
+  EXPECT_NE(run.Err.find("cannot write '" + dir / "missing/x.png" + "': No such file or directory"),
+            std::string::npos)
+      << run.Err;
+  ExpectOneLine(run.Err);
+  // A name that would break the message's line is shown escaped.
+  run = Render({"-o", dir / "missing/a\nb.png"});
+  EXPECT_EQ(run.Status, 1);
+  ExpectOneLine(run.Err);
+  run = Render({"--help"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_NE(run.Out.find("Usage: vorn-render"), std::string::npos);
+  run = Render({"--version"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, "vorn-render " VORN_VERSION "\n");
+  EXPECT_TRUE(dir.Names().empty());
+}
+
+// ---- failed writes fail loudly and lose nothing ----
+
+void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+std::string ReadText(const std::string& path) {
+  const std::vector<std::uint8_t> b = ReadFileBytes(path);
+  return {b.begin(), b.end()};
+}
+
+// What the file-size limit turns a write into, in the message.
+constexpr const char* TooLarge = "File too large";
+
+TEST(RenderTool, AFailedPictureKeepsTheOldFile) {
+  TTempFolder dir;
+  const std::string out = dir / "cube.png";
+  WriteText(out, "the picture from before");
+  // Over an existing picture, and as a new one.
+  for (const std::string& target : {out, dir / "new.png"}) {
+    const TChildRun run = Render({"-o", target}, {100});
     EXPECT_EQ(run.Status, 1);
+    ExpectOneLine(run.Err);
+    EXPECT_NE(run.Err.find("cannot write '" + target + "': " + TooLarge), std::string::npos) << run.Err;
   }
-  EXPECT_EQ(RunRenderer({"--help"}).Status, 0);
-  const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-  EXPECT_TRUE(left.isEmpty() || (geteuid() == 0 && left == QStringList{"x.png"})) << left.join(' ').toStdString();
+  EXPECT_EQ(ReadText(out), "the picture from before");
+  EXPECT_EQ(dir.Names(), std::set<std::string>{"cube.png"});  // no temporary file left
+  // And with room, the same run replaces it.
+  ASSERT_EQ(Render({"-o", out}).Status, 0);
+  EXPECT_EQ(DecodePng(ReadFileBytes(out)).Error, "");
+}
+
+TEST(RenderTool, AFailedSequenceKeepsTheFramesBefore) {
+  TTempFolder dir;
+  // From latitude 90 the frames grow at first.
+  const std::vector<std::string> args = {"--solid", "icosahedron", "--outline", "regular,truncated,midpoint",
+                                         "--lat", "90", "--frames", "20"};
+  ASSERT_EQ(Render(With(args, {"-o", dir / "full.png"})).Status, 0);
+  // A limit that the first frames (two at least) fit and a later one does not.
+  std::vector<std::string> complete;
+  std::uintmax_t largest = 0;
+  int failing = 0;
+  for (int frame = 1; frame <= 20 && failing == 0; ++frame) {
+    const std::uintmax_t size = std::filesystem::file_size(dir / NumberedName("full", frame));
+    if (frame > 2 && size > largest) failing = frame;
+    largest = std::max(largest, size);
+  }
+  ASSERT_GT(failing, 2) << "no frame is larger than those before";
+  std::uintmax_t limit = 0;
+  for (int frame = 1; frame < failing; ++frame)
+    limit = std::max(limit, std::filesystem::file_size(dir / NumberedName("full", frame)));
+  WriteText(dir / NumberedName("cut", failing), "kept");
+
+  const TChildRun run = Render(With(args, {"-o", dir / "cut.png"}), {static_cast<long long>(limit)});
+  EXPECT_EQ(run.Status, 1);
+  ExpectOneLine(run.Err);
+  EXPECT_NE(run.Err.find(NumberedName("cut", failing) + "': " + TooLarge), std::string::npos) << run.Err;
+  for (int frame = 1; frame < failing; ++frame)
+    EXPECT_EQ(ReadFileBytes(dir / NumberedName("cut", frame)), ReadFileBytes(dir / NumberedName("full", frame)))
+        << "frame " << frame;
+  EXPECT_EQ(ReadText(dir / NumberedName("cut", failing)), "kept");
+  EXPECT_FALSE(std::filesystem::exists(dir / NumberedName("cut", failing + 1)));
+  EXPECT_EQ(dir.Names().size(), 20u + static_cast<std::size_t>(failing));  // nothing hidden left over
+}
+
+TEST(RenderTool, AFailedAnimationLeavesNoFile) {
+  TTempFolder dir;
+  const std::vector<std::string> args = {"--solid", "20", "--frames", "30"};
+  ASSERT_EQ(Render(With(args, {"-o", dir / "full.gif"})).Status, 0);
+  const auto size = static_cast<long long>(std::filesystem::file_size(dir / "full.gif"));
+  WriteText(dir / "spin.gif", "the animation from before");
+  const TChildRun run = Render(With(args, {"-o", dir / "spin.gif"}), {size / 2});
+  EXPECT_EQ(run.Status, 1);
+  ExpectOneLine(run.Err);
+  EXPECT_NE(run.Err.find(TooLarge), std::string::npos) << run.Err;
+  EXPECT_EQ(ReadText(dir / "spin.gif"), "the animation from before");
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"full.gif", "spin.gif"}));
+}
+
+// An interrupted run removes its temporary file and ends as the signal would.
+TEST(RenderTool, AnInterruptLeavesNothingBehind) {
+  TTempFolder dir;
+  const std::string out = dir / "long.gif";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execl(VORN_RENDER_PATH, VORN_RENDER_PATH, "--frames", "14400", "-o", out.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Once the temporary file is there, the run is under way.
+  for (int i = 0; i < 1000 && dir.Names().empty(); ++i) usleep(10000);
+  EXPECT_EQ(dir.Names().size(), 1u);
+  kill(pid, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  EXPECT_TRUE(dir.Names().empty());
+}
+
+// ---- only regular files are replaced ----
+
+TEST(RenderTool, RefusesWhatIsNotARegularFile) {
+  TTempFolder dir;
+  ASSERT_EQ(mkfifo((dir / "fifo.png").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir((dir / "folder.png").c_str(), 0700), 0);
+  const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = dir / "socket.png";
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketPath.c_str());
+  ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(symlink("fifo.png", (dir / "to-fifo.gif").c_str()), 0);
+  ASSERT_EQ(symlink("folder.png", (dir / "to-folder.gif").c_str()), 0);
+  ASSERT_EQ(symlink("nowhere.png", (dir / "dangling.png").c_str()), 0);
+  const struct {
+    const char* Name;
+    const char* Says;
+  } rows[] = {
+      {"fifo.png", "it is a FIFO, not a regular file"},
+      {"folder.png", "it is a directory, not a regular file"},
+      {"socket.png", "it is a socket, not a regular file"},
+      {"to-fifo.gif", "a symbolic link to a FIFO, not to a regular file"},
+      {"to-folder.gif", "a symbolic link to a directory, not to a regular file"},
+      {"dangling.png", "a symbolic link whose target cannot be reached"},
+  };
+  const std::set<std::string> before = dir.Names();
+  for (const auto& r : rows) {
+    // A picture, and for .gif an animation too.
+    const bool gif = std::string(r.Name).ends_with(".gif");
+    for (const std::string& frames : gif ? std::vector<std::string>{"1", "3"} : std::vector<std::string>{"1"}) {
+      const TChildRun run = Render({"--frames", frames, "-o", dir / r.Name});
+      EXPECT_EQ(run.Status, 1) << r.Name;
+      EXPECT_NE(run.Err.find("cannot write '" + dir / r.Name + "': " + r.Says), std::string::npos) << run.Err;
+      ExpectOneLine(run.Err);
+    }
+  }
+  close(s);
+  EXPECT_EQ(dir.Names(), before);
+  struct stat st {};
+  ASSERT_EQ(lstat((dir / "fifo.png").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  ASSERT_EQ(lstat((dir / "to-fifo.gif").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+// A link to a picture stays a link; the picture it names is replaced.
+TEST(RenderTool, WritesThroughALinkToAPicture) {
+  TTempFolder dir;
+  WriteText(dir / "real.png", "old");
+  chmod((dir / "real.png").c_str(), 0640);
+  ASSERT_EQ(symlink("real.png", (dir / "link.png").c_str()), 0);
+  ASSERT_EQ(Render({"-o", dir / "link.png"}).Status, 0);
+  struct stat st {};
+  ASSERT_EQ(lstat((dir / "link.png").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_EQ(stat((dir / "real.png").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);  // the picture keeps its permissions
+  EXPECT_EQ(DecodePng(ReadFileBytes(dir / "real.png")).Error, "");
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"link.png", "real.png"}));
 }
 
 }  // namespace

@@ -1,34 +1,59 @@
-// vorn-render: draws the viewer's frames headless and writes them as PNG.
-#include <QCoreApplication>
-#include <QImage>
-#include <QSaveFile>
-#include <cstdio>
-#include <new>
+// vorn-render: draws the viewer's frames headless and writes them as PNG
+// pictures or one animated GIF. Exit status 0 when everything was written,
+// 1 when a write failed, 2 for wrong options.
+#include <unistd.h>
 
-#include "CanvasImage.h"
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
 #include "Frame.h"
+#include "GifEncoder.h"
+#include "OutputFile.h"
+#include "PngEncoder.h"
+#include "ProgressLine.h"
 #include "RenderOptions.h"
 #include "RunErrors.h"
 #include "SolidTables.h"
 
 namespace {
 
-void Fail(const QString& message) { std::fprintf(stderr, "vorn-render: %s\n", qPrintable(message)); }
+volatile std::sig_atomic_t GInterrupt = 0;
 
-// Written to a temporary file beside the target and renamed when complete,
-// so a failure never leaves a partial picture behind.
-bool WritePng(const QImage& image, const QString& fileName) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) {
-    Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, file.errorString()));
-    return false;
-  }
-  if (!image.save(&file, "PNG") || !file.commit()) {
-    Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, file.errorString()));
-    return false;
-  }
-  return true;
+extern "C" void NoteInterrupt(int signal) { GInterrupt = signal; }
+
+// Thrown between frames after an interrupt, so that the files being
+// written are abandoned (their temporary files removed) on the way out.
+struct TInterrupted {
+  int Signal;
+};
+
+void Fail(const std::string& message) { std::fprintf(stderr, "vorn-render: %s\n", message.c_str()); }
+
+std::unique_ptr<TOutputFile> OpenOutput(const std::string& name) {
+  return name == "-" ? TOutputFile::StandardOutput() : std::make_unique<TOutputFile>(name);
 }
+
+// Shows the progress on stderr when it is a terminal.
+class TProgress {
+public:
+  explicit TProgress(int frames)
+      : FOn(isatty(STDERR_FILENO) == 1), FLine(frames, TProgressLine::TClock::now()) {}
+  ~TProgress() { Show(FLine.Clear()); }
+  void Done(int frames) {
+    if (FOn) Show(FLine.Update(frames, TProgressLine::TClock::now()));
+  }
+
+private:
+  void Show(const std::string& text) {
+    if (FOn && !text.empty()) std::fputs(text.c_str(), stderr);
+  }
+  bool FOn;
+  TProgressLine FLine;
+};
 
 int Render(const TRenderOptions& o) {
   TKivoImage surface;
@@ -48,14 +73,43 @@ int Render(const TRenderOptions& o) {
   view.OrbitLat = o.Lat;
   view.OrbitLon = o.Lon;
 
-  QImage image(o.Width, o.Height, QImage::Format_RGB32);
-  for (int i = 1; i <= o.Frames; ++i) {
+  const auto drawFrame = [&](int i) {
+    if (GInterrupt != 0) throw TInterrupted{GInterrupt};
     if (i == 1)
       DrawSolid(view, surface);
     else
       StepOrbit(view, surface);
-    CopyCanvasRect(surface.Canvas(), surface.Canvas().ClipRect(), image);
-    if (!WritePng(image, FrameFileName(o.Output, i, o.Frames))) return 1;
+  };
+
+  TProgress progress(o.Frames);
+  if (o.Format == TPictureFormat::Gif) {
+    const std::unique_ptr<TOutputFile> file = OpenOutput(o.Output);
+    TGifWriter gif(*file, o.Width, o.Height, o.DelayMs);
+    for (int i = 1; i <= o.Frames; ++i) {
+      drawFrame(i);
+      gif.AddFrame(surface.Canvas());
+      progress.Done(i);
+    }
+    gif.Finish();
+    file->Commit();
+  } else {
+    for (int i = 1; i <= o.Frames; ++i) {
+      drawFrame(i);
+      const std::unique_ptr<TOutputFile> file = OpenOutput(FrameFileName(o.Output, i, o.Frames));
+      WritePng(surface.Canvas(), *file);
+      file->Commit();
+      progress.Done(i);
+    }
+  }
+  return 0;
+}
+
+// Help and version go to standard output, which may fail too.
+int Print(const std::string& text) {
+  std::fputs(text.c_str(), stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    Fail("cannot write to standard output");
+    return 1;
   }
   return 0;
 }
@@ -63,24 +117,35 @@ int Render(const TRenderOptions& o) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
-  const TParsedOptions parsed = ParseRenderOptions(QCoreApplication::arguments());
+  const TParsedOptions parsed = ParseRenderOptions(std::vector<std::string>(argv, argv + argc));
   switch (parsed.Kind) {
     case TParsedOptions::Help:
-      std::fputs(qPrintable(parsed.Text), stdout);
-      return 0;
+    case TParsedOptions::Version:
+      return Print(parsed.Text);
     case TParsedOptions::Error:
-      Fail(parsed.Text + QStringLiteral(" (see --help)"));
+      Fail(parsed.Text + " (see --help)");
       return 2;
     case TParsedOptions::Run:
       break;
   }
+  const TRenderOptions& o = parsed.Options;
+  if (o.Output == "-" && isatty(STDOUT_FILENO) == 1) {
+    Fail("-o -: standard output is a terminal; redirect it to a file or a pipe (see --help)");
+    return 2;
+  }
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, NoteInterrupt);
   try {
-    return Render(parsed.Options);
+    return Render(o);
+  } catch (const EWriteError& e) {
+    Fail(e.what());
   } catch (const ERunError& e) {
-    Fail(QString::fromUtf8(e.what()));
+    Fail(e.what());
   } catch (const std::bad_alloc&) {
-    Fail(QStringLiteral("not enough memory for a %1x%2 picture").arg(parsed.Options.Width).arg(parsed.Options.Height));
+    Fail("not enough memory for a " + std::to_string(o.Width) + "x" + std::to_string(o.Height) + " picture");
+  } catch (const TInterrupted& i) {
+    // Everything half-written is gone; end as the signal would have.
+    std::signal(i.Signal, SIG_DFL);
+    std::raise(i.Signal);
   }
   return 1;
 }

@@ -1,28 +1,91 @@
 #include "RenderOptions.h"
 
-#include <QCommandLineParser>
-#include <QFileInfo>
-#include <QRegularExpression>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
+
+#include "GifEncoder.h"
+#include "MessageText.h"
 
 namespace {
+
+// The help, wrapped by hand to fit 80 columns.
+constexpr const char* HelpText =
+    R"(Usage: vorn-render [OPTION]... -o FILE
+Draws the frames the Vorn viewer would show and writes them as a PNG picture,
+numbered PNG pictures or one animated GIF. Frames are consecutive timer ticks
+on one surface, so what carries over from frame to frame shows as in the
+window.
+
+  -o, --output FILE    the file to write; its suffix chooses the format, .png
+                       or .gif in any case; - is standard output
+      --format NAME    png or gif: the format for -o - (default png)
+      --solid NAME     tetrahedron, cube, octahedron, dodecahedron,
+                       icosahedron, or 4, 6, 8, 12, 20 (default cube)
+      --outline LIST   comma-separated: regular, truncated, midpoint
+                       (default regular)
+      --color NAME     red, green, yellow, blue, magenta, cyan (default red)
+      --fill NAME      fill of the front faces: none, diagcross, cross
+                       (default none)
+      --axes           draw the axes
+      --perspective    perspective projection (default parallel)
+      --look-at X,Y,Z  the point looked at, each -1.00 to 1.00 (default 0,0,0)
+      --lat DEG        orbit angle of the first frame, 0 to 359 (default 3)
+      --lon DEG        orbit plane angle of the first frame, 0 to 359
+                       (default 60)
+      --size WxH       picture size, 1 to 16384 a side (default 525x500)
+      --frames N       consecutive frames, 1 to 14400 (default 1); a .gif
+                       holds them all in one animation that loops forever;
+                       with .png each frame is a file of its own, numbered
+                       before the suffix: out-0001.png and on (five digits
+                       from 10000 frames on)
+      --delay MS       a GIF frame's delay in milliseconds, 20 to 655350
+                       (default 50, the viewer's start speed); GIF counts
+                       hundredths: frame n ends at n x MS rounded to the
+                       nearest hundredth
+  -h, --help           show this help and exit
+      --version        show the version and exit
+
+Names may be given in any case. A value follows its option as the next
+argument or after '=' (--solid=cube); a value that starts with '--', or with
+'-' and a letter, must take the '=' form (--output=-x.png).
+
+On a terminal, a run of more than a moment shows its progress on standard
+error. Each file is written under a temporary name beside it and renamed when
+complete.
+
+Exit status: 0 when everything was written; 1 when a file could not be
+written (the error says why; an existing file of that name is left as it
+was, and numbered files written before stay complete); 2 for wrong options,
+when nothing is written.
+)";
 
 struct TName {
   const char* Name;
   int Value;
 };
 
-constexpr TName Solids[] = {{"tetrahedron", 1}, {"cube", 2},         {"octahedron", 3}, {"dodecahedron", 4},
-                            {"icosahedron", 5}, {"4", 1},            {"6", 2},          {"8", 3},
+constexpr TName Solids[] = {{"tetrahedron", 1}, {"cube", 2}, {"octahedron", 3}, {"dodecahedron", 4},
+                            {"icosahedron", 5}, {"4", 1},    {"6", 2},          {"8", 3},
                             {"12", 4},          {"20", 5}};
 constexpr TName Outlines[] = {{"regular", 0}, {"truncated", 1}, {"midpoint", 2}};
 constexpr TName Colors[] = {{"red", 1}, {"green", 2}, {"yellow", 3}, {"blue", 4}, {"magenta", 5}, {"cyan", 6}};
 constexpr TName Fills[] = {{"none", 0}, {"diagcross", 1}, {"cross", 2}};
+constexpr TName Formats[] = {{"png", static_cast<int>(TPictureFormat::Png)},
+                             {"gif", static_cast<int>(TPictureFormat::Gif)}};
+
+std::string Lowered(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
 
 template <std::size_t N>
-bool Lookup(const TName (&table)[N], const QString& name, int& value) {
+bool Lookup(const TName (&table)[N], const std::string& name, int& value) {
+  const std::string lowered = Lowered(name);
   for (const TName& t : table)
-    if (name == QLatin1String(t.Name)) {
+    if (lowered == t.Name) {
       value = t.Value;
       return true;
     }
@@ -30,138 +93,254 @@ bool Lookup(const TName (&table)[N], const QString& name, int& value) {
 }
 
 template <std::size_t N>
-QString Choices(const TName (&table)[N]) {
-  QStringList names;
-  for (const TName& t : table) names << QLatin1String(t.Name);
-  return names.join(", ");
+std::string Choices(const TName (&table)[N]) {
+  std::string names;
+  for (const TName& t : table) names += (names.empty() ? "" : ", ") + std::string(t.Name);
+  return names;
 }
 
-bool ParseInt(const QString& text, int lo, int hi, int& value) {
-  static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
-  if (!digits.match(text).hasMatch()) return false;
-  value = text.toInt();
+bool ParseInt(const std::string& text, int lo, int hi, int& value) {
+  if (text.empty() || text.size() > 9) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  value = std::stoi(text);
   return value >= lo && value <= hi;
 }
 
-QString Bad(const QString& option, const QString& want, const QString& got) {
-  return QStringLiteral("%1: expected %2, got '%3'").arg(option, want, got);
+// A decimal number as the window's edits take it: optional sign, digits, an
+// optional fraction and exponent; blanks around it are allowed.
+bool ParseDouble(const std::string& raw, double& value) {
+  const std::size_t first = raw.find_first_not_of(' ');
+  if (first == std::string::npos) return false;
+  std::string_view text(raw.data() + first, raw.find_last_not_of(' ') - first + 1);
+  if (text[0] == '+') {
+    text.remove_prefix(1);
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+  }
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+  return ec == std::errc() && ptr == end;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i)
+    if (i == text.size() || text[i] == separator) {
+      parts.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  return parts;
+}
+
+std::string Bad(const std::string& option, const std::string& want, const std::string& got) {
+  return option + ": expected " + want + ", got " + QuotedForMessage(got);
+}
+
+// The options; Short is the one-letter form, if any.
+enum TOptionId {
+  OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
+  OptLon, OptSize, OptFrames, OptDelay, OptHelp, OptVersion, OptionCount
+};
+
+struct TOption {
+  TOptionId Id;
+  const char* Long;
+  char Short;
+  bool TakesValue;
+};
+
+constexpr TOption Options[] = {
+    {OptOutput, "output", 'o', true},    {OptFormat, "format", 0, true},    {OptSolid, "solid", 0, true},
+    {OptOutline, "outline", 0, true},    {OptColor, "color", 0, true},      {OptFill, "fill", 0, true},
+    {OptAxes, "axes", 0, false},         {OptPerspective, "perspective", 0, false},
+    {OptLookAt, "look-at", 0, true},     {OptLat, "lat", 0, true},          {OptLon, "lon", 0, true},
+    {OptSize, "size", 0, true},          {OptFrames, "frames", 0, true},    {OptDelay, "delay", 0, true},
+    {OptHelp, "help", 'h', false},       {OptVersion, "version", 0, false},
+};
+
+std::string NameOf(const TOption& o) {
+  return o.Short != 0 ? std::string("-") + o.Short + "/--" + o.Long : std::string("--") + o.Long;
+}
+
+// Whether an argument reads as an option rather than as a value: "--name"
+// or "-" and a letter. Values such as "-", "-1,0,0" and "-0.5" are values.
+bool LooksLikeOption(const std::string& arg) {
+  if (arg.size() > 2 && arg[0] == '-' && arg[1] == '-') return true;
+  return arg.size() >= 2 && arg[0] == '-' && ((arg[1] >= 'a' && arg[1] <= 'z') || (arg[1] >= 'A' && arg[1] <= 'Z'));
+}
+
+// The values given, by option; checked once all are known.
+struct TGiven {
+  bool Seen[OptionCount] = {};
+  std::string Value[OptionCount];
+};
+
+std::string Interpret(const TGiven& g, TRenderOptions& o) {
+  const auto has = [&](TOptionId id) { return g.Seen[id]; };
+  const auto value = [&](TOptionId id) -> const std::string& { return g.Value[id]; };
+  if (has(OptSolid) && !Lookup(Solids, value(OptSolid), o.SolidNo))
+    return Bad("--solid", "one of " + Choices(Solids), value(OptSolid));
+  if (has(OptOutline)) {
+    o.ShapeModes = {};
+    for (const std::string& name : Split(value(OptOutline), ',')) {
+      int mode = 0;
+      if (!Lookup(Outlines, name, mode))
+        return Bad("--outline", "a comma-separated list of " + Choices(Outlines), value(OptOutline));
+      o.ShapeModes.Include(static_cast<TShapeMode>(mode));
+    }
+  }
+  if (has(OptColor) && !Lookup(Colors, value(OptColor), o.ColorNo))
+    return Bad("--color", "one of " + Choices(Colors), value(OptColor));
+  if (has(OptFill) && !Lookup(Fills, value(OptFill), o.PaintNo))
+    return Bad("--fill", "one of " + Choices(Fills), value(OptFill));
+  o.Axes = has(OptAxes);
+  o.Perspective = has(OptPerspective);
+  if (has(OptLookAt)) {
+    const std::vector<std::string> parts = Split(value(OptLookAt), ',');
+    double xyz[3] = {};
+    bool good = parts.size() == 3;
+    for (std::size_t i = 0; good && i < 3; ++i)
+      good = ParseDouble(parts[i], xyz[i]) && std::isfinite(xyz[i]) && xyz[i] >= -1.0 && xyz[i] <= 1.0;
+    if (!good) return Bad("--look-at", "X,Y,Z each from -1.00 to 1.00", value(OptLookAt));
+    o.LookAt = {xyz[0], xyz[1], xyz[2]};
+  }
+  if (has(OptLat) && !ParseInt(value(OptLat), 0, 359, o.Lat))
+    return Bad("--lat", "an integer from 0 to 359", value(OptLat));
+  if (has(OptLon) && !ParseInt(value(OptLon), 0, 359, o.Lon))
+    return Bad("--lon", "an integer from 0 to 359", value(OptLon));
+  if (has(OptSize)) {
+    std::string size = Lowered(value(OptSize));
+    const std::vector<std::string> wh = Split(size, 'x');
+    if (wh.size() != 2 || !ParseInt(wh[0], 1, 16384, o.Width) || !ParseInt(wh[1], 1, 16384, o.Height))
+      return Bad("--size", "WxH with sides from 1 to 16384", value(OptSize));
+  }
+  if (has(OptFrames) && !ParseInt(value(OptFrames), 1, 14400, o.Frames))
+    return Bad("--frames", "an integer from 1 to 14400", value(OptFrames));
+  if (has(OptDelay) && !ParseInt(value(OptDelay), TGifWriter::MinDelayMs, TGifWriter::MaxDelayMs, o.DelayMs))
+    return Bad("--delay", "milliseconds from 20 to 655350", value(OptDelay));
+  int format = 0;
+  if (has(OptFormat) && !Lookup(Formats, value(OptFormat), format))
+    return Bad("--format", "one of " + Choices(Formats), value(OptFormat));
+
+  if (!has(OptOutput)) return "-o/--output: an output file is required";
+  o.Output = value(OptOutput);
+  if (o.Output.empty()) return "-o/--output: the file name is empty";
+  if (!IsUtf8(o.Output)) return "-o/--output: the file name is not UTF-8: " + QuotedForMessage(o.Output);
+  if (o.Output == "-") {
+    o.Format = has(OptFormat) ? static_cast<TPictureFormat>(format) : TPictureFormat::Png;
+    if (o.Frames > 1 && o.Format != TPictureFormat::Gif)
+      return "-o -: standard output takes one picture; for " + std::to_string(o.Frames) +
+             " frames write a file, or a GIF with --format gif";
+    return "";
+  }
+  const std::optional<TPictureFormat> byName = FormatOfName(o.Output);
+  if (!byName)
+    return "-o/--output: " + QuotedForMessage(o.Output) + " has no supported suffix; use .png or .gif";
+  if (has(OptFormat) && static_cast<int>(*byName) != format)
+    return "--format " + Lowered(value(OptFormat)) + " disagrees with the suffix of " + QuotedForMessage(o.Output);
+  o.Format = *byName;
+  return "";
 }
 
 }  // namespace
 
-TParsedOptions ParseRenderOptions(const QStringList& args) {
-  QCommandLineParser p;
-  p.setApplicationDescription(
-      "Draws the frames the Vorn viewer would show and writes them as PNG files.\n"
-      "Frames are consecutive timer ticks on one surface, so what carries over\n"
-      "from frame to frame shows as in the window.");
-  const QCommandLineOption help({"h", "help"}, "Show this help.");
-  const QCommandLineOption solid("solid", "Solid: " + Choices(Solids) + " (default cube).", "NAME", "cube");
-  const QCommandLineOption outline("outline", "Comma-separated outline modes: " + Choices(Outlines) +
-                                                  " (default regular).", "LIST", "regular");
-  const QCommandLineOption color("color", "Colour: " + Choices(Colors) + " (default red).", "NAME", "red");
-  const QCommandLineOption fill("fill", "Fill pattern of front faces: " + Choices(Fills) + " (default none).",
-                                "NAME", "none");
-  const QCommandLineOption axes("axes", "Draw the axes.");
-  const QCommandLineOption perspective("perspective", "Perspective projection (default parallel).");
-  const QCommandLineOption lookAt("look-at", "Point looked at, each coordinate -1.00 to 1.00 (default 0,0,0).",
-                                  "X,Y,Z", "0,0,0");
-  const QCommandLineOption lat("lat", "Orbit angle of the first frame, integer 0 to 359 (default 3).", "DEG", "3");
-  const QCommandLineOption lon("lon", "Orbit plane angle of the first frame, integer 0 to 359 (default 60).",
-                               "DEG", "60");
-  const QCommandLineOption size("size", "Picture size, 1 to 16384 a side (default 525x500).", "WxH", "525x500");
-  const QCommandLineOption frames("frames", "Consecutive frames, 1 to 14400 (default 1); with more than one\n"
-                                            "the files are numbered: out-0001.png, ...", "N", "1");
-  const QCommandLineOption output({"o", "output"}, "The PNG file to write (required).", "FILE");
-  p.addOptions({help, solid, outline, color, fill, axes, perspective, lookAt, lat, lon, size, frames, output});
-
+TParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
   TParsedOptions r;
-  if (!p.parse(args)) {
-    r.Text = p.errorText();
-    return r;
-  }
-  if (p.isSet(help)) {
-    r.Kind = TParsedOptions::Help;
-    r.Text = p.helpText();
-    return r;
-  }
-  if (!p.positionalArguments().isEmpty()) {
-    r.Text = QStringLiteral("unexpected argument '%1'").arg(p.positionalArguments().first());
-    return r;
-  }
-  TRenderOptions& o = r.Options;
-  if (!Lookup(Solids, p.value(solid), o.SolidNo)) {
-    r.Text = Bad("--solid", "one of " + Choices(Solids), p.value(solid));
-    return r;
-  }
-  o.ShapeModes = {};
-  for (const QString& name : p.value(outline).split(',')) {
-    int mode = 0;
-    if (!Lookup(Outlines, name, mode)) {
-      r.Text = Bad("--outline", "a comma-separated list of " + Choices(Outlines), p.value(outline));
+  TGiven given;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--") {
+      if (i + 1 < args.size()) r.Text = "unexpected argument " + QuotedForMessage(args[i + 1]);
+      if (i + 1 < args.size()) return r;
+      break;
+    }
+    const TOption* option = nullptr;
+    std::string value;
+    bool inlineValue = false;
+    if (arg.size() > 2 && arg[0] == '-' && arg[1] == '-') {
+      const std::size_t eq = arg.find('=');
+      const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+      for (const TOption& o : Options)
+        if (name == o.Long) option = &o;
+      if (eq != std::string::npos) {
+        value = arg.substr(eq + 1);
+        inlineValue = true;
+      }
+    } else if (arg.size() == 2 && arg[0] == '-') {
+      for (const TOption& o : Options)
+        if (o.Short != 0 && arg[1] == o.Short) option = &o;
+    } else {
+      r.Text = "unexpected argument " + QuotedForMessage(arg);
       return r;
     }
-    o.ShapeModes.Include(static_cast<TShapeMode>(mode));
-  }
-  if (!Lookup(Colors, p.value(color), o.ColorNo)) {
-    r.Text = Bad("--color", "one of " + Choices(Colors), p.value(color));
-    return r;
-  }
-  if (!Lookup(Fills, p.value(fill), o.PaintNo)) {
-    r.Text = Bad("--fill", "one of " + Choices(Fills), p.value(fill));
-    return r;
-  }
-  o.Axes = p.isSet(axes);
-  o.Perspective = p.isSet(perspective);
-  {
-    const QStringList parts = p.value(lookAt).split(',');
-    double xyz[3] = {};
-    bool good = parts.size() == 3;
-    for (int i = 0; good && i < 3; ++i) {
-      bool ok = false;
-      xyz[i] = parts[i].trimmed().toDouble(&ok);
-      good = ok && std::isfinite(xyz[i]) && xyz[i] >= -1.0 && xyz[i] <= 1.0;
-    }
-    if (!good) {
-      r.Text = Bad("--look-at", "X,Y,Z each from -1.00 to 1.00", p.value(lookAt));
+    if (option == nullptr) {
+      const std::size_t eq = arg.find('=');
+      r.Text = "unknown option " + QuotedForMessage(arg.substr(0, eq));
       return r;
     }
-    o.LookAt = {xyz[0], xyz[1], xyz[2]};
-  }
-  if (!ParseInt(p.value(lat), 0, 359, o.Lat)) {
-    r.Text = Bad("--lat", "an integer from 0 to 359", p.value(lat));
-    return r;
-  }
-  if (!ParseInt(p.value(lon), 0, 359, o.Lon)) {
-    r.Text = Bad("--lon", "an integer from 0 to 359", p.value(lon));
-    return r;
-  }
-  {
-    const QStringList wh = p.value(size).split('x');
-    if (wh.size() != 2 || !ParseInt(wh[0], 1, 16384, o.Width) || !ParseInt(wh[1], 1, 16384, o.Height)) {
-      r.Text = Bad("--size", "WxH with sides from 1 to 16384", p.value(size));
+    if (!option->TakesValue) {
+      if (inlineValue) {
+        r.Text = "--" + std::string(option->Long) + " takes no value";
+        return r;
+      }
+      if (option->Id == OptHelp) {
+        r.Kind = TParsedOptions::Help;
+        r.Text = HelpText;
+        return r;
+      }
+      if (option->Id == OptVersion) {
+        r.Kind = TParsedOptions::Version;
+        r.Text = "vorn-render " VORN_VERSION "\n";
+        return r;
+      }
+      given.Seen[option->Id] = true;
+      continue;
+    }
+    if (!inlineValue) {
+      if (i + 1 >= args.size() || LooksLikeOption(args[i + 1])) {
+        r.Text = NameOf(*option) + " lacks its value";
+        return r;
+      }
+      value = args[++i];
+    }
+    if (given.Seen[option->Id]) {
+      r.Text = NameOf(*option) + " is given twice";
       return r;
     }
+    given.Seen[option->Id] = true;
+    given.Value[option->Id] = value;
   }
-  if (!ParseInt(p.value(frames), 1, 14400, o.Frames)) {
-    r.Text = Bad("--frames", "an integer from 1 to 14400", p.value(frames));
-    return r;
-  }
-  if (!p.isSet(output) || p.value(output).isEmpty()) {
-    r.Text = QStringLiteral("-o/--output: an output file is required");
-    return r;
-  }
-  o.Output = p.value(output);
-  r.Kind = TParsedOptions::Run;
+  r.Text = Interpret(given, r.Options);
+  if (r.Text.empty()) r.Kind = TParsedOptions::Run;
   return r;
 }
 
-QString FrameFileName(const QString& output, int index, int frames) {
+std::optional<TPictureFormat> FormatOfName(const std::string& output) {
+  const std::size_t slash = output.rfind('/');
+  const std::string name = slash == std::string::npos ? output : output.substr(slash + 1);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return std::nullopt;
+  int format = 0;
+  const std::string suffix = name.substr(dot + 1);
+  if (suffix.empty() || !Lookup(Formats, suffix, format)) return std::nullopt;
+  return static_cast<TPictureFormat>(format);
+}
+
+int FrameNumberWidth(int frames) {
+  int digits = 1;
+  for (int n = frames; n >= 10; n /= 10) ++digits;
+  return std::max(4, digits);
+}
+
+std::string FrameFileName(const std::string& output, int index, int frames) {
   if (frames == 1) return output;
-  const QFileInfo info(output);
-  const QString number = QStringLiteral("-%1").arg(index, 4, 10, QLatin1Char('0'));
-  const QString suffix = info.suffix();
-  QString base = output;
-  if (!suffix.isEmpty() && !info.completeBaseName().isEmpty()) base.chop(suffix.size() + 1);
-  return suffix.isEmpty() || info.completeBaseName().isEmpty() ? base + number : base + number + "." + suffix;
+  std::string number = std::to_string(index);
+  number.insert(0, static_cast<std::size_t>(std::max(0, FrameNumberWidth(frames) - static_cast<int>(number.size()))),
+                '0');
+  const std::size_t slash = output.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = output.rfind('.');
+  if (dot == std::string::npos || dot <= nameStart) return output + "-" + number;
+  return output.substr(0, dot) + "-" + number + output.substr(dot);
 }

@@ -1,12 +1,15 @@
 // Command-line options of the frame renderer, checked before anything is
-// drawn or written.
+// drawn or written; and the names of the files a run writes.
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "Point3D.h"
 #include "ViewSettings.h"
+
+enum class TPictureFormat { Png, Gif };
 
 struct TRenderOptions {
   int SolidNo = 2;
@@ -21,18 +24,27 @@ struct TRenderOptions {
   int Width = 525;
   int Height = 500;
   int Frames = 1;
-  QString Output;
+  int DelayMs = 50;  // a GIF frame's delay, the viewer's start speed
+  std::string Output;  // "-" is standard output
+  TPictureFormat Format = TPictureFormat::Png;
 };
 
 struct TParsedOptions {
-  enum TKind { Run, Help, Error } Kind = Error;
+  enum TKind { Run, Help, Version, Error } Kind = Error;
   TRenderOptions Options;
-  QString Text;  // the help text, or a one-line error naming the argument
+  std::string Text;  // the help or version text, or a one-line error
 };
 
-// args includes the program name first, as QCoreApplication::arguments().
-TParsedOptions ParseRenderOptions(const QStringList& args);
+// args includes the program name first, as main's argv.
+TParsedOptions ParseRenderOptions(const std::vector<std::string>& args);
 
-// The file of frame `index` (1-based): the output itself for one frame,
-// otherwise the output with "-0001" and so on before its extension.
-QString FrameFileName(const QString& output, int index, int frames);
+// The format a file name's suffix asks for (.png, .gif in any case), if any.
+std::optional<TPictureFormat> FormatOfName(const std::string& output);
+
+// The file of frame `index` (1-based) of a run of `frames` PNG frames: the
+// output itself for one frame, otherwise the output with "-0001" and so on
+// before its suffix; numbers have FrameNumberWidth(frames) digits.
+std::string FrameFileName(const std::string& output, int index, int frames);
+// At least 4 digits (the names of earlier versions), more when the count
+// has more, so that every name of a run has the same length and they sort.
+int FrameNumberWidth(int frames);

@@ -1,0 +1,175 @@
+#include "OutputFile.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <system_error>
+
+#include "MessageText.h"
+
+namespace {
+
+constexpr std::size_t BufferSize = 64 * 1024;
+
+std::string SystemReason(int error) { return std::generic_category().message(error); }
+
+// What an existing target is, when it is not something a picture may replace.
+const char* KindOfNonRegular(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "something other than a file";
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return "";
+  return path.substr(0, slash + 1);
+}
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A fresh name each call: six letters and digits.
+std::string RandomTag() {
+  static const char Chars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof Chars - 2);
+  std::string tag(6, ' ');
+  for (char& c : tag) c = Chars[pick(random)];
+  return tag;
+}
+
+}  // namespace
+
+TOutputFile::TOutputFile(const std::string& path)
+    : FPath(path), FFinalPath(path), FBuffer(std::make_unique<unsigned char[]>(BufferSize)) {
+  if (path.empty()) throw EWriteError("cannot write '': no file name");
+  struct stat st {};
+  bool exists = false;
+  mode_t keepMode = 0;
+  if (lstat(path.c_str(), &st) == 0) {
+    exists = true;
+    if (S_ISLNK(st.st_mode)) {
+      struct stat target {};
+      if (stat(path.c_str(), &target) != 0) {
+        const int error = errno;
+        throw EWriteError("cannot write " + QuotedForMessage(path) + ": a symbolic link whose target cannot be reached (" +
+                          SystemReason(error) + ")");
+      }
+      if (!S_ISREG(target.st_mode))
+        throw EWriteError("cannot write " + QuotedForMessage(path) + ": a symbolic link to " +
+                          KindOfNonRegular(target.st_mode) + ", not to a regular file");
+      // Replace the file the link names and keep the link.
+      char* resolved = realpath(path.c_str(), nullptr);
+      if (resolved == nullptr) Fail(errno);
+      FFinalPath = resolved;
+      std::free(resolved);
+      st = target;
+    } else if (!S_ISREG(st.st_mode)) {
+      throw EWriteError("cannot write " + QuotedForMessage(path) + ": it is " + KindOfNonRegular(st.st_mode) +
+                        ", not a regular file");
+    }
+    keepMode = st.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    Fail(errno);
+  }
+
+  // The temporary name hides the file (a leading dot) and keeps within the
+  // folder's name length limit.
+  const std::string folder = FolderOf(FFinalPath);
+  const std::string name = NameOf(FFinalPath).substr(0, 200);
+  for (int attempt = 0; attempt < 100 && FFd < 0; ++attempt) {
+    const std::string temp = folder + "." + name + "." + RandomTag() + ".tmp";
+    FFd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (FFd >= 0) FTempPath = temp;
+    else if (errno != EEXIST) Fail(errno);
+  }
+  if (FFd < 0) Fail(EEXIST);
+  // A replaced picture keeps its permissions; a new one gets the umask's.
+  if (exists) (void)fchmod(FFd, keepMode);
+}
+
+TOutputFile::TOutputFile(TStdout)
+    : FPath("-"), FFd(STDOUT_FILENO), FIsStdout(true), FBuffer(std::make_unique<unsigned char[]>(BufferSize)) {}
+
+std::unique_ptr<TOutputFile> TOutputFile::StandardOutput() {
+  return std::unique_ptr<TOutputFile>(new TOutputFile(TStdout{}));
+}
+
+TOutputFile::~TOutputFile() { Abort(); }
+
+std::string TOutputFile::Target() const {
+  return FIsStdout ? std::string("to standard output") : QuotedForMessage(FPath);
+}
+
+void TOutputFile::Write(const void* data, std::size_t size) {
+  if (FDone) throw EWriteError("cannot write " + Target() + ": the file is already closed");
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  while (size > 0) {
+    if (FBuffered == BufferSize) FlushBuffer();
+    const std::size_t n = std::min(size, BufferSize - FBuffered);
+    std::memcpy(FBuffer.get() + FBuffered, bytes, n);
+    FBuffered += n;
+    bytes += n;
+    size -= n;
+  }
+}
+
+void TOutputFile::FlushBuffer() {
+  std::size_t done = 0;
+  while (done < FBuffered) {
+    const ssize_t n = write(FFd, FBuffer.get() + done, FBuffered - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // A non-blocking standard output: wait until it takes more.
+      pollfd p{FFd, POLLOUT, 0};
+      if (poll(&p, 1, -1) < 0 && errno != EINTR) Fail(errno);
+    } else {
+      Fail(n == 0 ? EIO : errno);
+    }
+  }
+  FBuffered = 0;
+}
+
+void TOutputFile::Commit() {
+  if (FDone) throw EWriteError("cannot write " + Target() + ": the file is already closed");
+  FlushBuffer();
+  if (FIsStdout) {
+    FDone = true;
+    return;
+  }
+  if (fsync(FFd) != 0) Fail(errno);
+  const int fd = FFd;
+  FFd = -1;
+  if (close(fd) != 0) Fail(errno);
+  if (rename(FTempPath.c_str(), FFinalPath.c_str()) != 0) Fail(errno);
+  FTempPath.clear();
+  FDone = true;
+}
+
+void TOutputFile::Abort() noexcept {
+  if (!FIsStdout && FFd >= 0) close(FFd);
+  FFd = -1;
+  if (!FTempPath.empty()) unlink(FTempPath.c_str());
+  FTempPath.clear();
+  FDone = true;
+}
+
+void TOutputFile::Fail(int error) {
+  Abort();
+  throw EWriteError("cannot write " + Target() + ": " + SystemReason(error));
+}

@@ -1,0 +1,56 @@
+// A picture file written whole or not at all: bytes go to a temporary file
+// beside the target, which replaces the target only when every write, the
+// flush to disk and the close succeeded. A failed or abandoned write removes
+// the temporary file and leaves an existing file of that name as it was.
+// Standard output is the other kind of target (written as it goes).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ByteSink.h"
+
+class TOutputFile : public TByteSink {
+public:
+  // Refuses (EWriteError) an existing target that is not a regular file or
+  // a symbolic link to one (a device, FIFO, directory, socket), and a folder
+  // where no temporary file can be made. A link to a regular file keeps the
+  // link: the file it names is replaced.
+  explicit TOutputFile(const std::string& path);
+  // Bytes go straight to standard output (file descriptor 1), which is not
+  // closed; Commit flushes them.
+  static std::unique_ptr<TOutputFile> StandardOutput();
+  // Abandons an uncommitted file (as Abort).
+  ~TOutputFile() override;
+  TOutputFile(const TOutputFile&) = delete;
+  TOutputFile& operator=(const TOutputFile&) = delete;
+
+  void Write(const void* data, std::size_t size) override;
+  // Writes what is buffered, syncs and closes the temporary file and renames
+  // it over the target. On failure the temporary file is gone and EWriteError
+  // names the target and the system's reason.
+  void Commit();
+  // Removes the temporary file; nothing else changes. Safe to call twice.
+  void Abort() noexcept;
+
+  // The name as given ("-" for standard output).
+  const std::string& Path() const { return FPath; }
+
+private:
+  struct TStdout {};
+  explicit TOutputFile(TStdout);
+  void FlushBuffer();
+  // The target as messages name it.
+  std::string Target() const;
+  // Throws EWriteError for the target with the reason of errno `error`.
+  [[noreturn]] void Fail(int error);
+
+  std::string FPath;       // as given
+  std::string FFinalPath;  // what the rename replaces (a link's target)
+  std::string FTempPath;   // empty for standard output and once gone
+  int FFd = -1;
+  bool FIsStdout = false;
+  bool FDone = false;  // committed or abandoned
+  std::unique_ptr<unsigned char[]> FBuffer;
+  std::size_t FBuffered = 0;
+};

@@ -1,0 +1,119 @@
+// Allowed outcomes: a parsed run whose every value is in range and whose
+// files are named by the rules, the help, the version, or a one-line error.
+// Anything else is reported and ends the run (abort), as a crash would.
+#include "OptionsFuzz.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MessageText.h"
+#include "RenderOptions.h"
+
+namespace {
+
+std::vector<std::string> ArgumentsOf(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> args{"vorn-render"};
+  std::string current;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == 0) {
+      args.push_back(current);
+      current.clear();
+    } else {
+      current += static_cast<char>(data[i]);
+    }
+  }
+  if (size > 0) args.push_back(current);
+  return args;
+}
+
+[[noreturn]] void Broken(const std::vector<std::string>& args, const std::string& rule, const std::string& text) {
+  std::fprintf(stderr, "vorn-options-fuzz: broken rule: %s\n  arguments:", rule.c_str());
+  for (std::size_t i = 1; i < args.size(); ++i) std::fprintf(stderr, " %s", QuotedForMessage(args[i]).c_str());
+  std::fprintf(stderr, "\n  text: %s\n", QuotedForMessage(text).c_str());
+  std::abort();
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+// The names of a run's PNG files: the output itself for one frame, else all
+// of one length, rising with the number, in the output's folder, with its
+// suffix and format.
+void CheckFrameNames(const std::vector<std::string>& args, const TRenderOptions& o) {
+  const int n = o.Frames;
+  if (n == 1) {
+    if (FrameFileName(o.Output, 1, 1) != o.Output) Broken(args, "one frame is written under the output's name", "");
+    return;
+  }
+  std::set<int> indices;
+  for (int index : {1, 2, n / 2, n - 1, n})
+    if (index >= 1) indices.insert(index);
+  std::string previous;
+  for (int index : indices) {
+    const std::string name = FrameFileName(o.Output, index, n);
+    const std::string number = std::to_string(index);
+    if (name.size() != o.Output.size() + 1 + static_cast<std::size_t>(FrameNumberWidth(n)))
+      Broken(args, "numbered names have the output's length plus the number's", name);
+    if (FrameNumberWidth(n) < 4 || FrameNumberWidth(n) < static_cast<int>(std::to_string(n).size()))
+      Broken(args, "numbers have at least 4 digits and the count's", name);
+    if (!previous.empty() && !(previous < name))
+      Broken(args, "numbered names sort by their number", previous + " / " + name);
+    if (FolderOf(name) != FolderOf(o.Output)) Broken(args, "numbered files stay in the output's folder", name);
+    if (FormatOfName(name) != TPictureFormat::Png) Broken(args, "numbered files keep the suffix", name);
+    if (name.find("-" + std::string(static_cast<std::size_t>(FrameNumberWidth(n)) - number.size(), '0') + number) ==
+        std::string::npos)
+      Broken(args, "the number is in the name, zero-padded", name);
+    previous = name;
+  }
+}
+
+void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {
+  const bool inRange = o.SolidNo >= 1 && o.SolidNo <= 5 && o.ColorNo >= 1 && o.ColorNo <= 6 && o.PaintNo >= 0 &&
+                       o.PaintNo <= 2 && !o.ShapeModes.IsEmpty() && o.ShapeModes.Bits() <= 7 && o.Lat >= 0 &&
+                       o.Lat <= 359 && o.Lon >= 0 && o.Lon <= 359 && o.Width >= 1 && o.Width <= 16384 &&
+                       o.Height >= 1 && o.Height <= 16384 && o.Frames >= 1 && o.Frames <= 14400 && o.DelayMs >= 20 &&
+                       o.DelayMs <= 655350;
+  if (!inRange) Broken(args, "every value of a run is in its range", o.Output);
+  for (double v : {o.LookAt.X, o.LookAt.Y, o.LookAt.Z})
+    if (!std::isfinite(v) || v < -1.0 || v > 1.0) Broken(args, "the point looked at is inside -1..1", o.Output);
+  if (o.Output.empty() || !IsUtf8(o.Output)) Broken(args, "the output is a UTF-8 name", o.Output);
+  if (o.Output == "-") {
+    if (o.Frames > 1 && o.Format != TPictureFormat::Gif)
+      Broken(args, "standard output takes one picture or one animation", o.Output);
+    return;
+  }
+  if (FormatOfName(o.Output) != o.Format) Broken(args, "the suffix chooses the format", o.Output);
+  if (o.Format == TPictureFormat::Png) CheckFrameNames(args, o);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  const std::vector<std::string> args = ArgumentsOf(Data, Size);
+  const TParsedOptions p = ParseRenderOptions(args);
+  switch (p.Kind) {
+    case TParsedOptions::Run:
+      CheckRun(args, p.Options);
+      break;
+    case TParsedOptions::Help:
+      if (p.Text.empty() || p.Text.back() != '\n') Broken(args, "the help ends its last line", p.Text);
+      break;
+    case TParsedOptions::Version:
+      if (p.Text.rfind("vorn-render ", 0) != 0 || p.Text.find('\n') != p.Text.size() - 1)
+        Broken(args, "the version is one line naming the program", p.Text);
+      break;
+    case TParsedOptions::Error:
+      if (p.Text.empty()) Broken(args, "an error says something", p.Text);
+      for (char c : p.Text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) Broken(args, "an error is one printable line", p.Text);
+      if (!IsUtf8(p.Text)) Broken(args, "an error is UTF-8", p.Text);
+      break;
+  }
+  return 0;
+}

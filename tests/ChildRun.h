@@ -1,0 +1,19 @@
+// Runs a program as a child process with its output captured, optionally
+// with a low file-size limit (SIGXFSZ ignored, so writes fail with EFBIG as
+// on a full disk instead of killing the child).
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TChildRun {
+  int Status = -1;  // exit status; -1 when ended by a signal
+  int Signal = 0;
+  std::string Out, Err;
+};
+
+struct TChildSetup {
+  long long FileSizeLimit = -1;  // bytes; -1 for none
+};
+
+TChildRun RunChild(const std::string& program, const std::vector<std::string>& args, const TChildSetup& setup = {});

@@ -1,0 +1,124 @@
+// The output file: whole or nothing, never anything but a regular file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "MessageText.h"
+#include "OutputFile.h"
+#include "PictureDecode.h"
+#include "TempFolder.h"
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+  const std::vector<std::uint8_t> b = ReadFileBytes(path);
+  return {b.begin(), b.end()};
+}
+
+TEST(OutputFile, AppearsOnlyWhenCommitted) {
+  TTempFolder dir;
+  const std::string path = dir / "a.png";
+  std::string big(200000, 'x');  // more than the buffer holds
+  {
+    TOutputFile file(path);
+    file.Write("abc", 3);
+    file.Write(big.data(), big.size());
+    // Written so far under a hidden temporary name beside the target.
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_EQ(dir.Names().size(), 1u);
+    EXPECT_EQ(dir.Names().begin()->front(), '.');
+    file.Commit();
+    EXPECT_THROW(file.Write("x", 1), EWriteError);
+  }
+  EXPECT_EQ(ReadText(path), "abc" + big);
+  EXPECT_EQ(dir.Names(), std::set<std::string>{"a.png"});
+}
+
+TEST(OutputFile, AbandonedFilesLeaveTheOldOneAsItWas) {
+  TTempFolder dir;
+  const std::string path = dir / "a.png";
+  std::ofstream(path) << "old";
+  {
+    TOutputFile file(path);
+    file.Write("new", 3);
+  }  // never committed
+  {
+    TOutputFile file(path);
+    file.Write("new", 3);
+    file.Abort();
+    file.Abort();
+    EXPECT_THROW(file.Commit(), EWriteError);
+  }
+  EXPECT_EQ(ReadText(path), "old");
+  EXPECT_EQ(dir.Names(), std::set<std::string>{"a.png"});
+}
+
+TEST(OutputFile, ReplacedFileKeepsItsPermissions) {
+  TTempFolder dir;
+  const std::string path = dir / "a.png";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(chmod(path.c_str(), 0604), 0);
+  TOutputFile file(path);
+  file.Write("new", 3);
+  file.Commit();
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  EXPECT_EQ(ReadText(path), "new");
+}
+
+// Refusals name the file and the reason on one line, and touch nothing.
+TEST(OutputFile, RefusesAnythingButARegularFile) {
+  TTempFolder dir;
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir((dir / "folder").c_str(), 0700), 0);
+  ASSERT_EQ(symlink("fifo", (dir / "to-fifo").c_str()), 0);
+  ASSERT_EQ(symlink("to-fifo", (dir / "to-to-fifo").c_str()), 0);
+  const struct {
+    std::string Path;
+    std::string Says;
+  } rows[] = {
+      {dir / "fifo", "it is a FIFO, not a regular file"},
+      {dir / "folder", "it is a directory, not a regular file"},
+      {dir / "folder/", "it is a directory, not a regular file"},
+      {dir / "to-fifo", "a symbolic link to a FIFO, not to a regular file"},
+      {dir / "to-to-fifo", "a symbolic link to a FIFO, not to a regular file"},
+      {dir / "missing/a.png", "No such file or directory"},
+      {dir / "fifo/a.png", "Not a directory"},
+      {"", "no file name"},
+  };
+  const std::set<std::string> before = dir.Names();
+  for (const auto& r : rows) {
+    try {
+      TOutputFile file(r.Path);
+      ADD_FAILURE() << r.Path << " was opened";
+    } catch (const EWriteError& e) {
+      EXPECT_EQ(std::string(e.what()), "cannot write " + QuotedForMessage(r.Path) + ": " + r.Says);
+    }
+  }
+  EXPECT_EQ(dir.Names(), before);
+}
+
+TEST(MessageText, NamesStayOnOneLine) {
+  const struct {
+    std::string Text, Quoted;
+    bool Utf8;
+  } rows[] = {
+      {"a.png", "'a.png'", true},
+      {"\xe6\x97\xa5.png", "'\xe6\x97\xa5.png'", true},
+      {"a\nb\tc\x7f", "'a\\x0Ab\\x09c\\x7F'", true},
+      {"\xff\xc3(", "'\\xFF\\xC3('", false},
+      {"\xc2\x9b" "1m", "'\\xC2\\x9B1m'", true},  // a C1 control: steers terminals
+      {"\xed\xa0\x80", "'\\xED\\xA0\\x80'", false},  // a UTF-16 surrogate
+      {"\xc0\xaf", "'\\xC0\\xAF'", false},  // overlong
+      {"a\\b", "'a\\\\b'", true},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(QuotedForMessage(r.Text), r.Quoted);
+    EXPECT_EQ(IsUtf8(r.Text), r.Utf8) << r.Quoted;
+  }
+}
+
+}  // namespace
