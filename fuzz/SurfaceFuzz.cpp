@@ -52,7 +52,6 @@
 #include <limits>
 #include <memory>
 #include <new>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -584,10 +583,7 @@ private:
       if (message) *message = e.what();
       return TOutcome::RangeOrOverflow;
     } catch (const std::bad_alloc& e) {
-      if (!IsSizeChange(op)) throw;
-      if (message) *message = e.what();
-      return TOutcome::NoRoom;
-    } catch (const std::length_error& e) {
+      // A size the bitmap cannot have; anything else may not run out of room.
       if (!IsSizeChange(op)) throw;
       if (message) *message = e.what();
       return TOutcome::NoRoom;
