@@ -783,10 +783,12 @@ private:
       case TOp::DrawFaceMark: units = 36 * pen; break;
       case TOp::ClearImage:
       case TOp::FillRect: units = area; break;
-      // A fill looks at each pixel from its own row and the two next to it.
+      // A fill looks at each pixel from its own row and the two next to it,
+      // in spans as short as one pixel; twice that again for headroom (10
+      // minutes of the full mode used a third of 4 units a pixel).
       case TOp::FloodFill:
       case TOp::FillAtPlane:
-      case TOp::FillAtWorld: units = 4 * area; break;
+      case TOp::FillAtWorld: units = 8 * area; break;
       // Bounds: every row within the margin of the picture's rows, for each
       // edge and for each row's band.
       case TOp::FloodFillWithin:
@@ -794,7 +796,7 @@ private:
         const auto grow =
             static_cast<std::uint64_t>(std::clamp(PenWidthOf(a.I32(op == TOp::FloodFillWithin ? 13 : 17)), 0, WidestDrawnPen));
         const std::uint64_t rows = static_cast<std::uint64_t>(c.Height()) + 2 * grow + 2;
-        units = 4 * area + rows * (2 * grow + 2) + (MaxCorners + 1) * rows;
+        units = 8 * area + rows * (2 * grow + 2) + (MaxCorners + 1) * rows;
         break;
       }
       case TOp::SetSize:
