@@ -316,17 +316,6 @@ TParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
   return r;
 }
 
-std::optional<TPictureFormat> FormatOfName(const std::string& output) {
-  const std::size_t slash = output.rfind('/');
-  const std::string name = slash == std::string::npos ? output : output.substr(slash + 1);
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos || dot == 0) return std::nullopt;
-  int format = 0;
-  const std::string suffix = name.substr(dot + 1);
-  if (suffix.empty() || !Lookup(Formats, suffix, format)) return std::nullopt;
-  return static_cast<TPictureFormat>(format);
-}
-
 int FrameNumberWidth(int frames) {
   int digits = 1;
   for (int n = frames; n >= 10; n /= 10) ++digits;

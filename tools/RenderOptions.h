@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "PictureFormat.h"
 #include "Point3D.h"
 #include "ViewSettings.h"
 
-enum class TPictureFormat { Png, Gif };
 
 struct TRenderOptions {
   int SolidNo = 2;
@@ -38,8 +38,6 @@ struct TParsedOptions {
 // args includes the program name first, as main's argv.
 TParsedOptions ParseRenderOptions(const std::vector<std::string>& args);
 
-// The format a file name's suffix asks for (.png, .gif in any case), if any.
-std::optional<TPictureFormat> FormatOfName(const std::string& output);
 
 // The file of frame `index` (1-based) of a run of `frames` PNG frames: the
 // output itself for one frame, otherwise the output with "-0001" and so on

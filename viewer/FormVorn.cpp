@@ -13,6 +13,7 @@
 #include "HandControl.h"
 #include "HandlerGuard.h"
 #include "ImageHost.h"
+#include "PictureActions.h"
 #include "RadioGroup.h"
 #include "RunErrors.h"
 #include "SolidTables.h"
@@ -27,6 +28,7 @@ TFormVorn::TFormVorn(QWidget* Parent) : QWidget(Parent) {
   SetTabOrder();
   ConnectHandlers();
   Hand = new THandControl(*this);
+  Pictures = new TPictureActions(*this);
   Guarded(this, &TFormVorn::FormCreate)();
 }
 

@@ -18,6 +18,7 @@ class QSlider;
 class QTimer;
 class TCheckListBox;
 class THandControl;
+class TPictureActions;
 class TImageHost;
 class TPanel;
 class TRadioGroup;
@@ -63,8 +64,9 @@ public:
   QPushButton* ButtonClose;
   QTimer* Timer1;
 
-  // Additions beside the designed window: the solid by hand.
+  // Additions beside the designed window: the solid by hand, pictures out.
   THandControl* Hand;
+  TPictureActions* Pictures;
 
   // Handlers, each connected through the one error guard.
   void FormCreate();

@@ -19,3 +19,11 @@ inline void CopyCanvasRect(const TCanvas& canvas, const TRect& rect, QImage& ima
     for (std::int32_t x = rect.Left; x < rect.Right; ++x) dst[x] = CanvasPixelToQRgb(src[x]);
   }
 }
+
+// The whole canvas as a new RGB32 image; a null image when there is no
+// memory for it.
+inline QImage CanvasToQImage(const TCanvas& canvas) {
+  QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
+  if (!image.isNull()) CopyCanvasRect(canvas, canvas.ClipRect(), image);
+  return image;
+}
