@@ -8,6 +8,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "AppIcon.h"
 #include "FormVorn.h"
 
 namespace {
@@ -82,6 +83,8 @@ int RunViewer(int argc, char* argv[]) {
   for (const QString& line : HeldBack) std::fprintf(stderr, "%s\n", qPrintable(line));
   QApplication::setApplicationName(QStringLiteral("vorn"));
   QApplication::setApplicationVersion(QStringLiteral(VORN_VERSION));
+  QApplication::setWindowIcon(AppIcon());
+  QApplication::setDesktopFileName(QString::fromLatin1(AppId));
 
   // What the toolkit has not taken as its own is ours, and we take none.
   const QStringList rest = QApplication::arguments().mid(1);
