@@ -1,12 +1,15 @@
 // Build helper: turns a picture written by vorn-render into the application
-// icon of one size. The black background becomes transparent; the drawing is
-// framed in a square about the picture's centre (where the solid's centre
-// lands) with a small margin, and scaled to the icon's size, so that every
-// size shows the solid equally large within its square.
+// icon of one size: the drawing on a black rounded square, as the window
+// shows it on its black picture, so that it stands out on light and dark
+// panels alike, down to the small sizes title bars scale it to. The drawing
+// is framed in a square about the picture's centre (where the solid's centre
+// lands) and scaled to the icon's size, so every size shows the solid equally
+// large; around the plate the icon is transparent.
 //   vorn-icon-picture IN.png OUT.png SIZE
 // Needs no display: QImage and QPainter on a QImage work without an
 // application object.
 #include <QImage>
+#include <QPainter>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
@@ -54,14 +57,30 @@ int main(int argc, char* argv[]) {
 
   const int half = DrawingHalfSide(picture);
   if (half == 0) return Fail("nothing drawn in", argv[1]);
-  const int side = 2 * (half + std::max(1, half / 12));
-  const QImage framed =
-      picture.copy(picture.width() / 2 - side / 2, picture.height() / 2 - side / 2, side, side)
-          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const int side = 2 * half;
+  const QImage framed = picture.copy(picture.width() / 2 - half, picture.height() / 2 - half, side, side)
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
-  // Scaled with the alpha premultiplied, so that the transparent black
-  // around a line does not darken its edge.
-  const QImage icon = framed.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // The plate fills the icon but for a thin margin; the solid keeps a margin
+  // of its own within the plate's rounded corners.
+  const double plateMargin = size / 32.0;
+  const double plateSide = size - 2 * plateMargin;
+  const int drawingSide = static_cast<int>(plateSide * 0.84 + 0.5);
+  QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+  icon.fill(Qt::transparent);
+  {
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRoundedRect(QRectF(plateMargin, plateMargin, plateSide, plateSide), plateSide * 0.18,
+                            plateSide * 0.18);
+    // Scaled with the alpha premultiplied, so that the transparent black
+    // around a line does not darken its edge.
+    const QImage drawing =
+        framed.scaled(drawingSide, drawingSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage((size - drawingSide) / 2, (size - drawingSide) / 2, drawing);
+  }
 
   QSaveFile file(QString::fromLocal8Bit(argv[2]));
   if (!file.open(QIODevice::WriteOnly) || !icon.convertToFormat(QImage::Format_ARGB32).save(&file, "PNG") ||

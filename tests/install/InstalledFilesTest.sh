@@ -2,8 +2,9 @@
 # `cmake --install` into a folder of its own, under /usr: exactly the files of
 # installed-files.txt, a desktop entry and metainfo that the freedesktop and
 # AppStream validators accept (the metainfo's desktop entry and icon found in
-# the tree), icons of their sizes with transparency, manual pages that carry
-# each program's version and vorn's controls.
+# the tree), icons of their sizes with transparency, a scalable icon that
+# gdk-pixbuf loads, manual pages that carry each program's version and vorn's
+# controls.
 #   InstalledFilesTest.sh CMAKE BUILD_DIR VERSION
 set -eu
 cmake=$1 build=$2 version=$3
@@ -30,6 +31,15 @@ for size in 48 128 256; do
     *) fail "icon at $size: $kind" ;;
   esac
 done
+
+# Menus and panels of GTK desktops load icons through gdk-pixbuf, which
+# knows an SVG by "<svg" near the file's start.
+svg=$usr/share/icons/hicolor/scalable/apps/io.github.vorn.Vorn.svg
+gdk-pixbuf-thumbnailer -s 48 "$svg" "$tmp/svg.png" || fail "gdk-pixbuf cannot load the scalable icon"
+case $(file -b "$tmp/svg.png") in
+  "PNG image data, 48 x 48, 8-bit/color RGBA"*) ;;
+  *) fail "the scalable icon at 48: $(file -b "$tmp/svg.png")" ;;
+esac
 
 man=$usr/share/man/man1
 grep -q "^\.TH VORN \"1\" .* \"vorn $version\"" "$man/vorn.1" || fail "vorn.1 lacks vorn $version"
