@@ -4,7 +4,8 @@
 # saves the whole screen (default BUILD/screenshot.png) or the given part of
 # it, enlarged SCALE times.
 # BUILD (default build) must hold a built viewer; SETTLE (seconds, default 3)
-# is how long the window may run before the picture is taken.
+# is how long the window may run before the picture is taken; WINDOW_SIZE
+# (WIDTHxHEIGHT) gives the window that size instead of the whole screen.
 set -eu
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}

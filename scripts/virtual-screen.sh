@@ -1,8 +1,9 @@
 # Sourced by the scripts that run the viewer on a virtual X screen.
 # start_viewer_on_virtual_screen NAME VIEWER: starts Xvfb (1280x1024) on the
 # first free display from :99, then the viewer with Qt's X11 platform,
-# filling the screen as a window manager would maximise it. Sets $vorn to
-# the viewer's pid; both end when the calling script does.
+# filling the screen as a window manager would maximise it, or WINDOW_SIZE
+# (WIDTHxHEIGHT) when set. Sets $vorn to the viewer's pid; both end when the
+# calling script does.
 start_viewer_on_virtual_screen() {
   name=$1
   n=99
@@ -20,5 +21,8 @@ start_viewer_on_virtual_screen() {
   done
   "$2" &
   vorn=$!
-  xdotool search --sync --onlyvisible --name Vorn windowmove 0 0 windowsize 100% 100% >/dev/null 2>&1 || true
+  size="100% 100%"
+  [ -n "${WINDOW_SIZE:-}" ] && size="${WINDOW_SIZE%x*} ${WINDOW_SIZE#*x}"
+  # shellcheck disable=SC2086
+  xdotool search --sync --onlyvisible --name Vorn windowmove 0 0 windowsize $size >/dev/null 2>&1 || true
 }

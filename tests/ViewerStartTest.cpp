@@ -50,7 +50,7 @@ TEST(ViewerStart, HelpAndVersionNeedNoDisplay) {
     const TRun r = RunVorn({option}, none);
     EXPECT_EQ(r.Status, 0) << option;
     EXPECT_TRUE(r.Out.startsWith("Usage: vorn")) << r.Out.toStdString();
-    EXPECT_TRUE(r.Out.contains("--version") && r.Out.contains("QT_QPA_PLATFORM=offscreen"));
+    EXPECT_TRUE(r.Out.contains("--version") && r.Out.contains("--lang") && r.Out.contains("QT_QPA_PLATFORM=offscreen"));
   }
   for (const char* option : {"--version", "-v"}) {
     const TRun r = RunVorn({option}, none);
@@ -78,12 +78,33 @@ TEST(ViewerStart, UnknownArgumentsAreOneLineErrors) {
   } cases[] = {
       {{"--bogus"}, "vorn: unknown option '--bogus' (see --help)\n"},
       {{"-style", "fusion", "picture.png"}, "vorn: unexpected argument 'picture.png' (see --help)\n"},
+      {{"--lang", "fr"}, "vorn: unknown language 'fr': ja or en (see --help)\n"},
+      {{"--lang"}, "vorn: --lang needs a language, ja or en (see --help)\n"},
+      {{"--lang=en", "--lang", "ja"}, "vorn: --lang given twice (see --help)\n"},
   };
   for (const auto& c : cases) {
     const TRun r = RunVorn(c.Args, offscreen);
     EXPECT_EQ(r.Status, 2) << c.Error;
     EXPECT_EQ(r.Err, c.Error);
   }
+}
+
+// In English the captions need no Japanese font, so none is asked for; a
+// language from the environment that is no language is an error too.
+TEST(ViewerStart, LanguageFromTheEnvironment) {
+  QTemporaryDir home;
+  QProcessEnvironment env = Environment(home, "offscreen");
+  env.insert("VORN_LANG", "xx");
+  const TRun r = RunVorn({}, env);
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Err, "vorn: unknown language 'xx': ja or en (see --help)\n");
+  // --lang wins over the environment: the window starts and runs.
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(VORN_PATH), {"--lang", "en"});
+  EXPECT_FALSE(p.waitForFinished(1500)) << p.readAllStandardError().toStdString();
+  p.kill();
+  p.waitForFinished();
 }
 
 TEST(ViewerStart, WithoutAJapaneseFontNamesThePackageAndStarts) {

@@ -19,6 +19,7 @@
 #include "CheckListBox.h"
 #include "FormVorn.h"
 #include "ImageHost.h"
+#include "Language.h"
 #include "Panel.h"
 #include "RadioGroup.h"
 #include "UpDown.h"
@@ -40,6 +41,15 @@ QLabel* MakeLabel(const QString& Caption, Qt::Alignment Vertical, QWidget* Paren
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Vertical);
   return label;
+}
+
+// A caption a few pixels too wide for its label (a translation's) is set a
+// pixel tighter a letter; captions that fit are left as they are.
+void FitCaption(QLabel* Label) {
+  if (Label->fontMetrics().horizontalAdvance(Label->text()) <= Label->width()) return;
+  QFont font = Label->font();
+  font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+  Label->setFont(font);
 }
 
 QLineEdit* MakeCoordinateEdit(TPanel* Parent, int Left, const char* Name) {
@@ -105,7 +115,8 @@ void TFormVorn::CreateControls() {
   // Where the stored face is missing, metric-compatible faces stand in, so
   // the captions keep their widths and render as Japanese glyphs.
   QFont face;
-  face.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+  face.setFamilies(
+      {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
   face.setPixelSize(12);
   setFont(face);
 
@@ -124,38 +135,31 @@ void TFormVorn::CreateControls() {
   KivoImage1Host->setGeometry(186, 0, 525, 500);
   FAligner.Add(KivoImage1Host, TAlign::Client);
 
-  RdoMensuu = MakeRadioGroup(PnlMain,
-                             {QStringLiteral("４面体"), QStringLiteral("６面体"), QStringLiteral("８面体"),
-                              QStringLiteral("12面体"), QStringLiteral("20面体")},
+  RdoMensuu = MakeRadioGroup(PnlMain, {Tr("４面体"), Tr("６面体"), Tr("８面体"), Tr("12面体"), Tr("20面体")},
                              2, 1, 1, 62, "RdoMensuu");
 
-  ClbKatachi = Named(new TCheckListBox({QStringLiteral("正多面体"), QStringLiteral("準正多面体（切頭）"),
-                                        QStringLiteral("準正多面体（中点連結）")},
-                                       PnlMain),
-                     "ClbKatachi");
+  ClbKatachi = Named(
+      new TCheckListBox({Tr("正多面体"), Tr("準正多面体（切頭）"), Tr("準正多面体（中点連結）")}, PnlMain),
+      "ClbKatachi");
   PnlMain->Place(ClbKatachi, 1, 63, 184, 60);
   PnlMain->AlignChild(ClbKatachi, TAlign::Top);
 
-  RdoColor = MakeRadioGroup(PnlMain,
-                            {QStringLiteral("赤"), QStringLiteral("緑"), QStringLiteral("黄"), QStringLiteral("青"),
-                             QStringLiteral("紫"), QStringLiteral("水")},
-                            3, 0, 123, 52, "RdoColor");
-  RdoPaint = MakeRadioGroup(PnlMain, {QStringLiteral("□"), QStringLiteral("×"), QStringLiteral("＋")}, 3, 0, 175,
-                            35, "RdoPaint");
+  RdoColor = MakeRadioGroup(PnlMain, {Tr("赤"), Tr("緑"), Tr("黄"), Tr("青"), Tr("紫"), Tr("水")}, 3, 0, 123,
+                            52, "RdoColor");
+  RdoPaint = MakeRadioGroup(PnlMain, {Tr("□"), Tr("×"), Tr("＋")}, 3, 0, 175, 35, "RdoPaint");
 
   PnlAxis = MakeTopPanel(PnlMain, 210, 27, "PnlAxis");
   ChkAxis = Named(new QCheckBox(QString(), PnlAxis), "ChkAxis");
   // The caption (empty) would stand left of the box.
   ChkAxis->setLayoutDirection(Qt::RightToLeft);
   PnlAxis->Place(ChkAxis, 8, 6, 17, 17);
-  LblAxis = MakeLabel(QStringLiteral("座標軸表示"), Qt::AlignVCenter, PnlAxis, "LblAxis");
+  LblAxis = MakeLabel(Tr("座標軸表示"), Qt::AlignVCenter, PnlAxis, "LblAxis");
   PnlAxis->Place(LblAxis, 40, 8, 60, 12);
 
-  RdoTouei = MakeRadioGroup(PnlMain, {QStringLiteral("平行投影"), QStringLiteral("透視投影")}, 2, 0, 237, 33,
-                            "RdoTouei");
+  RdoTouei = MakeRadioGroup(PnlMain, {Tr("平行投影"), Tr("透視投影")}, 2, 0, 237, 33, "RdoTouei");
 
   PnlObject = MakeTopPanel(PnlMain, 270, 29, "PnlObject");
-  LblObject = MakeLabel(QStringLiteral("  視点"), Qt::AlignVCenter, PnlObject, "LblObject");
+  LblObject = MakeLabel(Tr("  視点"), Qt::AlignVCenter, PnlObject, "LblObject");
   PnlObject->Place(LblObject, 0, 0, 32, 29);
   PnlObject->AlignChild(LblObject, TAlign::Left);
   EdtObjectX = MakeCoordinateEdit(PnlObject, 40, "EdtObjectX");
@@ -168,10 +172,10 @@ void TFormVorn::CreateControls() {
 
   PnlSpeed = MakeTopPanel(PnlMain, 299, 43, "PnlSpeed");
   PnlSpeed->SetBorderStyle(TBorderStyle::Single);
-  LblSpeedMin = MakeLabel(QStringLiteral("  早"), Qt::AlignVCenter, PnlSpeed, "LblSpeedMin");
+  LblSpeedMin = MakeLabel(Tr("  早"), Qt::AlignVCenter, PnlSpeed, "LblSpeedMin");
   PnlSpeed->Place(LblSpeedMin, 0, 0, 20, 43);
   PnlSpeed->AlignChild(LblSpeedMin, TAlign::Left);
-  LblSpeedMax = MakeLabel(QStringLiteral("遅   "), Qt::AlignVCenter, PnlSpeed, "LblSpeedMax");
+  LblSpeedMax = MakeLabel(Tr("遅   "), Qt::AlignVCenter, PnlSpeed, "LblSpeedMax");
   PnlSpeed->Place(LblSpeedMax, 0, 0, 24, 43);
   PnlSpeed->AlignChild(LblSpeedMax, TAlign::Right);
   BarSpeed = Named(new QSlider(Qt::Horizontal, PnlSpeed), "BarSpeed");
@@ -189,9 +193,11 @@ void TFormVorn::CreateControls() {
   PnlDousa->SetBorderWidth(1);
   PnlMain->Place(PnlDousa, 1, 465, 184, 34);
   PnlMain->AlignChild(PnlDousa, TAlign::Bottom);
-  BtnKaiten = MakeButton(QStringLiteral("回転"), PnlDousa, 9, "BtnKaiten");
-  BtnTeishi = MakeButton(QStringLiteral("停止"), PnlDousa, 66, "BtnTeishi");
-  ButtonClose = MakeButton(QStringLiteral("終了"), PnlDousa, 128, "ButtonClose");
+  BtnKaiten = MakeButton(Tr("回転"), PnlDousa, 9, "BtnKaiten");
+  BtnTeishi = MakeButton(Tr("停止"), PnlDousa, 66, "BtnTeishi");
+  ButtonClose = MakeButton(Tr("終了"), PnlDousa, 128, "ButtonClose");
+
+  for (QLabel* label : {LblAxis, LblObject, LblSpeedMin, LblSpeedMax}) FitCaption(label);
 
   Timer1 = Named(new QTimer(this), "Timer1");
   // A precise timer honours the shortest intervals of the speed bar.

@@ -17,14 +17,13 @@
 #include "GifEncoder.h"
 #include "HandlerGuard.h"
 #include "ImageHost.h"
+#include "Language.h"
 #include "OrbitAnimation.h"
 #include "OutputFile.h"
 #include "PictureFormat.h"
 #include "PngEncoder.h"
 
 namespace {
-
-QString Tr(const char* Text) { return QCoreApplication::translate("TPictureActions", Text); }
 
 std::string FileSystemName(const QString& Path) { return QFile::encodeName(Path).toStdString(); }
 

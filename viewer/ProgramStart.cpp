@@ -6,10 +6,12 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <unistd.h>
 
 #include "AppIcon.h"
 #include "FormVorn.h"
+#include "Language.h"
 
 namespace {
 
@@ -18,6 +20,9 @@ const char* const HelpText =
     "Shows the five regular solids turning in space: tetrahedron, cube, octahedron,\n"
     "dodecahedron and icosahedron, as outlines seen from an eye that circles them.\n"
     "\n"
+    "  --lang LANG     the language of the captions, menus and messages: ja for\n"
+    "                  Japanese (the default) or en for English; without it, the\n"
+    "                  VORN_LANG environment variable, if set\n"
     "  -h, --help      show this help and exit\n"
     "  -v, --version   show the version and exit\n"
     "\n"
@@ -57,6 +62,12 @@ bool HasJapaneseFont() { return !QFontDatabase::families(QFontDatabase::Japanese
 
 namespace {
 
+// A one-line usage error and the status that goes with it.
+int Usage(const QString& Text) {
+  std::fprintf(stderr, "vorn: %s (see --help)\n", qPrintable(Text));
+  return 2;
+}
+
 void WarnWithoutJapaneseFont() {
   if (HasJapaneseFont()) return;
   std::fputs("vorn: warning: no installed font has Japanese glyphs, so the captions will show as boxes; "
@@ -86,15 +97,36 @@ int RunViewer(int argc, char* argv[]) {
   QApplication::setWindowIcon(AppIcon());
   QApplication::setDesktopFileName(QString::fromLatin1(AppId));
 
-  // What the toolkit has not taken as its own is ours, and we take none.
-  const QStringList rest = QApplication::arguments().mid(1);
-  if (!rest.isEmpty()) {
-    const QString& first = rest.first();
-    std::fprintf(stderr, "vorn: %s '%s' (see --help)\n",
-                 first.startsWith(QLatin1Char('-')) ? "unknown option" : "unexpected argument", qPrintable(first));
-    return 2;
+  // What the toolkit has not taken as its own is ours.
+  QStringList rest = QApplication::arguments().mid(1);
+  QString lang = qEnvironmentVariable("VORN_LANG");
+  bool langGiven = false;
+  while (!rest.isEmpty()) {
+    const QString first = rest.takeFirst();
+    if (first == QLatin1String("--lang") || first.startsWith(QLatin1String("--lang="))) {
+      if (langGiven) return Usage("--lang given twice");
+      langGiven = true;
+      if (first != QLatin1String("--lang")) {
+        lang = first.mid(7);
+      } else if (rest.isEmpty()) {
+        return Usage("--lang needs a language, ja or en");
+      } else {
+        lang = rest.takeFirst();
+      }
+      continue;
+    }
+    return Usage(QStringLiteral("%1 '%2'")
+                     .arg(first.startsWith(QLatin1Char('-')) ? QStringLiteral("unknown option")
+                                                              : QStringLiteral("unexpected argument"),
+                          first));
   }
-  WarnWithoutJapaneseFont();
+  const std::optional<TLanguage> language = lang.isEmpty() ? TLanguage::Japanese : LanguageOfCode(lang);
+  if (!language) return Usage(QStringLiteral("unknown language '%1': ja or en").arg(lang));
+  if (!UseLanguage(*language)) {
+    std::fputs("vorn: the English captions could not be loaded\n", stderr);
+    return 1;
+  }
+  if (*language == TLanguage::Japanese) WarnWithoutJapaneseFont();
 
   TFormVorn form;
   form.show();

@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <qdrawutil.h>
 
 #include "RunErrors.h"
@@ -68,9 +70,23 @@ void TRadioGroup::ArrangeButtons() {
   for (int i = 0; i < Count(); ++i) {
     const int column = i / rows;
     const int row = i % rows;
-    FButtons[static_cast<std::size_t>(i)]->setGeometry(8 + column * cellWidth, top + spare / 2 + row * cellHeight,
-                                                       cellWidth, cellHeight);
+    QRadioButton* button = FButtons[static_cast<std::size_t>(i)];
+    button->setGeometry(8 + column * cellWidth, top + spare / 2 + row * cellHeight, cellWidth, cellHeight);
+    FitCaption(button);
   }
+}
+
+void TRadioGroup::FitCaption(QRadioButton* Button) {
+  // The room right of the box, less a few pixels before the next item or
+  // the frame.
+  QStyleOptionButton option;
+  option.initFrom(Button);
+  option.text = Button->text();
+  const int room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, Button).width() - 4;
+  QFont caption = Button->font();
+  const bool tight = fontMetrics().horizontalAdvance(Button->text()) > room;
+  caption.setLetterSpacing(QFont::AbsoluteSpacing, tight ? -1 : 0);
+  if (caption != Button->font()) Button->setFont(caption);
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* Event) {

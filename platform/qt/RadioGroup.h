@@ -35,6 +35,9 @@ protected:
 
 private:
   void ArrangeButtons();
+  // An item's caption a few pixels too wide for its cell (a translation's)
+  // is set a pixel tighter a letter; captions that fit stay as they are.
+  void FitCaption(QRadioButton* Button);
   void ButtonToggled(int Index, bool Checked);
   void UpdateTabStop();
   int FrameTop() const;

@@ -56,6 +56,8 @@ std::optional<TWindow> FindWindow() {
 }
 
 void Click(const TWindow& w, int x, int y) {
+  // --sync waits for the pointer to move, so it must not be there already.
+  Xdotool({"mousemove", QString::number(w.X + x + 1), QString::number(w.Y + y + 1)});
   Xdotool({"mousemove", "--sync", QString::number(w.X + x), QString::number(w.Y + y)});
   Xdotool({"click", "1"});
 }
@@ -102,8 +104,8 @@ std::optional<std::pair<int, int>> MatchFrame(const QImage& shot, TViewSettings 
   return std::nullopt;
 }
 
-TEST(RealWindow, RotateStopSolidProjectionExit) {
-  QProcess vorn;
+// Starts the viewer on this run's display; its window once it shows.
+std::optional<TWindow> StartVorn(QProcess& vorn) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DISPLAY", XDisplay);
   env.insert("QT_QPA_PLATFORM", "xcb");
@@ -111,8 +113,13 @@ TEST(RealWindow, RotateStopSolidProjectionExit) {
   env.insert("LSAN_OPTIONS", "suppressions=" VORN_LSAN_SUPPRESSIONS);
   vorn.setProcessEnvironment(env);
   vorn.start(QStringLiteral(VORN_PATH), {});
-  ASSERT_TRUE(vorn.waitForStarted(10000));
-  const std::optional<TWindow> found = FindWindow();
+  if (!vorn.waitForStarted(10000)) return std::nullopt;
+  return FindWindow();
+}
+
+TEST(RealWindow, RotateStopSolidProjectionExit) {
+  QProcess vorn;
+  const std::optional<TWindow> found = StartVorn(vorn);
   ASSERT_TRUE(found) << "no Vorn window appeared";
   const TWindow w = *found;
   QThread::msleep(1500);
@@ -164,14 +171,7 @@ TEST(RealWindow, RotateStopSolidProjectionExit) {
 // drawn again about the new centre: nothing white, nothing left over.
 TEST(RealWindow, ResizedWhileStopped) {
   QProcess vorn;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("DISPLAY", XDisplay);
-  env.insert("QT_QPA_PLATFORM", "xcb");
-  env.insert("LSAN_OPTIONS", "suppressions=" VORN_LSAN_SUPPRESSIONS);
-  vorn.setProcessEnvironment(env);
-  vorn.start(QStringLiteral(VORN_PATH), {});
-  ASSERT_TRUE(vorn.waitForStarted(10000));
-  const std::optional<TWindow> found = FindWindow();
+  const std::optional<TWindow> found = StartVorn(vorn);
   ASSERT_TRUE(found) << "no Vorn window appeared";
   QThread::msleep(1000);
   Click(*found, 91, found->Height - 20);  // 停止
@@ -201,6 +201,39 @@ TEST(RealWindow, ResizedWhileStopped) {
     EXPECT_TRUE(MatchFrame(area, StartViewSettings(), false, {60}).has_value())
         << "the picture at " << size.width() << "x" << size.height() << " is no cube frame";
   }
+  vorn.terminate();
+  ASSERT_TRUE(vorn.waitForFinished(10000));
+}
+
+// Dragging the picture turns the solid: the stopped window shows, at once,
+// the frame of the angles the drag moved to.
+TEST(RealWindow, DragTurnsTheSolid) {
+  QProcess vorn;
+  const std::optional<TWindow> found = StartVorn(vorn);
+  ASSERT_TRUE(found) << "no Vorn window appeared";
+  const TWindow w = *found;
+  QThread::msleep(1000);
+  Click(w, 91, w.Height - 20);  // 停止
+  QThread::msleep(300);
+  const QImage before = Grab(w);
+  const std::optional<std::pair<int, int>> from = MatchFrame(before, StartViewSettings(), false, {60, 63});
+  ASSERT_TRUE(from) << "the stopped picture is no cube frame";
+
+  // Five steps of six pixels to the right, and a little more.
+  const int x = w.X + 186 + (w.Width - 186) / 2, y = w.Y + w.Height / 2;
+  Xdotool({"mousemove", "--sync", QString::number(x), QString::number(y)});
+  Xdotool({"mousedown", "1"});
+  Xdotool({"mousemove", "--sync", QString::number(x + 15), QString::number(y)});
+  Xdotool({"mousemove", "--sync", QString::number(x + 32), QString::number(y)});
+  Xdotool({"mouseup", "1"});
+  QThread::msleep(500);
+  const QImage after = Grab(w);
+  Save(after, "e2e-dragged.png");
+  EXPECT_NE(after, before) << "the drag did not turn the solid";
+  const std::optional<std::pair<int, int>> to = MatchFrame(after, StartViewSettings(), false, {from->second});
+  ASSERT_TRUE(to) << "the dragged picture is no cube frame";
+  EXPECT_EQ(to->first, (from->first + 15) % 360);
+
   vorn.terminate();
   ASSERT_TRUE(vorn.waitForFinished(10000));
 }

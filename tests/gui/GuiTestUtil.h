@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <memory>
 
 #include "CheckListBox.h"
@@ -100,4 +101,12 @@ inline QImage HeadlessFrame(QSize Size, TViewSettings Settings, double Zoom = 4.
 // What the drawing area shows now, painted without running the event loop.
 inline QImage Shown(TFormVorn& f) {
   return f.KivoImage1Host->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A turn of the mouse wheel over the middle of Target; 120 is a notch.
+inline void Wheel(QWidget* Target, int Delta) {
+  const QPointF at(Target->width() / 2.0, Target->height() / 2.0);
+  QWheelEvent event(at, Target->mapToGlobal(at), QPoint(), QPoint(0, Delta), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Target, &event);
 }

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
-#include <QWheelEvent>
 #include <memory>
 
 #include "GuiTestUtil.h"
@@ -27,13 +26,6 @@ QString ControlState(TFormVorn& f) {
   s << QString::number(f.BarSpeed->value()) << QString::number(f.ChkAxis->isChecked())
     << QString::number(f.Timer1->isActive()) << QString::number(f.BtnKaiten->isEnabled());
   return s.join(',');
-}
-
-void Wheel(QWidget* Target, int Delta) {
-  const QPointF at(Target->width() / 2.0, Target->height() / 2.0);
-  QWheelEvent event(at, Target->mapToGlobal(at), QPoint(), QPoint(0, Delta), Qt::NoButton, Qt::NoModifier,
-                    Qt::NoScrollPhase, false);
-  QApplication::sendEvent(Target, &event);
 }
 
 QSize AreaOf(TFormVorn& f) { return {f.KivoImage1.Width(), f.KivoImage1.Height()}; }

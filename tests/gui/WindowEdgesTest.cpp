@@ -11,7 +11,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QWheelEvent>
 #include <memory>
 
 #include "CheckListBox.h"
@@ -32,13 +31,6 @@ std::pair<int, int> InkColumns(const QImage& image, int Inset) {
     for (int x = Inset; x < image.width() - Inset; ++x)
       if (qGray(image.pixel(x, y)) < 96) first = std::min(first, x), last = std::max(last, x);
   return {first, last};
-}
-
-void Wheel(QWidget* Target, int Delta) {
-  const QPointF at(Target->width() / 2.0, Target->height() / 2.0);
-  QWheelEvent event(at, Target->mapToGlobal(at), QPoint(), QPoint(0, Delta), Qt::NoButton, Qt::NoModifier,
-                    Qt::NoScrollPhase, false);
-  QApplication::sendEvent(Target, &event);
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Vorn</name>
+    <message>
+        <source>４面体</source>
+        <translation>4 faces</translation>
+    </message>
+    <message>
+        <source>６面体</source>
+        <translation>6 faces</translation>
+    </message>
+    <message>
+        <source>８面体</source>
+        <translation>8 faces</translation>
+    </message>
+    <message>
+        <source>12面体</source>
+        <translation>12 faces</translation>
+    </message>
+    <message>
+        <source>20面体</source>
+        <translation>20 faces</translation>
+    </message>
+    <message>
+        <source>正多面体</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>準正多面体（切頭）</source>
+        <translation>Truncated</translation>
+    </message>
+    <message>
+        <source>準正多面体（中点連結）</source>
+        <translation>Midpoints joined</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>紫</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>座標軸表示</source>
+        <translation>Show axes</translation>
+    </message>
+    <message>
+        <source>平行投影</source>
+        <translation>Parallel</translation>
+    </message>
+    <message>
+        <source>透視投影</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>  視点</source>
+        <translation> Look</translation>
+    </message>
+    <message>
+        <source>  早</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>遅   </source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>回転</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>画像を保存…</source>
+        <translation>Save Picture…</translation>
+    </message>
+    <message>
+        <source>画像をコピー</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>アニメーションを保存…</source>
+        <translation>Save Animation…</translation>
+    </message>
+    <message>
+        <source>画像を保存</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>アニメーションを保存</source>
+        <translation>Save Animation</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png);;GIF 画像 (*.gif)</source>
+        <translation>PNG picture (*.png);;GIF picture (*.gif)</translation>
+    </message>
+    <message>
+        <source>GIF アニメーション (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>画像は .png か .gif の名前で保存します</source>
+        <translation>A picture is saved under a name ending in .png or .gif</translation>
+    </message>
+    <message>
+        <source>アニメーションは .gif の名前で保存します</source>
+        <translation>An animation is saved under a name ending in .gif</translation>
+    </message>
+    <message>
+        <source>アニメーションを保存しています…</source>
+        <translation>Saving the animation…</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>
