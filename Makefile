@@ -5,11 +5,15 @@ BUILD     ?= build
 SAN_BUILD ?= build-san
 GEN       := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
+# Where `make install` puts the programs; DESTDIR, if set, is put before it
+# (staged installs, packaging): make install PREFIX=/usr DESTDIR=/tmp/stage
+PREFIX ?= /usr/local
+
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build build-san run test test-release test-san test-quick soak bench fuzz-build fuzz fuzz-surface \
-  fuzz-full fuzz-options clean
+.PHONY: all build build-san run install package test test-release test-san test-quick soak bench fuzz-build fuzz \
+  fuzz-surface fuzz-full fuzz-options clean
 
 all: build
 
@@ -29,6 +33,15 @@ build-san: $(SAN_BUILD)/CMakeCache.txt
 run: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target vorn
 	$(BUILD)/viewer/vorn
+
+# The release build's programs, desktop entry, icons, metainfo, manual pages
+# and documents under PREFIX.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package of the same files under /usr: $(BUILD)/vorn_VERSION_ARCH.deb
+package: build
+	cd $(BUILD) && cpack
 
 # Every test, the full soak (label soak) included, in both builds: what CI runs.
 test: test-release test-san
