@@ -5,10 +5,15 @@ BUILD     ?= build
 SAN_BUILD ?= build-san
 GEN       := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
+# Where `make install` puts the programs; DESTDIR, if set, is put before it
+# (staged installs, packaging): make install PREFIX=/usr DESTDIR=/tmp/stage
+PREFIX ?= /usr/local
+
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build build-san run test test-release test-san test-quick soak bench fuzz fuzz-options clean
+.PHONY: all build build-san run install package test test-release test-san test-quick soak bench fuzz-build fuzz \
+  fuzz-surface fuzz-full fuzz-options clean
 
 all: build
 
@@ -28,6 +33,15 @@ build-san: $(SAN_BUILD)/CMakeCache.txt
 run: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target vorn
 	$(BUILD)/viewer/vorn
+
+# The release build's programs, desktop entry, icons, metainfo, manual pages
+# and documents under PREFIX.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package of the same files under /usr: $(BUILD)/vorn_VERSION_ARCH.deb
+package: build
+	cd $(BUILD) && cpack
 
 # Every test, the full soak (label soak) included, in both builds: what CI runs.
 test: test-release test-san
@@ -50,39 +64,60 @@ soak: build build-san
 bench: build
 	$(BUILD)/bench/vorn_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-# Fuzzes the drawing surface for FUZZ_SECONDS with clang's libFuzzer, ASan and
-# UBSan, on a copy of fuzz/corpus in $(FUZZ_BUILD)/corpus that grows from run
-# to run; crashes, slow calls and broken rules go to $(FUZZ_BUILD)/findings/.
-# Each call has its own time limit (in the target); -timeout only catches an
-# input that hangs between calls (128 calls, each within its limit, fit).
+# `make fuzz` runs both fuzz targets, one after the other, each for
+# FUZZ_SECONDS, with clang's libFuzzer, ASan and UBSan: the drawing surface
+# in its light mode (fuzz-surface), then vorn-render's command line
+# (fuzz-options). `make fuzz-full` runs the surface's full mode alone.
+#
+# The drawing surface: the light mode has pictures of at most 96 x 96 and
+# narrow pens (hundreds of inputs a second); the full mode the window's
+# 525 x 500, sizes up to 1024 and any pen (a few dozen a second). Every call
+# is checked against a plain reference of the canvas rules, and inputs run
+# twice; a call that makes more memory accesses than its arguments and the
+# picture size allow is a finding (counted, not timed, so a busy machine
+# raises no false alarm; -timeout only catches an input stuck outside the
+# counted code). Each mode grows its own copy of fuzz/corpus in
+# $(FUZZ_BUILD)/corpus-MODE; findings go to $(FUZZ_BUILD)/findings/MODE-*,
+# and the run ends with a table of the pen modes, styles and widths its
+# checked lines reached.
 # Nothing lands in the repository by itself. To keep a good input:
 #   minimise a finding: $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -minimize_crash=1 -runs=20000 FILE
 #   read it call by call: VORN_FUZZ_TRACE=1 $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz FILE
+#   (a full-mode finding needs VORN_FUZZ_MODE=full in front of both)
 #   then copy it to fuzz/corpus/ under a name that says what it shows, and commit
-#   it with the fix and its test; every build's `make test` replays fuzz/corpus.
-# Inputs that only reach new code are best left in $(FUZZ_BUILD)/corpus; to keep
-# some, merge them: $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -merge=1 fuzz/corpus $(FUZZ_BUILD)/corpus
-fuzz:
-	cmake -S . -B $(FUZZ_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	  -DVORN_FUZZ=ON -DVORN_QT=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vorn_surface_fuzz
-	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
-	cp fuzz/corpus/* $(FUZZ_BUILD)/corpus/
-	UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -max_total_time=$(FUZZ_SECONDS) \
-	  -max_len=1024 -timeout=60 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus
+#   it with the fix and its test; every build's `make test` replays fuzz/corpus
+#   in both modes.
+# Inputs that only reach new code are best left in $(FUZZ_BUILD)/corpus-MODE; to
+# keep some, merge them: $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz -merge=1 fuzz/corpus $(FUZZ_BUILD)/corpus-light
+#
+# vorn-render's command line (option parser, frame file names, suffix rules)
+# grows a copy of fuzz/options-corpus in $(FUZZ_BUILD)/options-corpus; a
+# broken rule prints the arguments and goes to findings/options-* as a crash.
+# Replay one: $(FUZZ_BUILD)/fuzz/vorn_options_fuzz FILE
+SURFACE_FUZZ = UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/fuzz/vorn_surface_fuzz \
+  -max_total_time=$(FUZZ_SECONDS) -max_len=1024 -print_final_stats=1
 
-# Fuzzes vorn-render's command line (option parser, frame file names, suffix
-# rules) for FUZZ_SECONDS, on a copy of fuzz/options-corpus that grows from
-# run to run; a broken rule prints the arguments and goes to findings/ as a
-# crash. Replay one: $(FUZZ_BUILD)/fuzz/vorn_options_fuzz FILE
-fuzz-options:
+fuzz-build:
 	cmake -S . -B $(FUZZ_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DVORN_FUZZ=ON -DVORN_QT=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vorn_options_fuzz
-	mkdir -p $(FUZZ_BUILD)/options-corpus $(FUZZ_BUILD)/findings
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vorn_surface_fuzz vorn_options_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus-light $(FUZZ_BUILD)/corpus-full $(FUZZ_BUILD)/options-corpus $(FUZZ_BUILD)/findings
+	cp fuzz/corpus/* $(FUZZ_BUILD)/corpus-light/
+	cp fuzz/corpus/* $(FUZZ_BUILD)/corpus-full/
 	cp fuzz/options-corpus/* $(FUZZ_BUILD)/options-corpus/
+
+fuzz: fuzz-surface fuzz-options
+
+fuzz-surface: fuzz-build
+	$(SURFACE_FUZZ) -timeout=25 -artifact_prefix=$(FUZZ_BUILD)/findings/light- $(FUZZ_BUILD)/corpus-light
+
+fuzz-full: fuzz-build
+	VORN_FUZZ_MODE=full $(SURFACE_FUZZ) -timeout=120 -artifact_prefix=$(FUZZ_BUILD)/findings/full- \
+	  $(FUZZ_BUILD)/corpus-full
+
+fuzz-options: fuzz-build
 	UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/fuzz/vorn_options_fuzz -max_total_time=$(FUZZ_SECONDS) \
-	  -max_len=512 -dict=fuzz/options.dict -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/ \
+	  -max_len=512 -dict=fuzz/options.dict -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/options- \
 	  $(FUZZ_BUILD)/options-corpus
 
 clean:

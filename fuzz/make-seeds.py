@@ -3,7 +3,9 @@
 
 Each seed is a short, meaningful sequence of surface calls: the viewer's
 frames, every pen mode and style, hatched fills, far and non-finite
-coordinates, degenerate cameras, size changes. The op list and the argument
+coordinates, degenerate cameras, size changes. The seeds named light-...
+draw inside the light mode's 61 x 47 picture; between them they draw a line
+in every pen mode, style and width class. The op list and the argument
 signatures are read from SurfaceFuzz.cpp (its VORN_SURFACE_OPS list), so the
 seeds follow the fuzzer's format. Run it from anywhere; it replaces the
 seeds it writes and leaves other files in the corpus alone (minimised crash
@@ -222,6 +224,87 @@ SEEDS["size-changes"] = seq(
 SEEDS["draw-then-shrink"] = seq(
     call("SetPenColor", 4), call("SetPenWidth", 3), call("MoveTo", 400, 400), call("LineTo", 520, 490),
     call("SetSize", 100, 100), call("Paint"), call("MoveTo", 0, 0), call("LineTo", 99, 99), call("Paint"))
+
+
+# The light mode's picture: 61 x 47, origin (30, 23) after the first paint.
+LIGHT_W, LIGHT_H = 61, 47
+
+
+def pen(mode, style, width, color):
+    return call("SetPen", mode, style, width, color)
+
+
+def brush(style, color=None):
+    return call("SetBrush", style | (0x80 if color is not None else 0), color or 0)
+
+
+# A hatched background, so that every pen mode meets pixels of two colours.
+LIGHT_BACKGROUND = seq(call("ClearImage", 0x336699), brush(6, 0xC0FFEE), call("FillRect", 0, 0, LIGHT_W, LIGHT_H))
+
+# Ends of lines that cross the small picture at many slopes, some far out.
+ZIGZAG = [(65, 10), (-4, 30), (40, 50), (20, -6), (61, 46), (0, 0), (-30, 47), (90, -20), (30, 23), (31, 60),
+          (-8, -8), (70, 24), (12, 46)]
+
+# Every pen style and width class of one pen mode, dash gaps under a solid
+# and under a hatched brush.
+for mode in range(16):
+    calls = [LIGHT_BACKGROUND, call("MoveTo", -5, 3)]
+    k = 0
+    for style in range(7):
+        calls.append(brush(0, 0x00FF00) if style % 2 == 0 else brush(2 + mode % 6, 0x0000FF))
+        for width in (1 if mode % 2 else 0, 2 + 2 * ((mode + style) % 6), 3 + 2 * ((mode + style) % 5)):
+            calls += [pen(mode, style, width, 0x10203 * (1 + mode) + 0x404 * style), call("LineTo", *ZIGZAG[k % len(ZIGZAG)])]
+            k += 1
+    SEEDS[f"light-pens-mode{mode}"] = seq(*calls, call("Paint"))
+
+SEEDS["light-far-lines"] = seq(
+    LIGHT_BACKGROUND, pen(14, 1, 0, 0xFFFFFF), call("MoveTo", INT_MIN, 7), call("LineTo", INT_MAX, 40),
+    pen(4, 0, 24, 0xFF), call("MoveTo", -2147483647, -2147483647), call("LineTo", 2147483583, 2147483000),
+    pen(10, 3, 7, 0xFF00), call("MoveTo", 60, -1), call("LineTo", 60, 47), pen(3, 2, 1, 0), call("MoveTo", -1, 46),
+    call("LineTo", 61, 46), pen(4, 0, 13, 0xFF0000), call("MoveTo", 30, 23), call("LineTo", 30, 23),
+    pen(4, 0, 16, 0xFF00FF), call("MoveTo", -40, 23), call("LineTo", 100, 24), call("Paint"))
+SEEDS["light-unit-and-plane-lines"] = seq(
+    pen(4, 4, 0, 0xFF), call("MoveToUnit", 0.0, 0.0), call("LineToUnit", 1.25, 0.75), call("SetDots", 7),
+    call("LineToUnit", -3.0, 2.0), call("SetZoom", 1.5, -0.5), call("SetTurn", 30.0), call("SetShift", 0.25, 0.5),
+    square(-2.0, -2.0, 2.0, 2.0, "LineToPlane"), pen(6, 1, 5, 0xFF00), call("LineToPlane", 9.0, -9.0), call("Paint"))
+SEEDS["light-face-marks-and-axes"] = seq(
+    LIGHT_BACKGROUND, pen(4, 0, 2, 0xFF), call("DrawFaceMark", 0.5, 0.0, 0.0, 0.0, 0.25, 0.0, 0.0, 0.0, 0.5),
+    pen(10, 2, 1, 0x00BF00), call("DrawFaceMark", 0.0, 0.75, 0.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0),
+    pen(14, 0, 9, 0xFFFF), call("DrawAxes", 0.0, 1.0, 0.0, 1.0, 0.0, 1.0),
+    pen(4, 0, 1, 0), call("DrawAxes", -0.5, 0.5, 0.0, NAN, 0.0, 1.0), call("Paint"))
+for solid in range(1, 6):
+    SEEDS[f"light-frame-solid{solid}"] = seq(
+        call("SetZoom", 1.0, 1.0), call("UsePerspective") if solid % 2 else call("UseParallel"),
+        call("ViewSolid", solid), call("ViewFields", 7, solid, 1 + solid % 2, 1), call("ViewOrbit", 3 * solid, 60),
+        call("StepOrbit"), call("Paint"), call("ViewFields", solid % 7 + 1, 7 - solid, 2 - solid % 2, 0),
+        call("StepOrbit"), call("StepOrbit"), call("Paint"))
+light_fills = [call("ClearImage", 0), pen(4, 0, 1, 0xFF), square(5, 5, 40, 40), square(20, 10, 55, 44)]
+for style in range(8):
+    light_fills += [brush(style, 0x111111 * (style + 1)), call("FloodFill", 10 + 5 * style, 20, 0, style % 2)]
+light_fills += [brush(7, 0xFF00), call("FillAtPlane", 0, 0.0, 0.0), call("FillAtPlane", 1, 0.5, 0.5),
+                call("FillRect", -3, 30, 70, 38), call("SetPixel", 60, 46, 0x12345678), call("Paint")]
+SEEDS["light-fills"] = seq(*light_fills)
+SEEDS["light-size-changes"] = seq(
+    LIGHT_BACKGROUND, pen(4, 0, 3, 0xFF), call("MoveTo", 0, 0), call("LineTo", 60, 46), call("SetSize", 96, 96),
+    call("Paint"), call("LineTo", 95, 0), call("SetSize", 20, 90), call("SetSizeFailing", 80, 30, 0),
+    call("SetSizeFailing", 80, 30, 2), call("SetSizeFailing", 80, 30, 4), call("SetSizeFailing", 80, 30, 7),
+    call("SetSizeHuge", 0, 0), call("SetSizeHuge", 0x8D, 255), call("LineTo", 0, 89), call("SetSize", 0, 5),
+    call("LineTo", 3, 3), call("SetSize", 7, 0), call("Paint"), call("SetSize", -5, 17), call("SetSize", 1, 1),
+    call("SetPixel", 0, 0, 0), call("SetSize", 61, 47), call("Paint"))
+
+SEEDS["light-bounded-fills"] = seq(
+    call("ClearImage", 0), pen(4, 0, 1, 0xFF), square(5, 5, 40, 40), call("MoveTo", 60, 0), call("LineTo", 0, 46),
+    brush(7, 0xFF00), call("FloodFillWithin", 20, 20, 0, 0, 4, 8, 8, 36, 8, 36, 36, 8, 36, 2),
+    brush(0, 0xFFFF), call("FloodFillWithin", 50, 40, 0, 0, 3, 45, 30, 60, 46, 40, 46, 0, 0, 0),
+    brush(6, 0xFF0000), call("FloodFillWithin", 2, 2, 0xFF, 1, 2, 0, 0, 60, 10, 0, 0, 0, 0, 5),
+    call("FloodFillWithin", 30, 30, 0, 0, 1, 30, 30, 0, 0, 0, 0, 0, 0, 1024),
+    call("FloodFillWithin", 1, 44, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3),
+    call("FloodFillWithin", 55, 3, 0, 0, 3, INT_MIN, INT_MIN, INT_MAX, 0, 0, INT_MAX, 0, 0, -7),
+    call("SetZoom", 1.0, 1.0), brush(4, 0xFF00FF),
+    call("FillAtWorldWithin", 0, 0.0, 0.0, 0.0, 4, -0.5, -0.5, 0.0, 0.5, -0.5, 0.0, 0.5, 0.5, 0.0, -0.5, 0.5, 0.0, 2),
+    call("FillAtWorldWithin", 1, 0.1, 0.1, 0.1, 3, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0),
+    call("FillAtWorldWithin", 0, 0.0, 0.0, 0.0, 2, NAN, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 2),
+    call("Paint"))
 
 
 def main():

@@ -11,6 +11,7 @@ PACKAGES="
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   libpng-dev libgif-dev
   help2man desktop-file-utils appstream dpkg-dev file
+  libgdk-pixbuf2.0-bin librsvg2-common
   fonts-ipafont-gothic
   xvfb xauth xdotool
   clang libclang-rt-14-dev

@@ -9,6 +9,7 @@
 #include <optional>
 #include <unistd.h>
 
+#include "AppIcon.h"
 #include "FormVorn.h"
 #include "Language.h"
 
@@ -93,6 +94,8 @@ int RunViewer(int argc, char* argv[]) {
   for (const QString& line : HeldBack) std::fprintf(stderr, "%s\n", qPrintable(line));
   QApplication::setApplicationName(QStringLiteral("vorn"));
   QApplication::setApplicationVersion(QStringLiteral(VORN_VERSION));
+  QApplication::setWindowIcon(AppIcon());
+  QApplication::setDesktopFileName(QString::fromLatin1(AppId));
 
   // What the toolkit has not taken as its own is ours.
   QStringList rest = QApplication::arguments().mid(1);
