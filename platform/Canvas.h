@@ -73,7 +73,8 @@ public:
   void MoveTo(std::int32_t x, std::int32_t y) { FPenPos = {x, y}; }
   // A line with the pen from the pen position to (x, y), which becomes the
   // pen position. A one-pixel pen leaves the end pixel out; a wider pen
-  // draws round ends and includes it. Each pixel is combined once.
+  // draws round ends and includes it (a line of no length draws nothing
+  // with any pen). Each pixel is combined once.
   void LineTo(std::int32_t x, std::int32_t y);
 
   // The colour of a pixel; clInvalid outside the bitmap.
