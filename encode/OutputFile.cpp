@@ -26,6 +26,7 @@ const char* KindOfNonRegular(mode_t mode) {
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISLNK(mode)) return "a symbolic link";
   return "something other than a file";
 }
 
@@ -39,6 +40,10 @@ std::string NameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+bool (*GInterrupted)() = nullptr;
+
+bool Interrupted() { return GInterrupted != nullptr && GInterrupted(); }
 
 // A fresh name each call: six letters and digits.
 std::string RandomTag() {
@@ -81,6 +86,7 @@ TOutputFile::TOutputFile(const std::string& path)
                         ", not a regular file");
     }
     keepMode = st.st_mode & 07777;
+    if (access(FFinalPath.c_str(), W_OK) != 0) Fail(errno);
   } else if (errno != ENOENT) {
     Fail(errno);
   }
@@ -102,6 +108,8 @@ TOutputFile::TOutputFile(const std::string& path)
 
 TOutputFile::TOutputFile(TStdout)
     : FPath("-"), FFd(STDOUT_FILENO), FIsStdout(true), FBuffer(std::make_unique<unsigned char[]>(BufferSize)) {}
+
+void TOutputFile::SetInterruptCheck(bool (*interrupted)()) { GInterrupted = interrupted; }
 
 std::unique_ptr<TOutputFile> TOutputFile::StandardOutput() {
   return std::unique_ptr<TOutputFile>(new TOutputFile(TStdout{}));
@@ -129,6 +137,9 @@ void TOutputFile::Write(const void* data, std::size_t size) {
 void TOutputFile::FlushBuffer() {
   std::size_t done = 0;
   while (done < FBuffered) {
+    // A signal that cut a write short (a reader that stopped reading) ends
+    // it rather than waiting on.
+    if (Interrupted()) Fail(EINTR);
     const ssize_t n = write(FFd, FBuffer.get() + done, FBuffered - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
@@ -156,6 +167,14 @@ void TOutputFile::Commit() {
   const int fd = FFd;
   FFd = -1;
   if (close(fd) != 0) Fail(errno);
+  if (Interrupted()) Fail(EINTR);
+  // The target may have become something else while the picture was made.
+  struct stat st {};
+  if (lstat(FFinalPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    Abort();
+    throw EWriteError("cannot write " + Target() + ": it is now " + KindOfNonRegular(st.st_mode) +
+                      ", not a regular file");
+  }
   if (rename(FTempPath.c_str(), FFinalPath.c_str()) != 0) Fail(errno);
   FTempPath.clear();
   FDone = true;

@@ -13,8 +13,9 @@
 class TOutputFile : public TByteSink {
 public:
   // Refuses (EWriteError) an existing target that is not a regular file or
-  // a symbolic link to one (a device, FIFO, directory, socket), and a folder
-  // where no temporary file can be made. A link to a regular file keeps the
+  // a symbolic link to one (a device, FIFO, directory, socket), one that
+  // may not be written (a write-protected picture is not replaced behind
+  // its owner's back), and a folder where no temporary file can be made. A link to a regular file keeps the
   // link: the file it names is replaced.
   explicit TOutputFile(const std::string& path);
   // Bytes go straight to standard output (file descriptor 1), which is not
@@ -32,6 +33,11 @@ public:
   void Commit();
   // Removes the temporary file; nothing else changes. Safe to call twice.
   void Abort() noexcept;
+
+  // A program that stops on a signal names here how to tell that one came:
+  // a write the signal interrupted then fails (EINTR) instead of waiting
+  // on, and no file is committed after it. None by default.
+  static void SetInterruptCheck(bool (*interrupted)());
 
   // The name as given ("-" for standard output).
   const std::string& Path() const { return FPath; }

@@ -22,7 +22,7 @@ TChildRun RunChild(const std::string& program, const std::vector<std::string>& a
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
     if (setup.FileSizeLimit >= 0) {
-      std::signal(SIGXFSZ, SIG_IGN);
+      std::signal(SIGXFSZ, setup.IgnoreFileSizeSignal ? SIG_IGN : SIG_DFL);
       const rlimit limit{static_cast<rlim_t>(setup.FileSizeLimit), static_cast<rlim_t>(setup.FileSizeLimit)};
       setrlimit(RLIMIT_FSIZE, &limit);
     }

@@ -1,6 +1,6 @@
 // Runs a program as a child process with its output captured, optionally
-// with a low file-size limit (SIGXFSZ ignored, so writes fail with EFBIG as
-// on a full disk instead of killing the child).
+// with a low file-size limit (with SIGXFSZ ignored, writes fail with EFBIG
+// as on a full disk; left alone, the program has to see to it).
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@ struct TChildRun {
 
 struct TChildSetup {
   long long FileSizeLimit = -1;  // bytes; -1 for none
+  bool IgnoreFileSizeSignal = true;
 };
 
 TChildRun RunChild(const std::string& program, const std::vector<std::string>& args, const TChildSetup& setup = {});

@@ -1,6 +1,7 @@
 // The output file: whole or nothing, never anything but a regular file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -99,6 +100,64 @@ TEST(OutputFile, RefusesAnythingButARegularFile) {
     }
   }
   EXPECT_EQ(dir.Names(), before);
+}
+
+// What is at the target's place when the picture is done counts: a FIFO
+// or a link put there meanwhile is not replaced.
+TEST(OutputFile, RefusesATargetThatChangedMeanwhile) {
+  TTempFolder dir;
+  const std::string path = dir / "a.png";
+  const struct {
+    const char* Says;
+    int (*Make)(const std::string&);
+  } rows[] = {
+      {"it is now a FIFO, not a regular file", [](const std::string& p) { return mkfifo(p.c_str(), 0600); }},
+      {"it is now a symbolic link, not a regular file",
+       [](const std::string& p) { return symlink("elsewhere", p.c_str()); }},
+  };
+  for (const auto& r : rows) {
+    std::ofstream(path) << "old";
+    TOutputFile file(path);
+    file.Write("new", 3);
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    ASSERT_EQ(r.Make(path), 0);
+    try {
+      file.Commit();
+      ADD_FAILURE() << "committed over: " << r.Says;
+    } catch (const EWriteError& e) {
+      EXPECT_EQ(std::string(e.what()), "cannot write " + QuotedForMessage(path) + ": " + r.Says);
+    }
+    EXPECT_EQ(dir.Names(), std::set<std::string>{"a.png"});  // no temporary file left
+    ASSERT_EQ(unlink(path.c_str()), 0);
+  }
+}
+
+// A picture its owner made read-only is not replaced by someone who may not
+// write it (the folder would let the rename through). Checked in a child
+// process as the unprivileged user "nobody" when run as root.
+TEST(OutputFile, RefusesAWriteProtectedPicture) {
+  TTempFolder dir;
+  const std::string path = dir / "kept.png";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0777), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    constexpr uid_t Nobody = 65534;
+    if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(3);
+    try {
+      TOutputFile file(path);
+      _exit(1);
+    } catch (const EWriteError& e) {
+      _exit(std::string(e.what()) == "cannot write " + QuotedForMessage(path) + ": Permission denied" ? 0 : 2);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened; 2: another message; 3: could not become nobody";
+  EXPECT_EQ(ReadText(path), "old");
+  EXPECT_EQ(dir.Names(), std::set<std::string>{"kept.png"});
 }
 
 TEST(MessageText, NamesStayOnOneLine) {

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -385,13 +386,15 @@ TEST(RenderTool, AFailedPictureKeepsTheOldFile) {
   TTempFolder dir;
   const std::string out = dir / "cube.png";
   WriteText(out, "the picture from before");
-  // Over an existing picture, and as a new one.
-  for (const std::string& target : {out, dir / "new.png"}) {
-    const TChildRun run = Render({"-o", target}, {100});
-    EXPECT_EQ(run.Status, 1);
-    ExpectOneLine(run.Err);
-    EXPECT_NE(run.Err.find("cannot write '" + target + "': " + TooLarge), std::string::npos) << run.Err;
-  }
+  // Over an existing picture, and as a new one; from a shell that ignores
+  // the file-size signal, and from one that leaves it to end the program.
+  for (const bool ignored : {true, false})
+    for (const std::string& target : {out, dir / "new.png"}) {
+      const TChildRun run = Render({"-o", target}, {100, ignored});
+      EXPECT_EQ(run.Status, 1) << "signal " << run.Signal;
+      ExpectOneLine(run.Err);
+      EXPECT_NE(run.Err.find("cannot write '" + target + "': " + TooLarge), std::string::npos) << run.Err;
+    }
   EXPECT_EQ(ReadText(out), "the picture from before");
   EXPECT_EQ(dir.Names(), std::set<std::string>{"cube.png"});  // no temporary file left
   // And with room, the same run replaces it.
@@ -463,6 +466,63 @@ TEST(RenderTool, AnInterruptLeavesNothingBehind) {
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
   EXPECT_TRUE(dir.Names().empty());
+}
+
+// Starts vorn-render with the signal `ignored` (0 for none) ignored, as
+// nohup does, and standard output into `out` (-1 to keep the test's).
+pid_t StartRender(const std::vector<std::string>& args, int ignored, int out = -1) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (ignored != 0) std::signal(ignored, SIG_IGN);
+    if (out >= 0) dup2(out, STDOUT_FILENO);
+    std::vector<char*> argv{const_cast<char*>(VORN_RENDER_PATH)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(VORN_RENDER_PATH, argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+// The child's wait status, or nothing when it has not ended within `seconds`
+// (it is then killed).
+std::optional<int> WaitFor(pid_t pid, int seconds) {
+  for (int i = 0; i < seconds * 100; ++i) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    usleep(10000);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  return std::nullopt;
+}
+
+// Started with the hang-up ignored (nohup), a run goes on through one.
+TEST(RenderTool, AnIgnoredHangUpStaysIgnored) {
+  TTempFolder dir;
+  const std::string out = dir / "long.gif";
+  const pid_t pid = StartRender({"--frames", "120", "-o", out}, SIGHUP);
+  for (int i = 0; i < 1000 && dir.Names().empty(); ++i) usleep(10000);
+  kill(pid, SIGHUP);
+  const std::optional<int> status = WaitFor(pid, 120);
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+  EXPECT_EQ(DecodeGif(ReadFileBytes(out)).Frames.size(), 120u);
+}
+
+// Writing to a reader that stopped reading, the run still ends on a signal.
+TEST(RenderTool, AnInterruptEndsAWriteThatWaits) {
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const pid_t pid = StartRender({"--size", "600x600", "--frames", "400", "--format", "gif", "-o", "-"}, 0, pipeEnds[1]);
+  close(pipeEnds[1]);
+  // Nothing is read: the pipe fills and the write waits.
+  usleep(500000);
+  kill(pid, SIGTERM);
+  const std::optional<int> status = WaitFor(pid, 20);
+  close(pipeEnds[0]);
+  ASSERT_TRUE(status) << "the run did not end";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
 }
 
 // ---- only regular files are replaced ----

@@ -1,10 +1,12 @@
 // vorn-render: draws the viewer's frames headless and writes them as PNG
 // pictures or one animated GIF. Exit status 0 when everything was written,
 // 1 when a write failed, 2 for wrong options.
+#include <signal.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
@@ -24,6 +26,35 @@ namespace {
 volatile std::sig_atomic_t GInterrupt = 0;
 
 extern "C" void NoteInterrupt(int signal) { GInterrupt = signal; }
+
+bool WasInterrupted() { return GInterrupt != 0; }
+
+// Ctrl-C, a terminal's hang-up and a polite kill end the run between frames
+// or in a write that waits on a reader, so that the files being written are
+// abandoned; a second one ends it at once. A signal that was ignored when
+// the program started (nohup, a background job) stays ignored. A write past
+// the file-size limit fails like any other failed write, instead of ending
+// the program with its temporary file left behind.
+void CatchSignals() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old {};
+    if (sigaction(signal, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    struct sigaction note {};
+    note.sa_handler = NoteInterrupt;
+    sigemptyset(&note.sa_mask);
+    note.sa_flags = static_cast<int>(SA_RESETHAND);  // and no SA_RESTART: a waiting write returns
+    sigaction(signal, &note, nullptr);
+  }
+  TOutputFile::SetInterruptCheck(WasInterrupted);
+}
+
+// Ends the program as the signal that interrupted it would have.
+[[noreturn]] void EndAsInterrupted(int signal) {
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  std::_Exit(128 + signal);
+}
 
 // Thrown between frames after an interrupt, so that the files being
 // written are abandoned (their temporary files removed) on the way out.
@@ -133,19 +164,20 @@ int main(int argc, char* argv[]) {
     Fail("-o -: standard output is a terminal; redirect it to a file or a pipe (see --help)");
     return 2;
   }
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, NoteInterrupt);
+  CatchSignals();
   try {
     return Render(o);
   } catch (const EWriteError& e) {
+    // A write the interrupt cut short: everything half-written is gone.
+    if (GInterrupt != 0) EndAsInterrupted(GInterrupt);
     Fail(e.what());
   } catch (const ERunError& e) {
     Fail(e.what());
   } catch (const std::bad_alloc&) {
     Fail("not enough memory for a " + std::to_string(o.Width) + "x" + std::to_string(o.Height) + " picture");
   } catch (const TInterrupted& i) {
-    // Everything half-written is gone; end as the signal would have.
-    std::signal(i.Signal, SIG_DFL);
-    std::raise(i.Signal);
+    // Everything half-written is gone.
+    EndAsInterrupted(i.Signal);
   }
   return 1;
 }

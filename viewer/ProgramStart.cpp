@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QFontDatabase>
 #include <QStringList>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -88,6 +89,9 @@ int RunViewer(int argc, char* argv[]) {
     return 0;
   }
 
+  // A picture saved past the file-size limit fails with the error box like
+  // any other failed write, instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   PreviousHandler = qInstallMessageHandler(StartHandler);
   QApplication app(argc, argv);
   qInstallMessageHandler(PreviousHandler);
