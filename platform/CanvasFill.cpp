@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include "Canvas.h"
 #include "PixelOps.h"
@@ -325,9 +328,12 @@ void TCanvas::FloodFillReference(std::int32_t x, std::int32_t y, TColor color, T
   const std::size_t stride = FStride;
   if (FVisited.size() != stride * static_cast<std::size_t>(FHeight)) {
     // A pixel waits on the seed stack at most once, so it never holds more
-    // seeds than the bitmap has pixels.
-    FVisited.assign(stride * static_cast<std::size_t>(FHeight), 0);
-    FSeeds.reset(new std::uint32_t[std::max<std::size_t>(FVisited.size(), 1)]);
+    // seeds than the bitmap has pixels. Both are made before either is
+    // kept: marks of the new size beside the old stack would overrun it.
+    std::vector<std::uint8_t> visited(stride * static_cast<std::size_t>(FHeight), 0);
+    std::unique_ptr<std::uint32_t[]> seeds(new std::uint32_t[std::max<std::size_t>(visited.size(), 1)]);
+    FVisited.swap(visited);
+    FSeeds = std::move(seeds);
   }
   // A pixel joins the region once: marks, not colours, tell what is done, so
   // a brush that leaves the old colour (same colour, hatch gaps) still ends.

@@ -6,12 +6,15 @@
 
 namespace {
 std::atomic<long> Allocations{0};
+std::atomic<int> FailIn{0};
 }  // namespace
 
 long AllocationCount() { return Allocations.load(); }
+void FailAllocation(int n) { FailIn = n; }
 
 void* operator new(std::size_t size) {
   ++Allocations;
+  if (FailIn > 0 && --FailIn == 0) throw std::bad_alloc();
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }

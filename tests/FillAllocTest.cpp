@@ -86,4 +86,26 @@ TEST(FillAllocations, NoneAndExactRegionsOnRandomPictures) {
   }
 }
 
+// The plain fill makes its marks and seed stack when the bitmap's size
+// changed; when memory runs out between the two, the next fill makes both
+// again instead of marking a large bitmap beside a small stack.
+TEST(FillAllocations, ThePlainFillRecoversFromAFailedStart) {
+  TCanvas plain(4, 4), fast(200, 200);
+  plain.UseReferenceRoutines(true);
+  plain.FloodFill(0, 0, clWhite, TFillStyle::Surface);
+  plain.Resize(200, 200);
+  for (TCanvas* c : {&plain, &fast}) {
+    Fill(*c, clBlack);
+    for (std::int32_t y = 0; y < 200; y += 2)
+      for (std::int32_t x = 0; x < 200; x += 2) c->SetPixel(x, y, clWhite);  // a region with many seeds
+    c->Brush.SetColor(0x00FF00);
+  }
+  FailAllocation(2);  // the seed stack, after the marks
+  EXPECT_THROW(plain.FloodFill(1, 1, clBlack, TFillStyle::Surface), std::bad_alloc);
+  FailAllocation(0);
+  for (TCanvas* c : {&plain, &fast}) c->FloodFill(1, 1, clBlack, TFillStyle::Surface);
+  for (std::int32_t y = 0; y < 200; ++y)
+    for (std::int32_t x = 0; x < 200; ++x) ASSERT_EQ(plain.Pixel(x, y), fast.Pixel(x, y)) << x << ", " << y;
+}
+
 }  // namespace
