@@ -69,6 +69,17 @@ TEST(ViewerStart, WithoutADisplaySaysSoInOneLine) {
   EXPECT_TRUE(r.Err.contains("DISPLAY") && r.Err.contains("QT_QPA_PLATFORM=offscreen")) << r.Err.toStdString();
 }
 
+// A platform named but not to be had: the toolkit's reason is shown, and
+// the program still ends with status 1, not an abort.
+TEST(ViewerStart, AWindowSystemThatFailsSaysWhy) {
+  QTemporaryDir home;
+  const TRun r = RunVorn({}, Environment(home, "no-such-platform"));
+  EXPECT_FALSE(r.Crashed);
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_TRUE(r.Err.contains("no-such-platform")) << r.Err.toStdString();
+  EXPECT_TRUE(r.Err.endsWith("vorn: cannot start the window system (the reason is above)\n")) << r.Err.toStdString();
+}
+
 TEST(ViewerStart, UnknownArgumentsAreOneLineErrors) {
   QTemporaryDir home;
   const QProcessEnvironment offscreen = Environment(home, "offscreen");

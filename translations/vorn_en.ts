@@ -124,6 +124,10 @@
         <translation>GIF animation (*.gif)</translation>
     </message>
     <message>
+        <source>%1 はすでにあります。置き換えますか?</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
         <source>画像は .png か .gif の名前で保存します</source>
         <translation>A picture is saved under a name ending in .png or .gif</translation>
     </message>

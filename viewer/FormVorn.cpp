@@ -55,7 +55,8 @@ void TFormVorn::ConnectHandlers() {
   connect(BtnTeishi, &QPushButton::clicked, this, Guarded(this, &TFormVorn::BtnTeishiClick));
   connect(ButtonClose, &QPushButton::clicked, this, Guarded(this, &TFormVorn::ButtonCloseClick));
   connect(Timer1, &QTimer::timeout, this, Guarded(this, &TFormVorn::Timer1Timer));
-  connect(KivoImage1Host, &TImageHost::Resized, this, Guarded(this, &TFormVorn::KivoImage1Resize));
+  connect(KivoImage1Host, &TImageHost::Resized, this,
+          Guarded(this, &TFormVorn::KivoImage1Resize, HandleExceptionLater));
 }
 
 void TFormVorn::resizeEvent(QResizeEvent* Event) {

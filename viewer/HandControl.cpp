@@ -46,7 +46,7 @@ THandControl::THandControl(TFormVorn& Form) : QObject(&Form), FForm(Form) {
   host->setCursor(Qt::OpenHandCursor);
   AddShortcut(&Form, QKeySequence(Qt::Key_F11), this, &THandControl::ToggleFullScreen);
   AddShortcut(&Form, QKeySequence(Qt::CTRL | Qt::Key_0), this, &THandControl::ResetZoom);
-  FLeaveFullScreen = AddShortcut(&Form, QKeySequence(Qt::Key_Escape), this, &THandControl::ToggleFullScreen);
+  FLeaveFullScreen = AddShortcut(&Form, QKeySequence(Qt::Key_Escape), this, &THandControl::LeaveFullScreen);
   FLeaveFullScreen->setEnabled(false);
 }
 
@@ -84,6 +84,12 @@ void THandControl::ToggleFullScreen() {
   const bool full = !FForm.isFullScreen();
   FForm.setWindowState(FForm.windowState() ^ Qt::WindowFullScreen);
   FLeaveFullScreen->setEnabled(full);
+}
+
+// Only ever out of full screen: the window manager may have left it already.
+void THandControl::LeaveFullScreen() {
+  FForm.setWindowState(FForm.windowState() & ~Qt::WindowFullScreen);
+  FLeaveFullScreen->setEnabled(false);
 }
 
 bool THandControl::eventFilter(QObject* Watched, QEvent* Event) {

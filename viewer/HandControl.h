@@ -34,6 +34,7 @@ public:
   void StepForward();
   void StepBack();
   void ToggleFullScreen();
+  void LeaveFullScreen();
 
 protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;

@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QSlider>
 #include <QTimer>
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 
 #include "CanvasImage.h"
@@ -70,8 +72,13 @@ TPictureActions::TPictureActions(TFormVorn& Form) : QObject(&Form), FForm(Form) 
 QString TPictureActions::AskFileName(const QString& Title, const QString& Filters) {
   QString filter;
   QString path = QFileDialog::getSaveFileName(&FForm, Title, QString(), Filters, &filter);
-  if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-    path += filter.contains(QLatin1String("*.gif")) ? QLatin1String(".gif") : QLatin1String(".png");
+  if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+  path += filter.contains(QLatin1String("*.gif")) ? QLatin1String(".gif") : QLatin1String(".png");
+  // The dialog asked about replacing the name as typed, not this one.
+  if (QFileInfo::exists(path) &&
+      QMessageBox::question(&FForm, Title, Tr("%1 はすでにあります。置き換えますか?").arg(QFileInfo(path).fileName())) !=
+          QMessageBox::Yes)
+    return {};
   return path;
 }
 
@@ -88,7 +95,10 @@ bool TPictureActions::ExportAnimationTo(const QString& Path) {
 
 void TPictureActions::CopyPicture() {
   if (!FForm.KivoImage1.HasPicture()) return;
-  QGuiApplication::clipboard()->setImage(CanvasToQImage(FForm.KivoImage1.Canvas()));
+  const QImage image = CanvasToQImage(FForm.KivoImage1.Canvas());
+  // No room for the copy: say so rather than empty the clipboard.
+  if (image.isNull()) throw std::bad_alloc();
+  QGuiApplication::clipboard()->setImage(image);
 }
 
 void TPictureActions::WritePicture(const QString& Path) {

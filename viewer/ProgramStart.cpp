@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <unistd.h>
@@ -42,19 +43,36 @@ bool Asks(int argc, char* argv[], const char* Short, const char* Long) {
 // While the application object starts, the toolkit's words are held back:
 // when no display can be had, one line says what is missing instead of the
 // plugin loader's advice, and the program ends with status 1, not an abort.
+// When a display or a platform was named, though, the failure is another
+// one (a plugin or library missing), and the toolkit's words say which.
 QtMessageHandler PreviousHandler = nullptr;
 QStringList HeldBack;
+bool WindowSystemNamed = false;
 
 void StartHandler(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
   if (Type != QtFatalMsg) {
     HeldBack << qFormatLogMessage(Type, Context, Text);
     return;
   }
-  std::fputs("vorn: cannot open a display: set DISPLAY to a running X server, or set "
-             "QT_QPA_PLATFORM=offscreen to run without one\n",
-             stderr);
+  if (WindowSystemNamed) {
+    for (const QString& line : HeldBack) std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::fprintf(stderr, "%s\nvorn: cannot start the window system (the reason is above)\n",
+                 qPrintable(qFormatLogMessage(Type, Context, Text)));
+  } else {
+    std::fputs("vorn: cannot open a display: set DISPLAY to a running X server, or set "
+               "QT_QPA_PLATFORM=offscreen to run without one\n",
+               stderr);
+  }
   std::fflush(stderr);
   _exit(1);
+}
+
+bool NamesAWindowSystem(int argc, char* argv[]) {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return true;
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], "-platform", 9) == 0 || std::strncmp(argv[i], "--platform", 10) == 0) return true;
+  return false;
 }
 
 }  // namespace
@@ -92,6 +110,7 @@ int RunViewer(int argc, char* argv[]) {
   // A picture saved past the file-size limit fails with the error box like
   // any other failed write, instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
+  WindowSystemNamed = NamesAWindowSystem(argc, argv);
   PreviousHandler = qInstallMessageHandler(StartHandler);
   QApplication app(argc, argv);
   qInstallMessageHandler(PreviousHandler);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 #include <exception>
 #include <new>
@@ -41,8 +42,17 @@ void HandleException() noexcept {
 
 void HandleExceptionLater() noexcept {
   try {
+    static QStringList waiting;  // texts of boxes to come or open
     const QString text = CurrentExceptionText();
-    QTimer::singleShot(0, qApp, [text] { ShowErrorBox(text); });
+    if (waiting.contains(text)) return;
+    waiting.append(text);
+    QTimer::singleShot(0, qApp, [text] {
+      try {
+        ShowErrorBox(text);
+      } catch (...) {
+      }
+      waiting.removeOne(text);
+    });
   } catch (...) {
   }
 }

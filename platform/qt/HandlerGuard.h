@@ -16,17 +16,19 @@ void HandleException() noexcept;
 
 // Like HandleException, but shows the box from the message loop once the
 // current event is over: for resizes and paints, which must not wait on a
-// modal box.
+// modal box. A text already waiting or shown is not shown again, so that a
+// failure repeated by every step of a window's resize gives one box.
 void HandleExceptionLater() noexcept;
 
-// Wraps a member handler for connecting to a signal with the same arguments.
+// Wraps a member handler for connecting to a signal with the same arguments;
+// Report tells of a failure (HandleExceptionLater for resizes and paints).
 template <class TObject, class... TArgs>
-auto Guarded(TObject* Object, void (TObject::*Handler)(TArgs...)) {
-  return [Object, Handler](TArgs... Args) {
+auto Guarded(TObject* Object, void (TObject::*Handler)(TArgs...), void (*Report)() noexcept = HandleException) {
+  return [Object, Handler, Report](TArgs... Args) {
     try {
       (Object->*Handler)(Args...);
     } catch (...) {
-      HandleException();
+      Report();
     }
   };
 }

@@ -157,6 +157,11 @@ void THandControlTest::fullScreenTogglesAndEscLeaves() {
   QTest::keyClick(&f, Qt::Key_F11);
   QTest::keyClick(&f, Qt::Key_F11);
   QVERIFY(!f.isFullScreen());
+  // Left by the window manager, then Esc: Esc never goes into full screen.
+  QTest::keyClick(&f, Qt::Key_F11);
+  f.setWindowState(f.windowState() & ~Qt::WindowFullScreen);
+  QTest::keyClick(&f, Qt::Key_Escape);
+  QVERIFY(!f.isFullScreen());
   QCOMPARE(ControlState(f), controls);
 }
 

@@ -4,6 +4,7 @@
 // a write that fails shows the error box and loses nothing.
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QProgressDialog>
 #include <QRadioButton>
@@ -36,6 +37,8 @@ private slots:
   void cancelledAnimationLeavesNothing();
   void failedWriteShowsTheErrorAndLosesNothing_data();
   void failedWriteShowsTheErrorAndLosesNothing();
+  void aNameWithoutSuffixAsksBeforeReplacing_data();
+  void aNameWithoutSuffixAsksBeforeReplacing();
 
 private:
   std::unique_ptr<TFormVorn> FForm;
@@ -135,6 +138,50 @@ void TPictureActionsTest::failedWriteShowsTheErrorAndLosesNothing() {
   QVERIFY2(catcher.Text.contains(says), qPrintable(catcher.Text));
   QCOMPARE(QDir(FDir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
   QVERIFY(QFileInfo(FDir->filePath("fifo.png")).isFile() == false);
+}
+
+void TPictureActionsTest::aNameWithoutSuffixAsksBeforeReplacing_data() {
+  QTest::addColumn<bool>("replace");
+  QTest::newRow("kept") << false;
+  QTest::newRow("replaced") << true;
+}
+
+// "shot" typed in the dialog saves as shot.png; the dialog only knew the
+// name as typed, so replacing an existing shot.png is asked here.
+void TPictureActionsTest::aNameWithoutSuffixAsksBeforeReplacing() {
+  QFETCH(bool, replace);
+  const QString path = FDir->filePath("shot.png");
+  {
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+  }
+  QString asked;
+  QTimer user;
+  connect(&user, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible()) continue;
+      if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+        dialog->setDirectory(FDir->path());
+        dialog->selectFile(QStringLiteral("shot"));
+        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+      } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        asked = box->text();
+        box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+      }
+    }
+  });
+  user.start(5);
+  FForm->Pictures->SaveAction->trigger();
+  user.stop();
+  QVERIFY2(asked.contains(QStringLiteral("shot.png")), qPrintable(asked));
+  if (replace) {
+    QCOMPARE(Read(path), ToImage(FForm->KivoImage1.Canvas()));
+  } else {
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("old"));
+  }
+  QCOMPARE(QDir(FDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"shot.png"});
 }
 
 QTEST_MAIN(TPictureActionsTest)

@@ -44,6 +44,7 @@ private slots:
   void resizeDrawsTheFrameAgain_data();
   void resizeDrawsTheFrameAgain();
   void pictureThatCannotGrowKeepsTheOldOne();
+  void failedRedrawAfterResizeWaitsForTheResizeToEnd();
   void coordinateTextStaysBesideTheArrows();
   void coordinateKeysStepThePointLookedAt();
   void wheelStepsThePointLookedAt();
@@ -101,8 +102,9 @@ void TWindowEdgesTest::pictureThatCannotGrowKeepsTheOldOne() {
   const QImage before = Shown(f);
   const QSize picture(f.KivoImage1.Width(), f.KivoImage1.Height());
   TBoxCatcher catcher;
-  // More pixels than a picture can have.
-  f.KivoImage1Host->resize(70000, 70000);
+  // More pixels than a picture can have, as the steps of one drag of the
+  // window's edge: one box tells of them all.
+  for (const int side : {70000, 70001, 70002}) f.KivoImage1Host->resize(side, side);
   QCOMPARE(QSize(f.KivoImage1.Width(), f.KivoImage1.Height()), picture);
   QCOMPARE(QSize(f.KivoImage1.Canvas().Width(), f.KivoImage1.Canvas().Height()), picture);
   QTRY_COMPARE(catcher.Count, 1);
@@ -119,6 +121,21 @@ void TWindowEdgesTest::pictureThatCannotGrowKeepsTheOldOne() {
   const int lat = View.OrbitLat;
   QTRY_VERIFY(View.OrbitLat != lat);
   QCOMPARE(catcher.Count, 1);
+}
+
+// A frame that fails to draw again after a resize tells of it once the
+// resize is over, not from inside it.
+void TWindowEdgesTest::failedRedrawAfterResizeWaitsForTheResizeToEnd() {
+  TFormVorn& f = *FForm;
+  QTRY_VERIFY(View.OrbitLat >= 3);
+  QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
+  const std::uint8_t solid = View.SolidNo;
+  View.SolidNo = 0;  // no such solid: drawing it fails
+  TBoxCatcher catcher;
+  f.KivoImage1Host->resize(f.KivoImage1Host->width() + 10, f.KivoImage1Host->height());
+  QCOMPARE(catcher.Count, 0);
+  QTRY_COMPARE(catcher.Count, 1);
+  View.SolidNo = solid;
 }
 
 void TWindowEdgesTest::coordinateTextStaysBesideTheArrows() {
