@@ -15,8 +15,8 @@ public:
   // Refuses (EWriteError) an existing target that is not a regular file or
   // a symbolic link to one (a device, FIFO, directory, socket), one that
   // may not be written (a write-protected picture is not replaced behind
-  // its owner's back), and a folder where no temporary file can be made. A link to a regular file keeps the
-  // link: the file it names is replaced.
+  // its owner's back), and a folder where no temporary file can be made.
+  // A link to a regular file keeps the link: the file it names is replaced.
   explicit TOutputFile(const std::string& path);
   // Bytes go straight to standard output (file descriptor 1), which is not
   // closed; Commit flushes them.

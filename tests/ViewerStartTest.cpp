@@ -61,12 +61,17 @@ TEST(ViewerStart, HelpAndVersionNeedNoDisplay) {
 
 TEST(ViewerStart, WithoutADisplaySaysSoInOneLine) {
   QTemporaryDir home;
-  const TRun r = RunVorn({}, Environment(home, nullptr));
-  EXPECT_FALSE(r.Crashed);
-  EXPECT_EQ(r.Status, 1);
-  EXPECT_EQ(r.Err.count('\n'), 1) << r.Err.toStdString();
-  EXPECT_TRUE(r.Err.startsWith("vorn: cannot open a display")) << r.Err.toStdString();
-  EXPECT_TRUE(r.Err.contains("DISPLAY") && r.Err.contains("QT_QPA_PLATFORM=offscreen")) << r.Err.toStdString();
+  // None named, and one named where no X server runs.
+  QProcessEnvironment gone = Environment(home, nullptr);
+  gone.insert("DISPLAY", ":1234");
+  for (const QProcessEnvironment& env : {Environment(home, nullptr), gone}) {
+    const TRun r = RunVorn({}, env);
+    EXPECT_FALSE(r.Crashed);
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Err.count('\n'), 1) << r.Err.toStdString();
+    EXPECT_TRUE(r.Err.startsWith("vorn: cannot open a display")) << r.Err.toStdString();
+    EXPECT_TRUE(r.Err.contains("DISPLAY") && r.Err.contains("QT_QPA_PLATFORM=offscreen")) << r.Err.toStdString();
+  }
 }
 
 // A platform named but not to be had: the toolkit's reason is shown, and

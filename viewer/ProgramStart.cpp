@@ -54,7 +54,10 @@ void StartHandler(QtMsgType Type, const QMessageLogContext& Context, const QStri
     HeldBack << qFormatLogMessage(Type, Context, Text);
     return;
   }
-  if (WindowSystemNamed) {
+  // A named X display that is not there is still a display missing.
+  const bool noDisplay =
+      !WindowSystemNamed || HeldBack.join(QLatin1Char('\n')).contains(QLatin1String("could not connect to display"));
+  if (!noDisplay) {
     for (const QString& line : HeldBack) std::fprintf(stderr, "%s\n", qPrintable(line));
     std::fprintf(stderr, "%s\nvorn: cannot start the window system (the reason is above)\n",
                  qPrintable(qFormatLogMessage(Type, Context, Text)));
