@@ -31,5 +31,5 @@ private:
   std::int32_t FBottom = 0;
   std::vector<std::int32_t> FLeft, FRight;
   // The polygon's own extent on each whole row, rounded outwards.
-  std::vector<std::int64_t> FRowMin, FRowMax;
+  std::vector<std::int32_t> FRowMin, FRowMax;
 };
