@@ -104,6 +104,9 @@ TEST(FillBounds, RowsOfAConvexOutline) {
       {{{20, 20}}, 1},                                // a point
       {{{0, 0}, {47, 0}, {47, 29}, {0, 29}}, 0},      // the whole picture
       {{{-5, -30}, {80, 4}, {12, 60}, {-40, 9}}, 1},  // beyond every side
+      {{{10, 10}, {30, 12}, {18, 25}}, 5},            // margins wider than a power of two
+      {{{3, 2}, {9, 27}, {4, 20}}, 7},
+      {{{25, 14}}, 16},
   };
   const std::int32_t rows = 30;
   for (const TCase& t : cases) {
