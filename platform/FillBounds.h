@@ -30,6 +30,7 @@ private:
   std::int32_t FTop = 0;
   std::int32_t FBottom = 0;
   std::vector<std::int32_t> FLeft, FRight;
-  // The polygon's own extent on each whole row, rounded outwards.
+  // Scratch: the polygon's own extent on each whole row, rounded outwards,
+  // then its least and greatest over windows of rows.
   std::vector<std::int32_t> FRowMin, FRowMax;
 };
