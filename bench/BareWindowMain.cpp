@@ -17,12 +17,8 @@
 #include <algorithm>
 #include <vector>
 
-#if defined(__linux__)
-#include <sys/prctl.h>
-#endif
-
-#include "Frame.h"
-#include "SolidTables.h"
+#include "TimerSlack.h"
+#include "Viewer.h"
 
 namespace {
 
@@ -36,19 +32,14 @@ struct TOptions {
 // The rectangles the viewer's host repaints, tick after tick, for a drawing
 // area of the given size: the changed part of each frame.
 std::vector<QRect> ViewerRepaints(QSize area, const TOptions& o, int ticks) {
-  TKivoImage image;
-  image.SetSize(area.width(), area.height());
-  image.Paint();
-  image.SetZoom(4.0, 4.0);
-  TViewSettings view = StartViewSettings();
-  view.SolidNo = static_cast<std::uint8_t>(o.Solid);
-  view.FaceStart = FaceStartOf(o.Solid);
-  if (o.AllOutlines) view.ShapeModes = {TShapeMode::Regular, TShapeMode::Truncated, TShapeMode::Midpoint};
-  view.PaintNo = static_cast<std::uint8_t>(o.Fill);
+  TViewer viewer(area.width(), area.height());
+  viewer.SelectSolid(o.Solid);
+  if (o.AllOutlines) viewer.View.ShapeModes = {TShapeMode::Regular, TShapeMode::Truncated, TShapeMode::Midpoint};
+  viewer.View.PaintNo = static_cast<std::uint8_t>(o.Fill);
   std::vector<QRect> rects;
   for (int i = 0; i < ticks; ++i) {
-    StepOrbit(view, image);
-    const TRect r = image.Canvas().TakeChangedRect();
+    viewer.Tick();
+    const TRect r = viewer.Image.Canvas().TakeChangedRect();
     rects.push_back(QRect(r.Left, r.Top, r.Width(), r.Height()));
   }
   return rects;
@@ -83,9 +74,7 @@ int main(int argc, char* argv[]) {
     else if (args[i] == "--all-outlines") o.AllOutlines = true;
     else if (args[i] == "--update") o.Update = true;
   }
-#if defined(__linux__)
-  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);  // as the viewer does
-#endif
+  UsePreciseTimerSlack();  // as the viewer does
   QWidget window;
   window.setWindowTitle(QStringLiteral("Bare"));
   window.resize(711, 500);

@@ -9,7 +9,7 @@ namespace {
 void BM_DrawSolid(benchmark::State& state) {
   TFrameScene scene(static_cast<int>(state.range(0)), static_cast<std::int32_t>(state.range(1)),
                     static_cast<std::int32_t>(state.range(2)));
-  for (auto _ : state) scene.Tick();
+  for (auto _ : state) scene.TickInCircle();
 }
 BENCHMARK(BM_DrawSolid)
     ->ArgsProduct({{1, 2, 3, 4, 5}, {525}, {500}})
@@ -19,7 +19,7 @@ BENCHMARK(BM_DrawSolid)
 
 void BM_DrawSolidLines(benchmark::State& state) {
   TFrameScene scene(static_cast<int>(state.range(0)), 525, 500, 0);
-  for (auto _ : state) scene.Tick();
+  for (auto _ : state) scene.TickInCircle();
 }
 BENCHMARK(BM_DrawSolidLines)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond);
 

@@ -58,7 +58,7 @@ std::vector<TRecordedFrame> RecordOrbit(int solid, int paintNo, std::int32_t wid
   for (int i = 0; i < OrbitFrames; ++i) {
     recorder.Frame = {};
     recorder.Frame.Width = width, recorder.Frame.Height = height;
-    scene.Tick();
+    scene.TickInCircle();
     frames.push_back(std::move(recorder.Frame));
   }
   canvas.SetLineObserver(nullptr);

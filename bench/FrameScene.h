@@ -5,36 +5,29 @@
 
 #include <cstdint>
 
-#include "Frame.h"
-#include "SolidTables.h"
+#include "Viewer.h"
 
 // Ticks of one full circle of the orbit.
 inline constexpr int OrbitFrames = 120;
 
-struct TFrameScene {
-  TKivoImage Image;
-  TViewSettings View = StartViewSettings();
+struct TFrameScene : TViewer {
   std::int32_t Longitude = 0;
 
-  TFrameScene(int solid, std::int32_t width, std::int32_t height, int paintNo = 2) {
-    Image.SetSize(width, height);
-    Image.Paint();
-    Image.SetZoom(4.0, 4.0);
+  TFrameScene(int solid, std::int32_t width, std::int32_t height, int paintNo = 2) : TViewer(width, height) {
     Image.UsePerspective();
-    View.SolidNo = static_cast<std::uint8_t>(solid);
-    View.FaceStart = FaceStartOf(solid);
+    SelectSolid(solid);
     View.ShapeModes = {TShapeMode::Regular, TShapeMode::Truncated, TShapeMode::Midpoint};
     View.PaintNo = static_cast<std::uint8_t>(paintNo);
     View.AxisOn = true;
-    for (int i = 0; i < 30; ++i) StepOrbit(View, Image);
+    for (int i = 0; i < 30; ++i) Tick();
     Longitude = View.OrbitLon;
   }
 
-  // One timer tick; the orbit's plane is kept where it was after the
+  // One timer tick with the orbit's plane kept where it was after the
   // warm-up, so that every OrbitFrames ticks the same frames come again.
-  void Tick() {
+  void TickInCircle() {
     // The tick that closes the circle turns the plane by 3 degrees first.
     if ((View.OrbitLat + 3) % 360 == 0) View.OrbitLon = (Longitude + 357) % 360;
-    StepOrbit(View, Image);
+    Tick();
   }
 };

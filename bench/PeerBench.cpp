@@ -46,7 +46,7 @@ void BM_PeerQPainter(benchmark::State& state) {
   TFrameScene scene(static_cast<int>(state.range(0)), 525, 500);
   TRecorder recorder;
   scene.Image.Canvas().SetLineObserver(&recorder);
-  StepOrbit(scene.View, scene.Image);
+  scene.Tick();
   scene.Image.Canvas().SetLineObserver(nullptr);
 
   QImage image(525, 500, QImage::Format_RGB32);

@@ -14,7 +14,7 @@ void RenderFrames(benchmark::State& state, const TPngOptions& options) {
   TFrameScene scene(static_cast<int>(state.range(0)), 525, 500);
   TMemorySink sink;
   for (auto _ : state) {
-    StepOrbit(scene.View, scene.Image);
+    scene.Tick();
     sink.Clear();
     WritePng(scene.Image.Canvas(), sink, options);
     benchmark::DoNotOptimize(sink.Bytes().data());
@@ -36,7 +36,7 @@ void BM_RenderAnimation(benchmark::State& state) {
     sink.Clear();
     TGifWriter gif(sink, 525, 500, 50);
     for (int i = 0; i < 120; ++i) {
-      StepOrbit(scene.View, scene.Image);
+      scene.Tick();
       gif.AddFrame(scene.Image.Canvas());
     }
     gif.Finish();

@@ -8,24 +8,27 @@
 #include <QTimer>
 
 #include "FormVorn.h"
+#include "TimerSlack.h"
 
 namespace {
 
 constexpr int Seconds = 2;
 
 void BM_TickRate(benchmark::State& state) {
+  UsePreciseTimerSlack();  // as the viewer's start does
   double framesPerSecond = 0;
   for (auto _ : state) {
     TFormVorn form;
     form.show();
     form.BarSpeed->setValue(1);
-    const int lat0 = View.OrbitLat, lon0 = View.OrbitLon;
+    const TViewSettings& view = form.View;
+    const int lat0 = view.OrbitLat, lon0 = view.OrbitLon;
     QEventLoop loop;
     QTimer::singleShot(Seconds * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
     // Every tick steps the orbit by 3 degrees; every 120 ticks its plane
     // turns by 3 degrees.
-    const int ticks = ((View.OrbitLon - lon0 + 360) % 360) / 3 * 120 + (View.OrbitLat - lat0) / 3;
+    const int ticks = ((view.OrbitLon - lon0 + 360) % 360) / 3 * 120 + (view.OrbitLat - lat0) / 3;
     framesPerSecond = ticks / static_cast<double>(Seconds);
   }
   state.counters["fps"] = framesPerSecond;
@@ -36,6 +39,7 @@ BENCHMARK(BM_TickRate)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTim
 // the window's timer is (ticks never overlap), with nothing drawn: the most
 // ticks a second the window's loop can reach here.
 void BM_TimerFloor(benchmark::State& state) {
+  UsePreciseTimerSlack();
   double ticksPerSecond = 0;
   for (auto _ : state) {
     QTimer timer;

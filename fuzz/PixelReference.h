@@ -96,5 +96,7 @@ private:
 void FloodReferenceFill(TPicture& picture, std::int32_t x, std::int32_t y, std::uint32_t color, bool surface,
                         const TBrush& brush, const TReferenceBounds* bounds = nullptr);
 
-// The canvas draws no pen wider than this.
+// The canvas draws no pen wider than this. Written out here, not taken from
+// the canvas, so that a change there is a change the reference agrees to.
 inline constexpr std::int32_t WidestDrawnPen = 1024;
+static_assert(WidestDrawnPen == TPen::MaxDrawnWidth, "the reference and the canvas disagree on the widest pen");

@@ -150,10 +150,6 @@ std::int64_t ISqrt(std::int64_t v) {  // v >= 0
   return r;
 }
 
-// Wider pens are drawn this wide: no picture needs more, and it bounds a
-// line's cost.
-constexpr std::int32_t MaxDrawnPenWidth = 1024;
-
 }  // namespace
 
 void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
@@ -166,7 +162,7 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
   } else if (Pen.Width() == 2 && !FReference) {
     DrawTwoPixelLine(from, to);
   } else {
-    DrawWideLine(from, to, std::min(Pen.Width(), MaxDrawnPenWidth));
+    DrawWideLine(from, to, std::min(Pen.Width(), TPen::MaxDrawnWidth));
   }
 }
 
@@ -346,7 +342,7 @@ void TCanvas::DrawWideLine(TPoint from, TPoint to, std::int32_t width) {
   // even width (its centre lies between pixels).
   const std::int64_t e = (width % 2 == 0) ? 1 : 0;
   const std::int64_t w2 = std::int64_t{width} * width;
-  std::int32_t stampLeft[MaxDrawnPenWidth], stampRight[MaxDrawnPenWidth];
+  std::int32_t stampLeft[TPen::MaxDrawnWidth], stampRight[TPen::MaxDrawnWidth];
   for (std::int32_t dy = lo; dy <= hi; ++dy) {
     const std::int64_t t = 2 * std::int64_t{dy} + e;
     const std::int64_t u = ISqrt(w2 - t * t);

@@ -23,8 +23,8 @@ void TFillBounds::SetConvexOutline(const TPoint* Corners, std::size_t Count, std
                                    std::int32_t Rows) {
   FTop = FBottom = 0;
   if (Count == 0 || Rows <= 0) return;
-  // A margin is a pen's width, and pens are never drawn wider than this.
-  const std::int64_t grow = std::clamp(Grow, 0, 1024);
+  // A margin is a pen's width, and pens are never drawn wider.
+  const std::int64_t grow = std::clamp(Grow, 0, TPen::MaxDrawnWidth);
   std::int64_t yMin = INT64_MAX, yMax = INT64_MIN;
   for (std::size_t i = 0; i < Count; ++i) {
     yMin = std::min<std::int64_t>(yMin, Corners[i].Y);

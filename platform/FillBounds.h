@@ -14,7 +14,7 @@ class TFillBounds {
 public:
   // Corners: a convex polygon in pixel coordinates, in either turning order
   // (a point or a segment will do). Grow: pixels allowed beyond it on every
-  // side, measured along the rows and columns (0 to 1024, the widest pen). Rows: the
+  // side, measured along the rows and columns (0 to TPen::MaxDrawnWidth). Rows: the
   // picture's height; rows outside it are left out. Keeps its memory between
   // calls, so repeated outlines of a similar size allocate nothing.
   void SetConvexOutline(const TPoint* Corners, std::size_t Count, std::int32_t Grow, std::int32_t Rows);

@@ -68,6 +68,10 @@ public:
   void SetColor(TColor color) { FColor = color; }
   void SetStyle(TPenStyle style) { FStyle = style; }
   void SetMode(TPenMode mode) { FMode = mode; }
+  // Wider pens are drawn this wide: no picture needs more, and it bounds a
+  // line's cost (and a fill's margin, which is a pen's width).
+  static constexpr std::int32_t MaxDrawnWidth = 1024;
+
   // A negative width is ignored; 0 and 1 both draw one pixel wide.
   void SetWidth(std::int32_t width) {
     if (width >= 0) FWidth = width;

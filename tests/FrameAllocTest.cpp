@@ -21,8 +21,7 @@ TEST(FrameAllocations, NoneAfterTheFirstFrame) {
                       {5, {Truncated, Midpoint}, 1, false, true}};
   for (const Row& r : rows) {
     TFrameFixture t(640, 480);
-    t.View.SolidNo = static_cast<std::uint8_t>(r.Solid);
-    t.View.FaceStart = r.Solid == 2 ? 12 : r.Solid == 4 ? 60 : 120;
+    t.SelectSolid(r.Solid);
     t.View.ShapeModes = r.Modes;
     t.View.PaintNo = static_cast<std::uint8_t>(r.Paint);
     t.View.AxisOn = r.Axes;

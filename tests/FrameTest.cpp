@@ -112,8 +112,7 @@ TEST(Frame, OutlineModesAloneAndCombined) {
 // drawn, the corners are cut away.
 TEST(Frame, TetrahedronTruncationKeepsTheMiddleThirds) {
   TFrameFixture t;
-  t.View.SolidNo = 1;
-  t.View.FaceStart = FaceStartOf(1);
+  t.SelectSolid(1);
   t.View.ShapeModes = {TShapeMode::Truncated};
   t.DrawAt(235, 90);
   for (int j = 1; j <= 3; ++j) {
@@ -161,8 +160,7 @@ TEST(Frame, DiagonalCrossFillAndAxes) {
   TFrameFixture axes;
   axes.View.AxisOn = true;
   axes.View.ShapeModes = {TShapeMode::Regular};
-  axes.View.SolidNo = 1;
-  axes.View.FaceStart = 0;
+  axes.SelectSolid(1);
   axes.DrawAt(0, 0);
   EXPECT_EQ(axes.Pixel(262 + 10, 250), 0xBFBFBFu);
   EXPECT_EQ(axes.Pixel(262, 250 - 10), 0xBFBFBFu);
@@ -231,8 +229,7 @@ TEST(OrbitAnimation, DrawsTheTicksTheSurfaceWouldShowNext) {
   // The window's surface, and a twin that goes on ticking as the reference.
   TFrameFixture window(301, 260), twin(301, 260);
   for (TFrameFixture* t : {&window, &twin}) {
-    t->View.SolidNo = 4;
-    t->View.FaceStart = FaceStartOf(4);
+    t->SelectSolid(4);
     t->View.PaintNo = 1;
     t->View.AxisOn = true;
     t->View.OrbitLat = 350;
@@ -245,7 +242,7 @@ TEST(OrbitAnimation, DrawsTheTicksTheSurfaceWouldShowNext) {
   for (std::int32_t y = 0; y < 260; ++y)
     for (std::int32_t x = 0; x < 301; ++x) picture.SetPixel(x, y, window.Pixel(x, y));
 
-  TOrbitAnimation animation(window.Image, window.View);
+  TOrbitAnimation animation(window);
   for (int tick = 0; tick < 130; ++tick) {
     const TCanvas& frame = animation.NextFrame();
     StepOrbit(twin.View, twin.Image);

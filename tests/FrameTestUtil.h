@@ -1,22 +1,15 @@
-// A headless viewer frame: the window's drawing surface and start settings.
+// A headless viewer at the window's start: its drawing surface and settings,
+// and ways to look at the pixels it draws.
 #pragma once
 
 #include <cstdint>
 #include <set>
 
 #include "Frame.h"
-#include "KivoImage.h"
-#include "ViewSettings.h"
+#include "Viewer.h"
 
-struct TFrameFixture {
-  TKivoImage Image;
-  TViewSettings View = StartViewSettings();
-
-  explicit TFrameFixture(std::int32_t width = 525, std::int32_t height = 500) {
-    Image.SetSize(width, height);
-    Image.Paint();  // origin at the centre, as after the window's first paint
-    Image.SetZoom(4.0, 4.0);
-  }
+struct TFrameFixture : TViewer {
+  explicit TFrameFixture(std::int32_t width = 525, std::int32_t height = 500) : TViewer(width, height) {}
 
   void DrawAt(int lat, int lon) {
     View.OrbitLat = lat;

@@ -14,8 +14,7 @@ namespace {
 
 TEST(GifEncoder, FramesComposeToTheCanvases) {
   TFrameFixture t(211, 173);
-  t.View.SolidNo = 5;
-  t.View.FaceStart = FaceStartOf(5);
+  t.SelectSolid(5);
   t.View.ShapeModes = {TShapeMode::Regular, TShapeMode::Truncated, TShapeMode::Midpoint};
   t.View.PaintNo = 2;
   t.View.AxisOn = true;

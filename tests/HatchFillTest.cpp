@@ -116,8 +116,7 @@ struct TSweepResult {
 TSweepResult RunSweep(const TSweep& s, const std::vector<int>& leaveOut) {
   TFrameFixture filled(241, 241), bare(241, 241);
   for (TFrameFixture* t : {&filled, &bare}) {
-    t->View.SolidNo = static_cast<std::uint8_t>(s.SolidNo);
-    t->View.FaceStart = FaceStartOf(s.SolidNo);
+    t->SelectSolid(s.SolidNo);
     t->View.OrbitLat = 0;
     t->View.OrbitLon = s.Lon;
     if (s.Perspective) t->Image.UsePerspective();

@@ -32,8 +32,7 @@ TEST(PngEncoder, FewestBitsThatHoldTheColours) {
 TEST(PngEncoder, FramesOfEverySolidReadBackExactly) {
   for (int solid = 1; solid <= 5; ++solid) {
     TFrameFixture t(211, 173);  // odd sizes: rows that end mid-byte
-    t.View.SolidNo = static_cast<std::uint8_t>(solid);
-    t.View.FaceStart = FaceStartOf(solid);
+    t.SelectSolid(solid);
     t.View.ShapeModes = {TShapeMode::Regular, TShapeMode::Truncated, TShapeMode::Midpoint};
     t.View.PaintNo = 2;
     t.View.AxisOn = true;

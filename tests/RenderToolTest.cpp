@@ -273,8 +273,7 @@ void ExpectOneLine(const std::string& err) {
 struct TWindowFrames {
   TFrameFixture T{300, 200};
   TWindowFrames() {
-    T.View.SolidNo = 4;
-    T.View.FaceStart = FaceStartOf(4);
+    T.SelectSolid(4);
     T.View.ShapeModes = {TShapeMode::Regular, TShapeMode::Midpoint};
     T.View.PaintNo = 2;
     T.DrawAt(357, 60);

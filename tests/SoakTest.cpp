@@ -82,8 +82,7 @@ TEST(Soak, FullOrbitCycleOfEverySolid) {
   int tick = 0;
 
   for (int solid = 1; solid <= SolidCount; ++solid) {
-    t.View.SolidNo = static_cast<std::uint8_t>(solid);
-    t.View.FaceStart = FaceStartOf(solid);
+    t.SelectSolid(solid);
     const int lon = t.View.OrbitLon;
     for (int i = 0; i < TicksPerSolid; ++i, ++tick) {
       // The first hundred ticks run through every stage once, four ticks

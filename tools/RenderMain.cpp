@@ -12,14 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "Frame.h"
 #include "GifEncoder.h"
 #include "OutputFile.h"
 #include "PngEncoder.h"
 #include "ProgressLine.h"
 #include "RenderOptions.h"
 #include "RunErrors.h"
-#include "SolidTables.h"
+#include "Viewer.h"
 
 namespace {
 
@@ -87,15 +86,10 @@ private:
 };
 
 int Render(const TRenderOptions& o) {
-  TKivoImage surface;
-  surface.SetSize(o.Width, o.Height);
-  surface.Paint();  // the origin at the centre, as after the window paints
-  surface.SetZoom(4.0, 4.0);
-  o.Perspective ? surface.UsePerspective() : surface.UseParallel();
-
-  TViewSettings view = StartViewSettings();
-  view.SolidNo = static_cast<std::uint8_t>(o.SolidNo);
-  view.FaceStart = FaceStartOf(o.SolidNo);
+  TViewer viewer(o.Width, o.Height);
+  o.Perspective ? viewer.Image.UsePerspective() : viewer.Image.UseParallel();
+  viewer.SelectSolid(o.SolidNo);
+  TViewSettings& view = viewer.View;
   view.ShapeModes = o.ShapeModes;
   view.ColorNo = static_cast<std::uint8_t>(o.ColorNo);
   view.PaintNo = static_cast<std::uint8_t>(o.PaintNo);
@@ -104,12 +98,10 @@ int Render(const TRenderOptions& o) {
   view.OrbitLat = o.Lat;
   view.OrbitLon = o.Lon;
 
+  // The first frame shows the given angles, each one after it a tick on.
   const auto drawFrame = [&](int i) {
     if (GInterrupt != 0) throw TInterrupted{GInterrupt};
-    if (i == 1)
-      DrawSolid(view, surface);
-    else
-      StepOrbit(view, surface);
+    i == 1 ? viewer.Redraw() : viewer.Tick();
   };
 
   TProgress progress(o.Frames);
@@ -118,7 +110,7 @@ int Render(const TRenderOptions& o) {
     TGifWriter gif(*file, o.Width, o.Height, o.DelayMs);
     for (int i = 1; i <= o.Frames; ++i) {
       drawFrame(i);
-      gif.AddFrame(surface.Canvas());
+      gif.AddFrame(viewer.Image.Canvas());
       progress.Done(i);
     }
     gif.Finish();
@@ -127,7 +119,7 @@ int Render(const TRenderOptions& o) {
     for (int i = 1; i <= o.Frames; ++i) {
       drawFrame(i);
       const std::unique_ptr<TOutputFile> file = OpenOutput(FrameFileName(o.Output, i, o.Frames));
-      WritePng(surface.Canvas(), *file);
+      WritePng(viewer.Image.Canvas(), *file);
       file->Commit();
       progress.Done(i);
     }

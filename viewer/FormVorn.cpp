@@ -9,17 +9,14 @@
 
 #include "CheckListBox.h"
 #include "FloatFormat.h"
-#include "Frame.h"
 #include "HandControl.h"
 #include "HandlerGuard.h"
 #include "ImageHost.h"
 #include "PictureActions.h"
 #include "RadioGroup.h"
 #include "RunErrors.h"
-#include "SolidTables.h"
 #include "UpDown.h"
 
-TViewSettings View;
 TFormVorn* FormVorn = nullptr;
 
 TFormVorn::TFormVorn(QWidget* Parent) : QWidget(Parent) {
@@ -27,8 +24,8 @@ TFormVorn::TFormVorn(QWidget* Parent) : QWidget(Parent) {
   CreateControls();
   SetTabOrder();
   ConnectHandlers();
-  Hand = new THandControl(*this);
-  Pictures = new TPictureActions(*this);
+  Hand = new THandControl(Shell());
+  Pictures = new TPictureActions(Shell());
   Guarded(this, &TFormVorn::FormCreate)();
 }
 
@@ -59,6 +56,11 @@ void TFormVorn::ConnectHandlers() {
           Guarded(this, &TFormVorn::KivoImage1Resize, HandleExceptionLater));
 }
 
+TViewerShell TFormVorn::Shell() {
+  return {*this, *KivoImage1Host, Viewer, [this] { return Timer1->isActive(); },
+          [this] { return Timer1->interval(); }};
+}
+
 void TFormVorn::resizeEvent(QResizeEvent* Event) {
   QWidget::resizeEvent(Event);
   FAligner.Arrange(rect());
@@ -82,14 +84,13 @@ void TFormVorn::FormCreate() {
   SetTimerEnabled(true);
   BtnKaiten->setEnabled(false);
   BtnTeishi->setEnabled(true);
-  KivoImage1.SetZoom(4.0, 4.0);
+  Viewer.Start(KivoImage1.Width(), KivoImage1.Height());  // the start zoom
   View.OrbitLat = 0;
   View.OrbitLon = 60;
 }
 
 void TFormVorn::RdoMensuuClick() {
-  View.SolidNo = RangeChecked<std::uint8_t>(RdoMensuu->ItemIndex() + 1, 0, 255);
-  View.FaceStart = FaceStartOf(View.SolidNo);
+  Viewer.SelectSolid(RangeChecked<std::uint8_t>(RdoMensuu->ItemIndex() + 1, 0, 255));
 }
 
 void TFormVorn::ClbKatachiClick() {
@@ -151,14 +152,7 @@ void TFormVorn::BtnTeishiClick() {
 
 void TFormVorn::ButtonCloseClick() { close(); }
 
-void TFormVorn::KivoImage1Resize() {
-  // Before the first tick there is no picture, and the first frame must start
-  // from the state a fresh program has.
-  if (!KivoImage1.HasPicture()) return;
-  // What the next paint would do, done first so that the frame is centred.
-  KivoImage1.SetOrigin(KivoImage1.Width() / 2, KivoImage1.Height() / 2);
-  DrawSolid(View, KivoImage1);
-}
+void TFormVorn::KivoImage1Resize() { Viewer.Resize(KivoImage1.Width(), KivoImage1.Height()); }
 
 void TFormVorn::Timer1Timer() {
   // Ticks never overlap, and a frame that fails leaves the animation stopped.
@@ -167,7 +161,7 @@ void TFormVorn::Timer1Timer() {
     // The frame is repainted as soon as it is drawn, with no extra trip
     // through the event loop.
     const TImageHost::TBurst frame(*KivoImage1Host);
-    StepOrbit(View, KivoImage1);
+    Viewer.Tick();
   }
   SetTimerEnabled(true);
 }

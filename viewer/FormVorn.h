@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "Align.h"
-#include "KivoImage.h"
-#include "ViewSettings.h"
+#include "Viewer.h"
+#include "ViewerShell.h"
 
 class QCheckBox;
 class QLabel;
@@ -24,18 +24,20 @@ class TPanel;
 class TRadioGroup;
 class TUpDown;
 
-// The view settings the controls set and the animation moves; the frame
-// drawing reads them. Zero until the window's FormCreate.
-extern TViewSettings View;
-
 class TFormVorn : public QWidget {
 public:
   // Creates every control with its stored settings, then runs FormCreate.
   explicit TFormVorn(QWidget* Parent = nullptr);
   ~TFormVorn() override;
 
+  // The viewer the window shows and its controls drive.
+  TViewer Viewer;
+  // Its drawing surface, and the view settings the controls set and the
+  // animation moves (zero until FormCreate).
+  TKivoImage& KivoImage1 = Viewer.Image;
+  TViewSettings& View = Viewer.View;
+
   // The controls, by their names; the window owns them all.
-  TKivoImage KivoImage1;
   TImageHost* KivoImage1Host;
   TPanel* PnlMain;
   TRadioGroup* RdoMensuu;
@@ -67,6 +69,9 @@ public:
   // Additions beside the designed window: the solid by hand, pictures out.
   THandControl* Hand;
   TPictureActions* Pictures;
+
+  // What an addition beside the window works on.
+  TViewerShell Shell();
 
   // Handlers, each connected through the one error guard.
   void FormCreate();

@@ -12,10 +12,6 @@
 #include <algorithm>
 #include <vector>
 
-#if defined(__linux__)
-#include <sys/prctl.h>
-#endif
-
 #include "CheckListBox.h"
 #include "FormVorn.h"
 #include "ImageHost.h"
@@ -135,31 +131,31 @@ void TFormVorn::CreateControls() {
   KivoImage1Host->setGeometry(186, 0, 525, 500);
   FAligner.Add(KivoImage1Host, TAlign::Client);
 
-  RdoMensuu = MakeRadioGroup(PnlMain, {Tr("４面体"), Tr("６面体"), Tr("８面体"), Tr("12面体"), Tr("20面体")},
+  RdoMensuu = MakeRadioGroup(PnlMain, {TTexts::tr("４面体"), TTexts::tr("６面体"), TTexts::tr("８面体"), TTexts::tr("12面体"), TTexts::tr("20面体")},
                              2, 1, 1, 62, "RdoMensuu");
 
   ClbKatachi = Named(
-      new TCheckListBox({Tr("正多面体"), Tr("準正多面体（切頭）"), Tr("準正多面体（中点連結）")}, PnlMain),
+      new TCheckListBox({TTexts::tr("正多面体"), TTexts::tr("準正多面体（切頭）"), TTexts::tr("準正多面体（中点連結）")}, PnlMain),
       "ClbKatachi");
   PnlMain->Place(ClbKatachi, 1, 63, 184, 60);
   PnlMain->AlignChild(ClbKatachi, TAlign::Top);
 
-  RdoColor = MakeRadioGroup(PnlMain, {Tr("赤"), Tr("緑"), Tr("黄"), Tr("青"), Tr("紫"), Tr("水")}, 3, 0, 123,
+  RdoColor = MakeRadioGroup(PnlMain, {TTexts::tr("赤"), TTexts::tr("緑"), TTexts::tr("黄"), TTexts::tr("青"), TTexts::tr("紫"), TTexts::tr("水")}, 3, 0, 123,
                             52, "RdoColor");
-  RdoPaint = MakeRadioGroup(PnlMain, {Tr("□"), Tr("×"), Tr("＋")}, 3, 0, 175, 35, "RdoPaint");
+  RdoPaint = MakeRadioGroup(PnlMain, {TTexts::tr("□"), TTexts::tr("×"), TTexts::tr("＋")}, 3, 0, 175, 35, "RdoPaint");
 
   PnlAxis = MakeTopPanel(PnlMain, 210, 27, "PnlAxis");
   ChkAxis = Named(new QCheckBox(QString(), PnlAxis), "ChkAxis");
   // The caption (empty) would stand left of the box.
   ChkAxis->setLayoutDirection(Qt::RightToLeft);
   PnlAxis->Place(ChkAxis, 8, 6, 17, 17);
-  LblAxis = MakeLabel(Tr("座標軸表示"), Qt::AlignVCenter, PnlAxis, "LblAxis");
+  LblAxis = MakeLabel(TTexts::tr("座標軸表示"), Qt::AlignVCenter, PnlAxis, "LblAxis");
   PnlAxis->Place(LblAxis, 40, 8, 60, 12);
 
-  RdoTouei = MakeRadioGroup(PnlMain, {Tr("平行投影"), Tr("透視投影")}, 2, 0, 237, 33, "RdoTouei");
+  RdoTouei = MakeRadioGroup(PnlMain, {TTexts::tr("平行投影"), TTexts::tr("透視投影")}, 2, 0, 237, 33, "RdoTouei");
 
   PnlObject = MakeTopPanel(PnlMain, 270, 29, "PnlObject");
-  LblObject = MakeLabel(Tr("  視点"), Qt::AlignVCenter, PnlObject, "LblObject");
+  LblObject = MakeLabel(TTexts::tr("  視点"), Qt::AlignVCenter, PnlObject, "LblObject");
   PnlObject->Place(LblObject, 0, 0, 32, 29);
   PnlObject->AlignChild(LblObject, TAlign::Left);
   EdtObjectX = MakeCoordinateEdit(PnlObject, 40, "EdtObjectX");
@@ -172,10 +168,10 @@ void TFormVorn::CreateControls() {
 
   PnlSpeed = MakeTopPanel(PnlMain, 299, 43, "PnlSpeed");
   PnlSpeed->SetBorderStyle(TBorderStyle::Single);
-  LblSpeedMin = MakeLabel(Tr("  早"), Qt::AlignVCenter, PnlSpeed, "LblSpeedMin");
+  LblSpeedMin = MakeLabel(TTexts::tr("  早"), Qt::AlignVCenter, PnlSpeed, "LblSpeedMin");
   PnlSpeed->Place(LblSpeedMin, 0, 0, 20, 43);
   PnlSpeed->AlignChild(LblSpeedMin, TAlign::Left);
-  LblSpeedMax = MakeLabel(Tr("遅   "), Qt::AlignVCenter, PnlSpeed, "LblSpeedMax");
+  LblSpeedMax = MakeLabel(TTexts::tr("遅   "), Qt::AlignVCenter, PnlSpeed, "LblSpeedMax");
   PnlSpeed->Place(LblSpeedMax, 0, 0, 24, 43);
   PnlSpeed->AlignChild(LblSpeedMax, TAlign::Right);
   BarSpeed = Named(new QSlider(Qt::Horizontal, PnlSpeed), "BarSpeed");
@@ -193,20 +189,15 @@ void TFormVorn::CreateControls() {
   PnlDousa->SetBorderWidth(1);
   PnlMain->Place(PnlDousa, 1, 465, 184, 34);
   PnlMain->AlignChild(PnlDousa, TAlign::Bottom);
-  BtnKaiten = MakeButton(Tr("回転"), PnlDousa, 9, "BtnKaiten");
-  BtnTeishi = MakeButton(Tr("停止"), PnlDousa, 66, "BtnTeishi");
-  ButtonClose = MakeButton(Tr("終了"), PnlDousa, 128, "ButtonClose");
+  BtnKaiten = MakeButton(TTexts::tr("回転"), PnlDousa, 9, "BtnKaiten");
+  BtnTeishi = MakeButton(TTexts::tr("停止"), PnlDousa, 66, "BtnTeishi");
+  ButtonClose = MakeButton(TTexts::tr("終了"), PnlDousa, 128, "ButtonClose");
 
   for (QLabel* label : {LblAxis, LblObject, LblSpeedMin, LblSpeedMax}) FitCaption(label);
 
   Timer1 = Named(new QTimer(this), "Timer1");
   // A precise timer honours the shortest intervals of the speed bar.
   Timer1->setTimerType(Qt::PreciseTimer);
-#if defined(__linux__)
-  // Otherwise the kernel may wake the thread up to 50 microseconds late on
-  // every tick, a twentieth of the shortest interval.
-  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-#endif
   Timer1->setInterval(100);
 }
 

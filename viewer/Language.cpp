@@ -4,13 +4,6 @@
 #include <QString>
 #include <QTranslator>
 
-namespace {
-
-// The one context of every text in the translation file.
-constexpr const char* Context = "Vorn";
-
-}  // namespace
-
 std::optional<TLanguage> LanguageOfCode(const QString& Code) {
   if (Code.compare(QLatin1String("ja"), Qt::CaseInsensitive) == 0) return TLanguage::Japanese;
   if (Code.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0) return TLanguage::English;
@@ -33,5 +26,3 @@ bool UseLanguage(TLanguage Language) {
   }
   return QCoreApplication::installTranslator(english);
 }
-
-QString Tr(const char* Japanese) { return QCoreApplication::translate(Context, Japanese); }

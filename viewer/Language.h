@@ -2,9 +2,8 @@
 // designed, or English through Qt's translation of them (translations/).
 #pragma once
 
+#include <QCoreApplication>
 #include <optional>
-
-class QString;
 
 enum class TLanguage { Japanese, English };
 
@@ -15,6 +14,9 @@ std::optional<TLanguage> LanguageOfCode(const QString& Code);
 // QApplication must exist). False when its translation could not be loaded.
 bool UseLanguage(TLanguage Language);
 
-// A caption, menu text or message, written in Japanese in the code, in the
-// language in force.
-QString Tr(const char* Japanese);
+// The captions, menu texts and messages, written in Japanese in the code:
+// TTexts::tr gives one in the language in force. Every text is in the one
+// context "Vorn", where lupdate finds them (make lupdate).
+struct TTexts {
+  Q_DECLARE_TR_FUNCTIONS(Vorn)
+};

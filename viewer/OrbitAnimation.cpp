@@ -1,25 +1,26 @@
 #include "OrbitAnimation.h"
 
-#include "Frame.h"
-
-TOrbitAnimation::TOrbitAnimation(TKivoImage& Shown, const TViewSettings& Settings) : FView(Settings) {
-  FImage.SetSize(Shown.Width(), Shown.Height());
-  FImage.SetOrigin(Shown.Width() / 2, Shown.Height() / 2);
-  FImage.SetDots(Shown.Dots());
-  FImage.SetZoom(Shown.Zoom().X, Shown.Zoom().Y);
-  FImage.SetTurn(Shown.Turn());
-  FImage.SetShift(Shown.Shift().X, Shown.Shift().Y);
-  Shown.Parallel() ? FImage.UseParallel() : FImage.UsePerspective();
+TOrbitAnimation::TOrbitAnimation(TViewer& Viewer) {
+  FViewer.View = Viewer.View;
+  TKivoImage& Shown = Viewer.Image;
+  TKivoImage& image = FViewer.Image;
+  image.SetSize(Shown.Width(), Shown.Height());
+  image.SetOrigin(Shown.Width() / 2, Shown.Height() / 2);
+  image.SetDots(Shown.Dots());
+  image.SetZoom(Shown.Zoom().X, Shown.Zoom().Y);
+  image.SetTurn(Shown.Turn());
+  image.SetShift(Shown.Shift().X, Shown.Shift().Y);
+  Shown.Parallel() ? image.UseParallel() : image.UsePerspective();
   // What a frame takes over from the one before: the pen (the axes keep its
   // mode) and the brush (the dotted lines' gaps follow it). A surface that
   // has drawn nothing yet has a new canvas's.
   if (Shown.HasPicture()) {
-    FImage.Canvas().Pen = Shown.Canvas().Pen;
-    FImage.Canvas().Brush = Shown.Canvas().Brush;
+    image.Canvas().Pen = Shown.Canvas().Pen;
+    image.Canvas().Brush = Shown.Canvas().Brush;
   }
 }
 
 const TCanvas& TOrbitAnimation::NextFrame() {
-  StepOrbit(FView, FImage);
-  return FImage.Canvas();
+  FViewer.Tick();
+  return FViewer.Image.Canvas();
 }

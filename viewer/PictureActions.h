@@ -9,13 +9,14 @@
 
 #include <QObject>
 
+#include "ViewerShell.h"
+
 class QAction;
 class QString;
-class TFormVorn;
 
 class TPictureActions : public QObject {
 public:
-  explicit TPictureActions(TFormVorn& Form);
+  explicit TPictureActions(const TViewerShell& Shell);
 
   QAction* SaveAction;
   QAction* CopyAction;
@@ -32,8 +33,8 @@ private:
   // A file name from the save dialog, with ".png" or ".gif" added when it
   // has no suffix; empty when the dialog was cancelled.
   QString AskFileName(const QString& Title, const QString& Filters);
-  void WritePicture(const QString& Path);
-  bool WriteAnimation(const QString& Path);
+  // Adds an action to the window (for its shortcut) and to the picture's menu.
+  QAction* AddAction(const QString& Text, const QKeySequence& Keys);
 
-  TFormVorn& FForm;
+  TViewerShell FShell;
 };

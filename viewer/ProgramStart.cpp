@@ -1,7 +1,6 @@
 #include "ProgramStart.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFontDatabase>
 #include <QStringList>
 #include <csignal>
@@ -14,6 +13,7 @@
 #include "AppIcon.h"
 #include "FormVorn.h"
 #include "Language.h"
+#include "TimerSlack.h"
 
 namespace {
 
@@ -154,6 +154,8 @@ int RunViewer(int argc, char* argv[]) {
   }
   if (*language == TLanguage::Japanese) WarnWithoutJapaneseFont();
 
+  // The timer of the fastest speeds wakes on time.
+  UsePreciseTimerSlack();
   TFormVorn form;
   form.show();
   return QApplication::exec();

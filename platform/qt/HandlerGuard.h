@@ -1,7 +1,12 @@
-// Every event handler runs through Guarded: an exception ends the handler,
-// the application shows the error's text in a message box (OK button, stop
+// The one error guard at the toolkit's boundary: every handler, shortcut,
+// menu action and mouse or key action runs through RunGuarded (or Guarded,
+// its form for connecting to a signal). An exception ends the action, the
+// application shows the error's text in a message box (OK button, stop
 // icon) and the message loop goes on. Nothing is thrown through Qt's frames.
 #pragma once
+
+#include <type_traits>
+#include <utility>
 
 class QString;
 
@@ -20,15 +25,30 @@ void HandleException() noexcept;
 // failure repeated by every step of a window's resize gives one box.
 void HandleExceptionLater() noexcept;
 
-// Wraps a member handler for connecting to a signal with the same arguments;
-// Report tells of a failure (HandleExceptionLater for resizes and paints).
+// Runs Action through the guard; Report tells of a failure
+// (HandleExceptionLater for resizes and paints). Answers false when the
+// action failed, and otherwise what an action that answers a bool answers
+// (false for one cancelled, say), or true.
+template <class TAction>
+bool RunGuarded(TAction&& Action, void (*Report)() noexcept = HandleException) {
+  try {
+    if constexpr (std::is_same_v<std::invoke_result_t<TAction>, bool>) {
+      return std::forward<TAction>(Action)();
+    } else {
+      std::forward<TAction>(Action)();
+      return true;
+    }
+  } catch (...) {
+    Report();
+    return false;
+  }
+}
+
+// A member handler run through the guard, for connecting to a signal with
+// the same arguments.
 template <class TObject, class... TArgs>
 auto Guarded(TObject* Object, void (TObject::*Handler)(TArgs...), void (*Report)() noexcept = HandleException) {
   return [Object, Handler, Report](TArgs... Args) {
-    try {
-      (Object->*Handler)(Args...);
-    } catch (...) {
-      Report();
-    }
+    RunGuarded([&] { (Object->*Handler)(Args...); }, Report);
   };
 }

@@ -16,12 +16,14 @@
 #include <cstdlib>
 #include <optional>
 
-#include "Frame.h"
-#include "SolidTables.h"
+#include "Viewer.h"
 
 namespace {
 
 QString XDisplay;  // the Xvfb display of this run
+
+// Solids by their number in the window's first radio group, counted from 1.
+constexpr int Cube = 2, Dodecahedron = 4;
 
 QString Xdotool(const QStringList& args, int timeoutMs = 10000) {
   QProcess p;
@@ -74,22 +76,23 @@ void Save(const QImage& image, const char* name) {
   image.save(QDir(QStringLiteral(VORN_E2E_OUT)).filePath(QString::fromLatin1(name)));
 }
 
-// Finds the orbit angles whose headless frame equals the shot exactly.
-std::optional<std::pair<int, int>> MatchFrame(const QImage& shot, TViewSettings view, bool perspective,
+// Finds the orbit angles whose headless frame of the solid, in the window's
+// other start settings, equals the shot exactly.
+std::optional<std::pair<int, int>> MatchFrame(const QImage& shot, int solid, bool perspective,
                                               std::initializer_list<int> lons) {
-  TKivoImage image;
-  image.SetSize(shot.width(), shot.height());
-  image.Paint();
-  image.SetZoom(4.0, 4.0);
+  TViewer viewer(shot.width(), shot.height());
+  TKivoImage& image = viewer.Image;
+  TViewSettings& view = viewer.View;
   perspective ? image.UsePerspective() : image.UseParallel();
+  viewer.SelectSolid(solid);
   // The frame before sets the brush colour that fills the dotted gaps.
   view.OrbitLat = 0;
-  DrawSolid(view, image);
+  viewer.Redraw();
   for (const int lon : lons)
     for (int lat = 0; lat < 360; lat += 3) {
       view.OrbitLat = lat;
       view.OrbitLon = lon;
-      DrawSolid(view, image);
+      viewer.Redraw();
       const TCanvas& c = image.Canvas();
       bool same = true;
       for (int y = 0; same && y < shot.height(); ++y) {
@@ -128,8 +131,7 @@ TEST(RealWindow, RotateStopSolidProjectionExit) {
   // as the frame code draws them.
   const QImage running = Grab(w);
   Save(running, "e2e-running.png");
-  const TViewSettings cube = StartViewSettings();
-  EXPECT_TRUE(MatchFrame(running, cube, false, {60}).has_value()) << "the window's picture is no cube frame";
+  EXPECT_TRUE(MatchFrame(running, Cube, false, {60}).has_value()) << "the window's picture is no cube frame";
   int red = 0;
   for (int y = running.height() / 2 - 80; y < running.height() / 2 + 80; ++y)
     for (int x = running.width() / 2 - 80; x < running.width() / 2 + 80; ++x) red += running.pixel(x, y) == qRgb(255, 0, 0);
@@ -156,10 +158,7 @@ TEST(RealWindow, RotateStopSolidProjectionExit) {
   const QImage dodeca = Grab(w);
   Save(dodeca, "e2e-dodecahedron.png");
   EXPECT_NE(dodeca, stopped);
-  TViewSettings view = cube;
-  view.SolidNo = 4;
-  view.FaceStart = FaceStartOf(4);
-  EXPECT_TRUE(MatchFrame(dodeca, view, true, {60, 63}).has_value()) << "the window's picture is no dodecahedron frame";
+  EXPECT_TRUE(MatchFrame(dodeca, Dodecahedron, true, {60, 63}).has_value()) << "the window's picture is no dodecahedron frame";
 
   Click(w, 153, buttonsY);  // 終了
   ASSERT_TRUE(vorn.waitForFinished(10000));
@@ -198,7 +197,7 @@ TEST(RealWindow, ResizedWhileStopped) {
     ASSERT_LE(left, right);
     EXPECT_NEAR((left + right) / 2.0, area.width() / 2.0, 40) << size.width() << "x" << size.height();
     EXPECT_NEAR((top + bottom) / 2.0, area.height() / 2.0, 40) << size.width() << "x" << size.height();
-    EXPECT_TRUE(MatchFrame(area, StartViewSettings(), false, {60}).has_value())
+    EXPECT_TRUE(MatchFrame(area, Cube, false, {60}).has_value())
         << "the picture at " << size.width() << "x" << size.height() << " is no cube frame";
   }
   vorn.terminate();
@@ -216,7 +215,7 @@ TEST(RealWindow, DragTurnsTheSolid) {
   Click(w, 91, w.Height - 20);  // 停止
   QThread::msleep(300);
   const QImage before = Grab(w);
-  const std::optional<std::pair<int, int>> from = MatchFrame(before, StartViewSettings(), false, {60, 63});
+  const std::optional<std::pair<int, int>> from = MatchFrame(before, Cube, false, {60, 63});
   ASSERT_TRUE(from) << "the stopped picture is no cube frame";
 
   // Five steps of six pixels to the right, and a little more.
@@ -230,7 +229,7 @@ TEST(RealWindow, DragTurnsTheSolid) {
   const QImage after = Grab(w);
   Save(after, "e2e-dragged.png");
   EXPECT_NE(after, before) << "the drag did not turn the solid";
-  const std::optional<std::pair<int, int>> to = MatchFrame(after, StartViewSettings(), false, {from->second});
+  const std::optional<std::pair<int, int>> to = MatchFrame(after, Cube, false, {from->second});
   ASSERT_TRUE(to) << "the dragged picture is no cube frame";
   EXPECT_EQ(to->first, (from->first + 15) % 360);
 

@@ -86,18 +86,18 @@ void TErrorBoxTest::failingHandlerEndsAndTheWindowGoesOn() {
   QCOMPARE(catcher.Count, 1);
   QCOMPARE(catcher.Text, QStringLiteral("Range check error"));
   QCOMPARE(catcher.Icon, QMessageBox::Critical);
-  QCOMPARE(View.ShapeModes, TShapeModes{TShapeMode::Regular});
+  QCOMPARE(f.View.ShapeModes, TShapeModes{TShapeMode::Regular});
   // The window still answers.
   QVERIFY(f.isVisible());
   QTest::mouseClick(f.RdoColor->Button(3), Qt::LeftButton);
-  QCOMPARE(View.ColorNo, 4);
+  QCOMPARE(f.View.ColorNo, 4);
   QVERIFY(f.Timer1->isActive());
 }
 
 void TErrorBoxTest::failingTickLeavesTheAnimationStopped() {
   TFormVorn& f = *FForm;
   // No solid 0: the next frame fails its range check.
-  View.SolidNo = 0;
+  f.View.SolidNo = 0;
   TBoxCatcher catcher;
   QTRY_COMPARE_WITH_TIMEOUT(catcher.Count, 1, 10000);
   QCOMPARE(catcher.Text, QStringLiteral("Range check error"));
@@ -106,12 +106,12 @@ void TErrorBoxTest::failingTickLeavesTheAnimationStopped() {
   QVERIFY(!f.BtnKaiten->isEnabled());
   QVERIFY(f.BtnTeishi->isEnabled());
   // Stop, then rotate, starts it again.
-  View.SolidNo = 2;
+  f.View.SolidNo = 2;
   QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
   QTest::mouseClick(f.BtnKaiten, Qt::LeftButton);
   QVERIFY(f.Timer1->isActive());
-  const int lat = View.OrbitLat;
-  QTRY_VERIFY(View.OrbitLat != lat);  // frames are drawn again
+  const int lat = f.View.OrbitLat;
+  QTRY_VERIFY(f.View.OrbitLat != lat);  // frames are drawn again
   QCOMPARE(catcher.Count, 1);
 }
 

@@ -72,16 +72,16 @@ void TFormVornTest::cleanup() { FForm.reset(); }
 void TFormVornTest::stateRightAfterStart() {
   TFormVorn& f = *FForm;
   QCOMPARE(FormVorn, &f);
-  QCOMPARE(View.SolidNo, 2);
-  QCOMPARE(View.FaceStart, 12);
-  QCOMPARE(View.ShapeModes, TShapeModes{TShapeMode::Regular});
-  QCOMPARE(View.ColorNo, 1);
-  QCOMPARE(View.PaintNo, 0);
-  QCOMPARE(View.LookAt.X, 0.0);
-  QCOMPARE(View.LookAt.Y, 0.0);
-  QCOMPARE(View.LookAt.Z, 0.0);
-  QCOMPARE(View.AxisOn, false);
-  QCOMPARE(View.OrbitLon, 60);
+  QCOMPARE(f.View.SolidNo, 2);
+  QCOMPARE(f.View.FaceStart, 12);
+  QCOMPARE(f.View.ShapeModes, TShapeModes{TShapeMode::Regular});
+  QCOMPARE(f.View.ColorNo, 1);
+  QCOMPARE(f.View.PaintNo, 0);
+  QCOMPARE(f.View.LookAt.X, 0.0);
+  QCOMPARE(f.View.LookAt.Y, 0.0);
+  QCOMPARE(f.View.LookAt.Z, 0.0);
+  QCOMPARE(f.View.AxisOn, false);
+  QCOMPARE(f.View.OrbitLon, 60);
   QVERIFY(f.KivoImage1.Parallel());
   QCOMPARE(f.KivoImage1.Zoom().X, 4.0);
   QCOMPARE(f.KivoImage1.Zoom().Y, 4.0);
@@ -219,10 +219,10 @@ void TFormVornTest::radioGroupsSetTheSettings() {
   QFETCH(int, colorNo);
   QFETCH(int, paintNo);
   Click(FForm->findChild<TRadioGroup*>(group), item);
-  QCOMPARE(View.SolidNo, solidNo);
-  QCOMPARE(View.FaceStart, faceStart);
-  QCOMPARE(View.ColorNo, colorNo);
-  QCOMPARE(View.PaintNo, paintNo);
+  QCOMPARE(FForm->View.SolidNo, solidNo);
+  QCOMPARE(FForm->View.FaceStart, faceStart);
+  QCOMPARE(FForm->View.ColorNo, colorNo);
+  QCOMPARE(FForm->View.PaintNo, paintNo);
 }
 
 void TFormVornTest::projectionSwitch() {
@@ -243,7 +243,7 @@ void TFormVornTest::projectionSwitch() {
 void TFormVornTest::axisSwitch() {
   for (bool on : {true, false}) {
     QTest::mouseClick(FForm->ChkAxis, Qt::LeftButton);
-    QCOMPARE(View.AxisOn, on);
+    QCOMPARE(FForm->View.AxisOn, on);
   }
 }
 
@@ -274,7 +274,7 @@ void TFormVornTest::outlineModes() {
     marks[static_cast<std::size_t>(i)] = !marks[static_cast<std::size_t>(i)];
   }
   // In effect at once, with the marks left as the user set them.
-  QCOMPARE(View.ShapeModes, modes);
+  QCOMPARE(FForm->View.ShapeModes, modes);
   for (int i = 0; i < 3; ++i) QCOMPARE(FForm->ClbKatachi->Checked(i), marks[static_cast<std::size_t>(i)]);
 }
 
@@ -312,12 +312,12 @@ void TFormVornTest::upDownsMoveThePointLookedAt() {
       if (i < texts.size()) QCOMPARE(axis.Edit->text(), Local(texts[i]));
     }
     QCOMPARE(axis.Edit->text(), Local(last));
-    QCOMPARE(View.LookAt.*axis.Coordinate, value);
+    QCOMPARE(f.View.LookAt.*axis.Coordinate, value);
   }
   // Each up-down moved its own coordinate only.
-  QCOMPARE(View.LookAt.X, value);
-  QCOMPARE(View.LookAt.Y, value);
-  QCOMPARE(View.LookAt.Z, value);
+  QCOMPARE(f.View.LookAt.X, value);
+  QCOMPARE(f.View.LookAt.Y, value);
+  QCOMPARE(f.View.LookAt.Z, value);
 }
 
 void TFormVornTest::stopAndRotate() {

@@ -21,7 +21,6 @@
 // A main window as a fresh program makes it, shown, active and exposed. The
 // test's own QVERIFY macros cannot run here, so exposure is returned.
 inline std::unique_ptr<TFormVorn> ShowFreshForm(bool& Exposed) {
-  View = TViewSettings{};  // the zero settings of a fresh program
   QApplication::setQuitOnLastWindowClosed(false);
   auto form = std::make_unique<TFormVorn>();
   form->show();

@@ -53,7 +53,7 @@ void THandControlTest::init() {
   bool exposed = false;
   FForm = ShowFreshForm(exposed);
   QVERIFY(exposed);
-  QTRY_VERIFY(View.OrbitLat >= 6);
+  QTRY_VERIFY(FForm->View.OrbitLat >= 6);
 }
 
 void THandControlTest::cleanup() { FForm.reset(); }
@@ -77,16 +77,16 @@ void THandControlTest::dragTurnsTheOrbitByWholeSteps() {
   const int step = THandControl::DragStepPixels;
   TImageHost* host = f.KivoImage1Host;
   const QPoint from(host->width() / 2, host->height() / 2);
-  TViewSettings want = View;
+  TViewSettings want = f.View;
   QTest::mousePress(host, Qt::LeftButton, {}, from);
   // In two moves, the first a little short of whole steps.
   QTest::mouseMove(host, from + QPoint(dx * step / 2 + 1, dy * step / 2 + 1));
   QTest::mouseMove(host, from + QPoint(dx * step + (dx < 0 ? -2 : 2), dy * step + (dy < 0 ? -2 : 2)));
   TurnOrbit(want, dx, dy);
   // The frame of the new angles shows at once.
-  QCOMPARE(View.OrbitLat, want.OrbitLat);
-  QCOMPARE(View.OrbitLon, want.OrbitLon);
-  QVERIFY(Shown(f) == HeadlessFrame(AreaOf(f), View));
+  QCOMPARE(f.View.OrbitLat, want.OrbitLat);
+  QCOMPARE(f.View.OrbitLon, want.OrbitLon);
+  QVERIFY(Shown(f) == HeadlessFrame(AreaOf(f), f.View));
   QTest::mouseRelease(host, Qt::LeftButton, {}, from + QPoint(dx * step, dy * step));
   QCOMPARE(ControlState(f), controls);
 }
@@ -97,11 +97,11 @@ void THandControlTest::wheelZoomsAndComesBack() {
   const QString controls = ControlState(f);
   const QImage before = Shown(f);
   Wheel(f.KivoImage1Host, 3 * 120);
-  QCOMPARE(f.Hand->ZoomStep(), 3);
+  QCOMPARE(f.Viewer.ZoomStep(), 3);
   QCOMPARE(f.KivoImage1.Zoom().X, 8.0);  // an octave in three steps
   const QImage closer = Shown(f);
   QVERIFY(closer != before);
-  QVERIFY(closer == HeadlessFrame(AreaOf(f), View, 8.0));
+  QVERIFY(closer == HeadlessFrame(AreaOf(f), f.View, 8.0));
   Wheel(f.KivoImage1Host, -3 * 120);
   QCOMPARE(f.KivoImage1.Zoom().X, 4.0);
   QVERIFY(Shown(f) == before);
@@ -124,13 +124,13 @@ void THandControlTest::rightThenLeftReturns() {
   QTest::mouseClick(host, Qt::LeftButton);  // the picture takes the keys
   QVERIFY(host->hasFocus());
   const QImage before = Shown(f);
-  const int lat = View.OrbitLat, lon = View.OrbitLon;
+  const int lat = f.View.OrbitLat, lon = f.View.OrbitLon;
   QTest::keyClick(host, Qt::Key_Right);
-  QCOMPARE(View.OrbitLat, (lat + 3) % 360);
-  QVERIFY(Shown(f) == HeadlessFrame(AreaOf(f), View));
+  QCOMPARE(f.View.OrbitLat, (lat + 3) % 360);
+  QVERIFY(Shown(f) == HeadlessFrame(AreaOf(f), f.View));
   QTest::keyClick(host, Qt::Key_Left);
-  QCOMPARE(View.OrbitLat, lat);
-  QCOMPARE(View.OrbitLon, lon);
+  QCOMPARE(f.View.OrbitLat, lat);
+  QCOMPARE(f.View.OrbitLon, lon);
   QVERIFY(Shown(f) == before);
   QCOMPARE(ControlState(f), controls);
 }
@@ -141,10 +141,10 @@ void THandControlTest::arrowsWaitWhileRunning() {
   host->setFocus();
   f.Timer1->stop();  // hold the ticks still, but the animation counts as running
   f.Timer1->start();
-  const int lat = View.OrbitLat;
+  const int lat = f.View.OrbitLat;
   QTest::keyClick(host, Qt::Key_Right);
   QTest::keyClick(host, Qt::Key_Right);
-  QCOMPARE(View.OrbitLat, lat);
+  QCOMPARE(f.View.OrbitLat, lat);
 }
 
 void THandControlTest::fullScreenTogglesAndEscLeaves() {

@@ -53,7 +53,7 @@ void TPictureActionsTest::init() {
   // A picture worth saving: the dodecahedron, hatched, with every outline.
   QTest::mouseClick(FForm->RdoMensuu->Button(3), Qt::LeftButton);
   QTest::mouseClick(FForm->RdoPaint->Button(1), Qt::LeftButton);
-  QTRY_VERIFY(View.OrbitLat >= 9);
+  QTRY_VERIFY(FForm->View.OrbitLat >= 9);
   QTest::mouseClick(FForm->BtnTeishi, Qt::LeftButton);
 }
 
@@ -85,8 +85,8 @@ void TPictureActionsTest::clipboardGetsTheCanvas() {
 
 void TPictureActionsTest::animationHoldsTheNextCircle() {
   TFormVorn& f = *FForm;
-  const TViewSettings before = View;
-  TOrbitAnimation expected(f.KivoImage1, View);
+  const TViewSettings before = f.View;
+  TOrbitAnimation expected(f.Viewer);
   const QString path = FDir->filePath("circle.gif");
   QVERIFY(f.Pictures->ExportAnimationTo(path));
   QImageReader reader(path);
@@ -97,8 +97,8 @@ void TPictureActionsTest::animationHoldsTheNextCircle() {
     QCOMPARE(reader.nextImageDelay(), 50);  // the current speed
   }
   // The window's own animation and settings are as they were.
-  QCOMPARE(View.OrbitLat, before.OrbitLat);
-  QCOMPARE(View.OrbitLon, before.OrbitLon);
+  QCOMPARE(f.View.OrbitLat, before.OrbitLat);
+  QCOMPARE(f.View.OrbitLon, before.OrbitLon);
   QVERIFY(!f.Timer1->isActive());
 }
 

@@ -74,22 +74,22 @@ void TWindowEdgesTest::resizeDrawsTheFrameAgain_data() {
 void TWindowEdgesTest::resizeDrawsTheFrameAgain() {
   QFETCH(bool, running);
   TFormVorn& f = *FForm;
-  QTRY_VERIFY(View.OrbitLat >= 6);
+  QTRY_VERIFY(f.View.OrbitLat >= 6);
   if (!running) QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
   f.showNormal();
   // Larger and smaller, in both directions; each time the shown picture is
   // the frame of the current angles, centred in the new area.
   for (const QSize size : {QSize(1000, 700), QSize(760, 560), QSize(1200, 520), QSize(711, 500)}) {
-    const int lat = View.OrbitLat, lon = View.OrbitLon;
+    const int lat = f.View.OrbitLat, lon = f.View.OrbitLon;
     f.resize(size);
     const QSize area(size.width() - 186, size.height());
     const QImage shown = Shown(f);
     QCOMPARE(shown.size(), area);
-    QCOMPARE(View.OrbitLat, lat);  // no orbit step: the animation's sequence goes on unchanged
-    QCOMPARE(View.OrbitLon, lon);
-    QVERIFY2(shown == HeadlessFrame(area, View), qPrintable(QStringLiteral("at %1x%2").arg(area.width()).arg(area.height())));
+    QCOMPARE(f.View.OrbitLat, lat);  // no orbit step: the animation's sequence goes on unchanged
+    QCOMPARE(f.View.OrbitLon, lon);
+    QVERIFY2(shown == HeadlessFrame(area, f.View), qPrintable(QStringLiteral("at %1x%2").arg(area.width()).arg(area.height())));
     if (running) {
-      QTRY_VERIFY(View.OrbitLat != lat);
+      QTRY_VERIFY(f.View.OrbitLat != lat);
     }
   }
   QCOMPARE(f.Timer1->isActive(), running);
@@ -97,7 +97,7 @@ void TWindowEdgesTest::resizeDrawsTheFrameAgain() {
 
 void TWindowEdgesTest::pictureThatCannotGrowKeepsTheOldOne() {
   TFormVorn& f = *FForm;
-  QTRY_VERIFY(View.OrbitLat >= 6);
+  QTRY_VERIFY(f.View.OrbitLat >= 6);
   QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
   const QImage before = Shown(f);
   const QSize picture(f.KivoImage1.Width(), f.KivoImage1.Height());
@@ -118,8 +118,8 @@ void TWindowEdgesTest::pictureThatCannotGrowKeepsTheOldOne() {
   f.resize(800, 600);
   QCOMPARE(f.KivoImage1.Width(), 800 - 186);
   QTest::mouseClick(f.BtnKaiten, Qt::LeftButton);
-  const int lat = View.OrbitLat;
-  QTRY_VERIFY(View.OrbitLat != lat);
+  const int lat = f.View.OrbitLat;
+  QTRY_VERIFY(f.View.OrbitLat != lat);
   QCOMPARE(catcher.Count, 1);
 }
 
@@ -127,15 +127,15 @@ void TWindowEdgesTest::pictureThatCannotGrowKeepsTheOldOne() {
 // resize is over, not from inside it.
 void TWindowEdgesTest::failedRedrawAfterResizeWaitsForTheResizeToEnd() {
   TFormVorn& f = *FForm;
-  QTRY_VERIFY(View.OrbitLat >= 3);
+  QTRY_VERIFY(f.View.OrbitLat >= 3);
   QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
-  const std::uint8_t solid = View.SolidNo;
-  View.SolidNo = 0;  // no such solid: drawing it fails
+  const std::uint8_t solid = f.View.SolidNo;
+  f.View.SolidNo = 0;  // no such solid: drawing it fails
   TBoxCatcher catcher;
   f.KivoImage1Host->resize(f.KivoImage1Host->width() + 10, f.KivoImage1Host->height());
   QCOMPARE(catcher.Count, 0);
   QTRY_COMPARE(catcher.Count, 1);
-  View.SolidNo = solid;
+  f.View.SolidNo = solid;
 }
 
 void TWindowEdgesTest::coordinateTextStaysBesideTheArrows() {
@@ -176,7 +176,7 @@ void TWindowEdgesTest::coordinateKeysStepThePointLookedAt() {
   };
   const auto expect = [&](int Position) {
     QCOMPARE(f.UpdObjectY->Position(), Position);
-    QCOMPARE(View.LookAt.Y, Position / 100.0);
+    QCOMPARE(f.View.LookAt.Y, Position / 100.0);
     QCOMPARE(edit->text(), QString::number(Position / 100.0, 'f', 2).replace(QLatin1Char('.'), QLocale::system().decimalPoint()));
   };
   press(Qt::Key_Up, 3);
@@ -195,8 +195,8 @@ void TWindowEdgesTest::coordinateKeysStepThePointLookedAt() {
   expect(100);
   press(Qt::Key_PageDown, 25);
   expect(-100);
-  QCOMPARE(View.LookAt.X, 0.0);
-  QCOMPARE(View.LookAt.Z, 0.0);
+  QCOMPARE(f.View.LookAt.X, 0.0);
+  QCOMPARE(f.View.LookAt.Z, 0.0);
 }
 
 void TWindowEdgesTest::wheelStepsThePointLookedAt() {
@@ -209,7 +209,7 @@ void TWindowEdgesTest::wheelStepsThePointLookedAt() {
   QCOMPARE(f.UpdObjectZ->Position(), -1);
   Wheel(f.UpdObjectZ, 60);
   QCOMPARE(f.UpdObjectZ->Position(), 0);
-  QCOMPARE(View.LookAt.Z, 0.0);
+  QCOMPARE(f.View.LookAt.Z, 0.0);
   QCOMPARE(f.EdtObjectZ->text(), QStringLiteral("0.00").replace(QLatin1Char('.'), QLocale::system().decimalPoint()));
 }
 
@@ -227,11 +227,11 @@ void TWindowEdgesTest::outlineClickSelectsWhatItHits() {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, boxOf(2));
   QVERIFY(list->Checked(2));
   QCOMPARE(list->currentRow(), 2);
-  QCOMPARE(View.ShapeModes, (TShapeModes{TShapeMode::Regular, TShapeMode::Midpoint}));
+  QCOMPARE(f.View.ShapeModes, (TShapeModes{TShapeMode::Regular, TShapeMode::Midpoint}));
   // ...so Space toggles that same item back.
   QTest::keyClick(list, Qt::Key_Space);
   QVERIFY(!list->Checked(2));
-  QCOMPARE(View.ShapeModes, TShapeModes{TShapeMode::Regular});
+  QCOMPARE(f.View.ShapeModes, TShapeModes{TShapeMode::Regular});
   // A click on an item's text selects it and leaves its mark.
   const QRect text = list->visualItemRect(list->item(1));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(text.right() - 10, text.center().y()));

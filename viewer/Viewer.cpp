@@ -1,0 +1,54 @@
+#include "Viewer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Frame.h"
+#include "SolidTables.h"
+
+double TViewer::ZoomAt(int Step) { return StartZoom * std::exp2(Step / 3.0); }
+
+TViewer::TViewer(std::int32_t Width, std::int32_t Height) : View(StartViewSettings()) { Start(Width, Height); }
+
+void TViewer::Start(std::int32_t Width, std::int32_t Height) {
+  Image.SetSize(Width, Height);
+  Image.Paint();
+  FZoomStep = 0;
+  Image.SetZoom(StartZoom, StartZoom);
+}
+
+void TViewer::SelectSolid(int SolidNo) {
+  const std::uint8_t start = FaceStartOf(SolidNo);
+  View.SolidNo = static_cast<std::uint8_t>(SolidNo);
+  View.FaceStart = start;
+}
+
+void TViewer::Tick() { StepOrbit(View, Image); }
+
+void TViewer::TickBack() { StepOrbitBack(View, Image); }
+
+void TViewer::TurnBy(int LatSteps, int LonSteps) {
+  if (LatSteps == 0 && LonSteps == 0) return;
+  TurnOrbit(View, LatSteps, LonSteps);
+  Redraw();
+}
+
+void TViewer::ZoomBy(int Steps) {
+  const auto step =
+      static_cast<int>(std::clamp<std::int64_t>(std::int64_t{FZoomStep} + Steps, MinZoomStep, MaxZoomStep));
+  if (step == FZoomStep) return;
+  FZoomStep = step;
+  Image.SetZoom(ZoomAt(step), ZoomAt(step));
+  Redraw();
+}
+
+void TViewer::Resize(std::int32_t Width, std::int32_t Height) {
+  Image.SetSize(Width, Height);
+  if (Image.HasPicture()) Redraw();
+}
+
+void TViewer::Redraw() {
+  // What the next paint would do, done first so that the frame is centred.
+  Image.SetOrigin(Image.Width() / 2, Image.Height() / 2);
+  DrawSolid(View, Image);
+}

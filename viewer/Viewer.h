@@ -1,0 +1,67 @@
+// One running viewer without a window: the drawing surface and the view
+// settings, and what can be done to them. The main window, vorn-render, the
+// benchmarks and the tests each hold one, so that a front end is a thin
+// shell over the same state: it chooses when to tick and which settings to
+// change, and shows the surface's picture.
+#pragma once
+
+#include <cstdint>
+
+#include "KivoImage.h"
+#include "ViewSettings.h"
+
+class TViewer {
+public:
+  // The zoom a viewer starts with: one plane unit is 80 pixels.
+  static constexpr double StartZoom = 4.0;
+  // Zoom steps of a third of an octave from the start zoom: from a quarter
+  // (-6) to eight times (+9) of it.
+  static constexpr int MinZoomStep = -6;
+  static constexpr int MaxZoomStep = 9;
+  // The surface's zoom at a zoom step.
+  static double ZoomAt(int Step);
+
+  // What a fresh window holds before its controls are read: zero settings
+  // and a surface with every layer's defaults (not started).
+  TViewer() = default;
+  // A viewer started at a size with the settings the window's controls
+  // start with: where headless drawing begins.
+  TViewer(std::int32_t Width, std::int32_t Height);
+
+  TKivoImage Image;
+  TViewSettings View;
+
+  // The surface at a size with the origin at its centre (as after the
+  // window's first paint) and the start zoom. The settings stay.
+  void Start(std::int32_t Width, std::int32_t Height);
+
+  // Selects solid 1..5 with the position of its first face, both at once; a
+  // number outside 1..5 raises the range error and changes nothing.
+  void SelectSolid(int SolidNo);
+
+  // One timer tick: the orbit one step on, and its frame drawn.
+  void Tick();
+  // The tick before: one step back, and its frame drawn.
+  void TickBack();
+  // Turns by hand by whole steps of 3 degrees (along the orbit, the orbit's
+  // plane) and draws the frame; no steps draw nothing.
+  void TurnBy(int LatSteps, int LonSteps);
+
+  int ZoomStep() const { return FZoomStep; }
+  // Zooms by steps about the picture's centre, held within the zoom steps,
+  // and draws the frame; a step that changes nothing draws nothing.
+  void ZoomBy(int Steps);
+  void ResetZoom() { ZoomBy(-FZoomStep); }
+
+  // The surface takes a new size; the frame for the current angles and
+  // settings is drawn again about the new centre (no orbit step). Before
+  // the first frame there is nothing to draw again, so the first frame
+  // still starts from the state a fresh viewer has.
+  void Resize(std::int32_t Width, std::int32_t Height);
+  // Draws the frame for the current angles and settings about the
+  // picture's centre.
+  void Redraw();
+
+private:
+  int FZoomStep = 0;
+};
