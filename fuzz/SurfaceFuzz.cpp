@@ -668,12 +668,7 @@ private:
       case TOp::SetPixel: Canvas().SetPixel(a.I32(0), a.I32(1), a.Color(2)); break;
       case TOp::SetSize: k.SetSize(a.I32(0), a.I32(1)); break;
       case TOp::Paint: k.Paint(); break;
-      case TOp::ViewSolid: {
-        const std::uint8_t start = FaceStartOf(a.Byte(0));
-        FView.SolidNo = a.Byte(0);
-        FView.FaceStart = start;
-        break;
-      }
+      case TOp::ViewSolid: FView.SelectSolid(a.Byte(0)); break;
       case TOp::ViewRaw:
         FView.SolidNo = a.Byte(0);
         FView.FaceStart = a.Byte(1);

@@ -22,6 +22,7 @@
 #include "RenderOptions.h"
 #include "SolidTables.h"
 #include "TempFolder.h"
+#include "Version.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "Version.h"
+
 namespace {
 
 struct TRun {

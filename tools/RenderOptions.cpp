@@ -7,6 +7,7 @@
 
 #include "GifEncoder.h"
 #include "MessageText.h"
+#include "Version.h"
 
 namespace {
 

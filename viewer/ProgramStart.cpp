@@ -14,6 +14,7 @@
 #include "FormVorn.h"
 #include "Language.h"
 #include "TimerSlack.h"
+#include "Version.h"
 
 namespace {
 

@@ -39,6 +39,11 @@ struct TViewSettings {
   std::int32_t OrbitLat = 0;   // degrees, 0..357 in steps of 3
   std::int32_t OrbitLon = 0;   // degrees, multiples of 3 modulo 360
   bool AxisOn = false;
+
+  // Solid 1..5 and the position of its first face, both at once: one
+  // without the other draws another solid's faces. A number outside 1..5
+  // raises the range error and changes nothing.
+  void SelectSolid(int Solid);
 };
 
 // The settings as the main window's controls leave them right after start:

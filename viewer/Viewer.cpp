@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Frame.h"
-#include "SolidTables.h"
 
 double TViewer::ZoomAt(int Step) { return StartZoom * std::exp2(Step / 3.0); }
 
@@ -15,12 +14,6 @@ void TViewer::Start(std::int32_t Width, std::int32_t Height) {
   Image.Paint();
   FZoomStep = 0;
   Image.SetZoom(StartZoom, StartZoom);
-}
-
-void TViewer::SelectSolid(int SolidNo) {
-  const std::uint8_t start = FaceStartOf(SolidNo);
-  View.SolidNo = static_cast<std::uint8_t>(SolidNo);
-  View.FaceStart = start;
 }
 
 void TViewer::Tick() { StepOrbit(View, Image); }

@@ -35,9 +35,8 @@ public:
   // window's first paint) and the start zoom. The settings stay.
   void Start(std::int32_t Width, std::int32_t Height);
 
-  // Selects solid 1..5 with the position of its first face, both at once; a
-  // number outside 1..5 raises the range error and changes nothing.
-  void SelectSolid(int SolidNo);
+  // Selects solid 1..5 (TViewSettings::SelectSolid).
+  void SelectSolid(int SolidNo) { View.SelectSolid(SolidNo); }
 
   // One timer tick: the orbit one step on, and its frame drawn.
   void Tick();
