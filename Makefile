@@ -12,7 +12,7 @@ PREFIX ?= /usr/local
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build build-san run install package test test-release test-san test-quick soak bench fuzz-build fuzz \
+.PHONY: all build build-san run install package lupdate test test-release test-san test-quick soak bench fuzz-build fuzz \
   fuzz-surface fuzz-full fuzz-options clean
 
 all: build
@@ -42,6 +42,12 @@ install: build
 # A Debian package of the same files under /usr: $(BUILD)/vorn_VERSION_ARCH.deb
 package: build
 	cd $(BUILD) && cpack
+
+# The texts of the code (every TTexts::tr) into translations/vorn_en.ts, where
+# new ones wait, unfinished, to be translated; the test TranslationsComplete
+# fails until they are.
+lupdate: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target lupdate
 
 # Every test, the full soak (label soak) included, in both builds: what CI runs.
 test: test-release test-san
