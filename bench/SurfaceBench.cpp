@@ -1,7 +1,7 @@
 // Costs of the canvas and drawing-surface operations.
 #include <benchmark/benchmark.h>
 
-#include "KivoImage.h"
+#include "Viewer.h"
 
 namespace {
 
@@ -49,10 +49,8 @@ void BM_FloodFillWhole(benchmark::State& state) {
 BENCHMARK(BM_FloodFillWhole)->Args({525, 500})->Args({1920, 1080});
 
 void LineToWorldIn(benchmark::State& state, bool parallel) {
-  TKivoImage s;
-  s.SetSize(525, 500);
-  s.Paint();
-  s.SetZoom(4, 4);
+  TViewer viewer(525, 500);  // the window's surface at its start
+  TKivoImage& s = viewer.Image;
   s.SetEye(2.4966, 0.2617, -4.3242);
   s.SetDirection(2.4966, 0.2617, -4.3242);
   s.SetUpVector(0.866, 0, 0.5);

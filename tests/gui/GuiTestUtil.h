@@ -87,14 +87,13 @@ inline QImage ToImage(const TCanvas& c) {
 
 // The frame for the view's angles on a fresh surface of the given size and
 // zoom, after one frame that sets the brush as the frames before it did.
-inline QImage HeadlessFrame(QSize Size, TViewSettings Settings, double Zoom = 4.0) {
-  TKivoImage image;
-  image.SetSize(Size.width(), Size.height());
-  image.Paint();
-  image.SetZoom(Zoom, Zoom);
-  DrawSolid(Settings, image);
-  DrawSolid(Settings, image);
-  return ToImage(image.Canvas());
+inline QImage HeadlessFrame(QSize Size, TViewSettings Settings, double Zoom = TViewer::StartZoom) {
+  TViewer viewer(Size.width(), Size.height());
+  viewer.View = Settings;
+  viewer.Image.SetZoom(Zoom, Zoom);
+  viewer.Redraw();
+  viewer.Redraw();
+  return ToImage(viewer.Image.Canvas());
 }
 
 // What the drawing area shows now, painted without running the event loop.
