@@ -131,18 +131,24 @@ void TFormVorn::CreateControls() {
   KivoImage1Host->setGeometry(186, 0, 525, 500);
   FAligner.Add(KivoImage1Host, TAlign::Client);
 
-  RdoMensuu = MakeRadioGroup(PnlMain, {TTexts::tr("４面体"), TTexts::tr("６面体"), TTexts::tr("８面体"), TTexts::tr("12面体"), TTexts::tr("20面体")},
+  RdoMensuu = MakeRadioGroup(PnlMain,
+                             {TTexts::tr("４面体"), TTexts::tr("６面体"), TTexts::tr("８面体"),
+                              TTexts::tr("12面体"), TTexts::tr("20面体")},
                              2, 1, 1, 62, "RdoMensuu");
 
-  ClbKatachi = Named(
-      new TCheckListBox({TTexts::tr("正多面体"), TTexts::tr("準正多面体（切頭）"), TTexts::tr("準正多面体（中点連結）")}, PnlMain),
-      "ClbKatachi");
+  ClbKatachi = Named(new TCheckListBox({TTexts::tr("正多面体"), TTexts::tr("準正多面体（切頭）"),
+                                        TTexts::tr("準正多面体（中点連結）")},
+                                       PnlMain),
+                     "ClbKatachi");
   PnlMain->Place(ClbKatachi, 1, 63, 184, 60);
   PnlMain->AlignChild(ClbKatachi, TAlign::Top);
 
-  RdoColor = MakeRadioGroup(PnlMain, {TTexts::tr("赤"), TTexts::tr("緑"), TTexts::tr("黄"), TTexts::tr("青"), TTexts::tr("紫"), TTexts::tr("水")}, 3, 0, 123,
-                            52, "RdoColor");
-  RdoPaint = MakeRadioGroup(PnlMain, {TTexts::tr("□"), TTexts::tr("×"), TTexts::tr("＋")}, 3, 0, 175, 35, "RdoPaint");
+  RdoColor = MakeRadioGroup(PnlMain,
+                            {TTexts::tr("赤"), TTexts::tr("緑"), TTexts::tr("黄"), TTexts::tr("青"),
+                             TTexts::tr("紫"), TTexts::tr("水")},
+                            3, 0, 123, 52, "RdoColor");
+  RdoPaint =
+      MakeRadioGroup(PnlMain, {TTexts::tr("□"), TTexts::tr("×"), TTexts::tr("＋")}, 3, 0, 175, 35, "RdoPaint");
 
   PnlAxis = MakeTopPanel(PnlMain, 210, 27, "PnlAxis");
   ChkAxis = Named(new QCheckBox(QString(), PnlAxis), "ChkAxis");
