@@ -74,7 +74,10 @@ public:
   // A line with the pen from the pen position to (x, y), which becomes the
   // pen position. A one-pixel pen leaves the end pixel out; a wider pen
   // draws round ends and includes it (a line of no length draws nothing
-  // with any pen). Each pixel is combined once.
+  // with any pen). Each pixel is combined once. A one-pixel pen at a scale k
+  // above 1 draws, at each step, the pixels from (k - 1) / 2 before the
+  // step's pixel to k / 2 after it on the minor axis, and its pattern bit of
+  // step i is the one of step i / k.
   void LineTo(std::int32_t x, std::int32_t y);
 
   // The colour of a pixel; clInvalid outside the bitmap.
@@ -136,6 +139,9 @@ private:
   bool Holds(TPoint p, std::int32_t margin = 0) const;
   void DrawThinLine(TPoint from, TPoint to);
   void DrawThinLineReference(TPoint from, TPoint to);
+  // The one-pixel pen at a scale above 1: plain, since only pictures for
+  // screens of more than one device pixel a pixel take it.
+  void DrawScaledThinLine(TPoint from, TPoint to, std::int32_t scale);
   void DrawTwoPixelLine(TPoint from, TPoint to);
   // Any width; the reference for the 2-pixel pen.
   void DrawWideLine(TPoint from, TPoint to, std::int32_t width);

@@ -157,7 +157,9 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
   FPenPos = to;
   if (FLineObserver) FLineObserver->LineDrawn(from, to, Pen, Brush);
   if (Pen.Style() == TPenStyle::Clear) return;
-  if (Pen.Width() <= 1) {
+  if (Pen.Width() <= 1 && Pen.Scale() > 1) {
+    DrawScaledThinLine(from, to, Pen.Scale());
+  } else if (Pen.Width() <= 1) {
     FReference ? DrawThinLineReference(from, to) : DrawThinLine(from, to);
   } else if (Pen.Width() == 2 && !FReference) {
     DrawTwoPixelLine(from, to);
@@ -253,6 +255,51 @@ void TCanvas::DrawThinLineReference(TPoint from, TPoint to) {
           p = Combine<M>(gap, p);
       });
     }
+  });
+}
+
+void TCanvas::DrawScaledThinLine(TPoint from, TPoint to, std::int32_t scale) {
+  const TLineWalk walk = MakeLineWalk(from, to);
+  std::int64_t lo = 0, hi = walk.Steps() - 1;  // the end pixel is left out
+  if (hi < lo) return;
+  // A step's pixels reach `before` below its pixel on the minor axis and
+  // `after` above it, so steps that far outside the picture still count.
+  const std::int64_t before = (scale - 1) / 2, after = scale / 2;
+  const std::int64_t xGrow = walk.XMajor ? 0 : 1, yGrow = 1 - xGrow;
+  if (!ClipLineWalk(walk, -after * xGrow, FWidth - 1 + before * xGrow, -after * yGrow, FHeight - 1 + before * yGrow,
+                    lo, hi))
+    return;
+
+  const TPoint a = walk.PixelAt(lo), b = walk.PixelAt(hi);
+  const TRect band{static_cast<std::int32_t>(std::min(a.X, b.X) - before * xGrow),
+                   static_cast<std::int32_t>(std::min(a.Y, b.Y) - before * yGrow),
+                   static_cast<std::int32_t>(std::max(a.X, b.X) + 1 + after * xGrow),
+                   static_cast<std::int32_t>(std::max(a.Y, b.Y) + 1 + after * yGrow)};
+  Touch(IntersectRect(band, ClipRect()));
+
+  std::uint32_t* const pixels = FPixels.data();
+  const std::size_t stride = FStride;
+  const std::uint32_t pen = PixelOf(Pen.Color());
+  const TPenStyle style = Pen.Style();
+  const bool styled = style != TPenStyle::Solid && style != TPenStyle::InsideFrame;
+  const std::uint32_t pattern = DashPattern(style);
+  const bool paintGaps = Brush.Style() == TBrushStyle::Solid;
+  const std::uint32_t gap = PixelOf(Brush.Color());
+  const std::int32_t width = FWidth, height = FHeight;
+
+  WithPenMode(Pen.Mode(), [&](auto tag) {
+    constexpr TPenMode M = decltype(tag)::value;
+    WalkLine(walk, lo, hi, [&](std::int32_t px, std::int32_t py, std::int64_t i) {
+      const bool on = !styled || ((pattern >> (i / scale % 24)) & 1u);
+      if (!on && !paintGaps) return;
+      const std::uint32_t colour = on ? pen : gap;
+      for (std::int64_t d = -before; d <= after; ++d) {
+        const std::int64_t x = px + d * xGrow, y = py + d * yGrow;
+        if (x < 0 || y < 0 || x >= width || y >= height) continue;
+        std::uint32_t& p = pixels[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)];
+        p = Combine<M>(colour, p);
+      }
+    });
   });
 }
 

@@ -77,11 +77,23 @@ public:
     if (width >= 0) FWidth = width;
   }
 
+  // The one-pixel pen (width 0 or 1) at a scale k draws k pixels across its
+  // line's minor axis at every step, and its dash pattern's runs are k times
+  // longer: a picture drawn at a screen's device pixels keeps its lines'
+  // look. Wider pens do not change. 1, the default, is the one-pixel pen.
+  static constexpr std::int32_t MaxScale = 16;
+  std::int32_t Scale() const { return FScale; }
+  // A scale below 1 is ignored; one above MaxScale is MaxScale.
+  void SetScale(std::int32_t scale) {
+    if (scale >= 1) FScale = scale < MaxScale ? scale : MaxScale;
+  }
+
 private:
   TColor FColor = clBlack;
   TPenStyle FStyle = TPenStyle::Solid;
   TPenMode FMode = TPenMode::Copy;
   std::int32_t FWidth = 1;
+  std::int32_t FScale = 1;
 };
 
 class TBrush {

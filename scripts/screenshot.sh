@@ -27,5 +27,6 @@ fi
 start_viewer_on_virtual_screen screenshot "$VORN"
 sleep "$SETTLE"
 kill -0 "$vorn" 2>/dev/null || { echo "screenshot: the viewer ended early" >&2; exit 1; }
-"$GRAB" "$OUT" "$@"
+# The grabber takes the screen at its own pixels, whatever scale the viewer has.
+env -u QT_SCALE_FACTOR "$GRAB" "$OUT" "$@"
 echo "screenshot: $OUT"

@@ -1,6 +1,6 @@
 # Sourced by the scripts that run the viewer on a virtual X screen.
 # start_on_virtual_screen NAME WINDOW PROGRAM [ARGS...]: starts Xvfb
-# (1280x1024) on the first free display from :99, then the program with Qt's
+# (SCREEN_SIZE, default 1280x1024) on the first free display from :99, then the program with Qt's
 # X11 platform, its window titled WINDOW filling the screen as a window
 # manager would maximise it, or WINDOW_SIZE (WIDTHxHEIGHT) when set. Sets
 # $started to the program's pid and $started_display to its display;
@@ -13,7 +13,7 @@ start_on_virtual_screen() {
   shift 2
   n=99
   while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 "${SCREEN_SIZE:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
   virtual_screen_pids="$! $virtual_screen_pids"
   trap 'stop_virtual_screens' EXIT INT TERM
   i=0

@@ -1,5 +1,9 @@
 #include "ImageO.h"
 
+#include <cmath>
+
+#include "RunErrors.h"
+
 TImageO::TImageO() {
   SetWidth(100);
   SetHeight(100);
@@ -21,4 +25,14 @@ void TImageO::ClearImage(TColor Color) {
   // clear style (and with it white) back last.
   canvas.Brush.SetColor(oldColor);
   canvas.Brush.SetStyle(oldStyle);
+}
+
+void TImageO::SetPixelRatio(double Ratio) {
+  if (!(Ratio > 0.0 && Ratio <= MaxPixelRatio)) throw ERangeError();
+  FPixelRatio = Ratio;
+}
+
+std::int32_t TImageO::DevicePixels(std::int32_t Length) const {
+  const double device = std::floor(Length * FPixelRatio);
+  return device < 1.0 ? 1 : device > 2147483647.0 ? 2147483647 : static_cast<std::int32_t>(device);
 }

@@ -247,3 +247,88 @@ TEST(CanvasLine, ClearPenDrawsNothingButMoves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scaled one-pixel pen: a band of `scale` one-pixel lines across the
+// minor axis, each pixel combined once, its dots `scale` times longer, and
+// clipped like the whole line.
+TEST_P(LineOctants, ScaledThinPenIsABandOfThinLines) {
+  const auto [from, to] = GetParam();
+  const bool xMajor = std::abs(to.X - from.X) >= std::abs(to.Y - from.Y);
+  for (const std::int32_t scale : {2, 3, 4}) {
+    // Xor on black: a pixel combined twice would be black again.
+    TCanvas band(40, 40), lines(40, 40);
+    Fill(band, clBlack), Fill(lines, clBlack);
+    band.Pen.SetColor(Red);
+    band.Pen.SetMode(TPenMode::Xor);
+    band.Pen.SetScale(scale);
+    band.MoveTo(from.X, from.Y);
+    band.LineTo(to.X, to.Y);
+    lines.Pen.SetColor(Red);
+    for (std::int32_t d = -(scale - 1) / 2; d <= scale / 2; ++d) {
+      const TPoint shift = xMajor ? TPoint{0, d} : TPoint{d, 0};
+      lines.MoveTo(from.X + shift.X, from.Y + shift.Y);
+      lines.LineTo(to.X + shift.X, to.Y + shift.Y);
+    }
+    EXPECT_EQ(FirstDifference(band, lines), "") << "scale " << scale;
+  }
+}
+
+TEST(CanvasLine, ScaledDotsAreLongerAndOnlyThinPensScale) {
+  TCanvas c(60, 10);
+  Fill(c, clBlack);
+  c.Pen.SetColor(Red);
+  c.Pen.SetStyle(TPenStyle::Dot);
+  c.Pen.SetScale(2);
+  c.MoveTo(0, 4);
+  c.LineTo(48, 4);
+  for (std::int32_t x = 0; x < 48; ++x)
+    for (const std::int32_t y : {4, 5}) EXPECT_EQ(c.Pixel(x, y), x % 12 < 6 ? Red : clBlack) << x << "," << y;
+  EXPECT_EQ(PixelsNot(c, clBlack).size(), 48u);
+
+  // A wide pen draws as it does at scale 1; scales out of range are held.
+  TCanvas a(40, 40), b(40, 40);
+  for (TCanvas* w : {&a, &b}) {
+    Fill(*w, clBlack);
+    w->Pen.SetWidth(3);
+    w->MoveTo(4, 5);
+    w->LineTo(33, 21);
+  }
+  b.Pen.SetScale(3);
+  b.MoveTo(4, 5);
+  b.LineTo(33, 21);
+  EXPECT_EQ(FirstDifference(a, b), "");
+  b.Pen.SetScale(0);
+  EXPECT_EQ(b.Pen.Scale(), 3);
+  b.Pen.SetScale(1000);
+  EXPECT_EQ(b.Pen.Scale(), TPen::MaxScale);
+}
+
+TEST(CanvasLine, ScaledThinPenClipsLikeTheWholeLine) {
+  // Lines that leave the picture on every side, drawn on a small canvas and
+  // on a large one holding it at (20, 20).
+  const LineCase cases[] = {{{-15, 3}, {30, 9}}, {{5, -12}, {9, 30}}, {{22, 3}, {-9, 11}}, {{3, 25}, {6, -4}},
+                            {{-5, -5}, {25, 25}}, {{0, 0}, {19, 0}}, {{19, 0}, {19, 19}}};
+  for (const LineCase& l : cases) {
+    TCanvas small(20, 20), large(60, 60);
+    for (TCanvas* c : {&small, &large}) {
+      Fill(*c, clBlack);
+      c->Pen.SetColor(Red);
+      c->Pen.SetStyle(TPenStyle::DashDot);
+      c->Pen.SetScale(3);
+    }
+    small.MoveTo(l.From.X, l.From.Y);
+    small.LineTo(l.To.X, l.To.Y);
+    large.MoveTo(l.From.X + 20, l.From.Y + 20);
+    large.LineTo(l.To.X + 20, l.To.Y + 20);
+    for (std::int32_t y = 0; y < 20; ++y)
+      for (std::int32_t x = 0; x < 20; ++x)
+        ASSERT_EQ(small.Pixel(x, y), large.Pixel(x + 20, y + 20)) << x << "," << y << " of " << ::testing::PrintToString(l);
+    const TRect changed = small.TakeChangedRect();
+    for (const auto& [x, y] : PixelsNot(small, clBlack))
+      EXPECT_TRUE(x >= changed.Left && x < changed.Right && y >= changed.Top && y < changed.Bottom) << x << "," << y;
+  }
+}
+
+}  // namespace

@@ -59,7 +59,7 @@ TEST(RenderOptions, EveryOptionTakesItsValues) {
   const TParsedOptions p =
       Parse({"--solid", "20", "--outline", "midpoint,truncated", "--color", "cyan", "--fill", "diagcross", "--axes",
              "--perspective", "--look-at", "-1,0.25,1.00", "--lat", "359", "--lon", "0", "--size", "16384x1",
-             "--frames", "14400", "--delay", "655350", "--output", "x.GIF"});
+             "--scale", "1.5", "--frames", "14400", "--delay", "655350", "--output", "x.GIF"});
   ASSERT_EQ(p.Kind, TParsedOptions::Run) << p.Text;
   const TRenderOptions& o = p.Options;
   EXPECT_EQ(o.SolidNo, 5);
@@ -71,6 +71,7 @@ TEST(RenderOptions, EveryOptionTakesItsValues) {
   EXPECT_EQ(o.LookAt.Y, 0.25);
   EXPECT_EQ(o.Lat, 359);
   EXPECT_EQ(o.Width, 16384);
+  EXPECT_EQ(o.Scale, 1.5);
   EXPECT_EQ(o.Frames, 14400);
   EXPECT_EQ(o.DelayMs, 655350);
   EXPECT_EQ(o.Output, "x.GIF");
@@ -111,7 +112,9 @@ TEST(RenderOptions, WrongValuesNameTheirOption) {
       {{"--look-at", "0x1,0,0"}, "--look-at"}, {{"--lat", "360"}, "--lat"},
       {{"--lat", "-3"}, "--lat"},              {{"--lon", "3.5"}, "--lon"},
       {{"--size", "0x10"}, "--size"},          {{"--size", "16385x10"}, "--size"},
-      {{"--size", "10"}, "--size"},            {{"--frames", "0"}, "--frames"},
+      {{"--size", "10"}, "--size"},            {{"--scale", "0.99"}, "--scale"},
+      {{"--scale", "4.01"}, "--scale"},        {{"--scale", "inf"}, "--scale"},
+      {{"--scale", "2x"}, "--scale"},          {{"--frames", "0"}, "--frames"},
       {{"--frames", "14401"}, "--frames"},     {{"--frames", "99999999999"}, "--frames"},
       {{"--delay", "19"}, "--delay"},          {{"--delay", "655351"}, "--delay"},
       {{"--format", "jpeg"}, "--format"},      {{}, "--output"},

@@ -87,6 +87,7 @@ private:
 
 int Render(const TRenderOptions& o) {
   TViewer viewer(o.Width, o.Height);
+  viewer.SetPixelRatio(o.Scale);
   o.Perspective ? viewer.Image.UsePerspective() : viewer.Image.UseParallel();
   viewer.SelectSolid(o.SolidNo);
   TViewSettings& view = viewer.View;

@@ -36,6 +36,11 @@ window.
       --lon DEG        orbit plane angle of the first frame, 0 to 359
                        (default 60)
       --size WxH       picture size, 1 to 16384 a side (default 525x500)
+      --scale R        draw for a screen of R device pixels a pixel, 1 to 4,
+                       fractions allowed (default 1): the solid R times
+                       larger, lines R times wider rounded down to whole
+                       pixels, never below one; with --size at a window's
+                       device size, the picture the window shows there
       --frames N       consecutive frames, 1 to 14400 (default 1); a .gif
                        holds them all in one animation that loops forever;
                        with .png each frame is a file of its own, numbered
@@ -141,7 +146,7 @@ std::string Bad(const std::string& option, const std::string& want, const std::s
 // The options; Short is the one-letter form, if any.
 enum TOptionId {
   OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
-  OptLon, OptSize, OptFrames, OptDelay, OptHelp, OptVersion, OptionCount
+  OptLon, OptSize, OptScale, OptFrames, OptDelay, OptHelp, OptVersion, OptionCount
 };
 
 struct TOption {
@@ -156,7 +161,8 @@ constexpr TOption Options[] = {
     {OptOutline, "outline", 0, true},    {OptColor, "color", 0, true},      {OptFill, "fill", 0, true},
     {OptAxes, "axes", 0, false},         {OptPerspective, "perspective", 0, false},
     {OptLookAt, "look-at", 0, true},     {OptLat, "lat", 0, true},          {OptLon, "lon", 0, true},
-    {OptSize, "size", 0, true},          {OptFrames, "frames", 0, true},    {OptDelay, "delay", 0, true},
+    {OptSize, "size", 0, true},          {OptScale, "scale", 0, true},      {OptFrames, "frames", 0, true},
+    {OptDelay, "delay", 0, true},
     {OptHelp, "help", 'h', false},       {OptVersion, "version", 0, false},
 };
 
@@ -216,6 +222,9 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     if (wh.size() != 2 || !ParseInt(wh[0], 1, 16384, o.Width) || !ParseInt(wh[1], 1, 16384, o.Height))
       return Bad("--size", "WxH with sides from 1 to 16384", value(OptSize));
   }
+  if (has(OptScale) &&
+      !(ParseDouble(value(OptScale), o.Scale) && std::isfinite(o.Scale) && o.Scale >= 1.0 && o.Scale <= 4.0))
+    return Bad("--scale", "a number from 1 to 4", value(OptScale));
   if (has(OptFrames) && !ParseInt(value(OptFrames), 1, 14400, o.Frames))
     return Bad("--frames", "an integer from 1 to 14400", value(OptFrames));
   if (has(OptDelay) && !ParseInt(value(OptDelay), TGifWriter::MinDelayMs, TGifWriter::MaxDelayMs, o.DelayMs))

@@ -23,6 +23,7 @@ struct TRenderOptions {
   int Lon = 60;
   int Width = 525;
   int Height = 500;
+  double Scale = 1.0;  // device pixels a pixel of the design
   int Frames = 1;
   int DelayMs = 50;  // a GIF frame's delay, the viewer's start speed
   std::string Output;  // "-" is standard output

@@ -84,7 +84,9 @@ void TFormVorn::FormCreate() {
   SetTimerEnabled(true);
   BtnKaiten->setEnabled(false);
   BtnTeishi->setEnabled(true);
-  Viewer.Start(KivoImage1.Width(), KivoImage1.Height());  // the start zoom
+  // The start zoom, for the screen's pixels.
+  Viewer.SetPixelRatio(KivoImage1Host->devicePixelRatioF());
+  Viewer.Start(KivoImage1.Width(), KivoImage1.Height());
   View.OrbitLat = 0;
   View.OrbitLon = 60;
 }
@@ -152,7 +154,11 @@ void TFormVorn::BtnTeishiClick() {
 
 void TFormVorn::ButtonCloseClick() { close(); }
 
-void TFormVorn::KivoImage1Resize() { Viewer.Resize(KivoImage1.Width(), KivoImage1.Height()); }
+void TFormVorn::KivoImage1Resize() {
+  // The host has given the surface its size in the screen's pixels.
+  Viewer.SetPixelRatio(KivoImage1Host->PixelRatio());
+  Viewer.Resize(KivoImage1.Width(), KivoImage1.Height());
+}
 
 void TFormVorn::Timer1Timer() {
   // Ticks never overlap, and a frame that fails leaves the animation stopped.

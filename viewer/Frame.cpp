@@ -74,6 +74,11 @@ void PlaceCamera(TViewSettings& View, TKivoImage& Image) {
 void DrawSolid(TViewSettings& View, TKivoImage& Image) {
   Image.ClearImage(clBlack);
   PlaceCamera(View, Image);
+  // At a screen's device pixels the lines keep their look: the one-pixel
+  // lines (the axes, the dotted back faces) a device pixel's scale thick
+  // with their dots as long, the front faces' lines as wide.
+  Image.SetPenScale(Image.DevicePixels(1));
+  const std::int32_t frontPenWidth = Image.DevicePixels(FrontPenWidth);
   if (View.AxisOn) {
     // The pen mode is left as the last face set it.
     Image.SetPenColor('W');
@@ -99,7 +104,7 @@ void DrawSolid(TViewSettings& View, TKivoImage& Image) {
     const double D = (eye.X - at.X) * C.X + (eye.Y - at.Y) * C.Y + (eye.Z - at.Z) * C.Z;
 
     if (D >= 0) {
-      Image.SetPenWidth(FrontPenWidth);
+      Image.SetPenWidth(frontPenWidth);
       Image.SetPenStyle(TPenStyle::Solid);
       Image.SetPenMode(TPenMode::Copy);
       Image.SetPenColor(View.ColorNo);
@@ -149,7 +154,7 @@ void DrawSolid(TViewSettings& View, TKivoImage& Image) {
       // outline; the fill then stays near the face instead of flooding the
       // picture around it.
       Image.FillAtWorldWithin(TFillStyle::Surface, C.X, C.Y, C.Z, corners, static_cast<std::size_t>(n),
-                              FrontPenWidth);
+                              frontPenWidth);
     }
     f = RangeChecked<std::uint8_t>(f + n, 0, 255);
   }

@@ -7,6 +7,7 @@ TOrbitAnimation::TOrbitAnimation(TViewer& Viewer) {
   image.SetSize(Shown.Width(), Shown.Height());
   image.SetOrigin(Shown.Width() / 2, Shown.Height() / 2);
   image.SetDots(Shown.Dots());
+  image.SetPixelRatio(Shown.PixelRatio());
   image.SetZoom(Shown.Zoom().X, Shown.Zoom().Y);
   image.SetTurn(Shown.Turn());
   image.SetShift(Shown.Shift().X, Shown.Shift().Y);

@@ -13,7 +13,17 @@ void TViewer::Start(std::int32_t Width, std::int32_t Height) {
   Image.SetSize(Width, Height);
   Image.Paint();
   FZoomStep = 0;
-  Image.SetZoom(StartZoom, StartZoom);
+  ApplyZoom();
+}
+
+void TViewer::SetPixelRatio(double Ratio) {
+  Image.SetPixelRatio(Ratio);
+  ApplyZoom();
+}
+
+void TViewer::ApplyZoom() {
+  const double zoom = ZoomAt(FZoomStep) * Image.PixelRatio();
+  Image.SetZoom(zoom, zoom);
 }
 
 void TViewer::Tick() { StepOrbit(View, Image); }
@@ -31,7 +41,7 @@ void TViewer::ZoomBy(int Steps) {
       static_cast<int>(std::clamp<std::int64_t>(std::int64_t{FZoomStep} + Steps, MinZoomStep, MaxZoomStep));
   if (step == FZoomStep) return;
   FZoomStep = step;
-  Image.SetZoom(ZoomAt(step), ZoomAt(step));
+  ApplyZoom();
   Redraw();
 }
 

@@ -35,6 +35,13 @@ public:
   // window's first paint) and the start zoom. The settings stay.
   void Start(std::int32_t Width, std::int32_t Height);
 
+  // Draws for a screen of Ratio device pixels a pixel: the surface's size is
+  // in device pixels, the zoom Ratio times larger and the lines as wide as
+  // the design's in device pixels (TImageO::SetPixelRatio), so that the
+  // solid has the same size on every screen. Draws nothing; a ratio the
+  // surface refuses changes nothing.
+  void SetPixelRatio(double Ratio);
+
   // Selects solid 1..5 (TViewSettings::SelectSolid).
   void SelectSolid(int SolidNo) { View.SelectSolid(SolidNo); }
 
@@ -62,5 +69,8 @@ public:
   void Redraw();
 
 private:
+  // The surface's zoom for the zoom step and the pixel ratio.
+  void ApplyZoom();
+
   int FZoomStep = 0;
 };

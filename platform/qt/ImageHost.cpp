@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "CanvasImage.h"
 #include "HandlerGuard.h"
@@ -39,22 +40,44 @@ void TImageHost::ShowChanges(bool now) {
   TCanvas& canvas = FModel.Canvas();
   const TRect r = IntersectRect(canvas.TakeChangedRect(), canvas.ClipRect());
   if (r.IsEmpty()) return;
+  const QRect logical = LogicalRect(r);
   if (now)
-    repaint(r.Left, r.Top, r.Width(), r.Height());
+    repaint(logical);
   else
-    update(r.Left, r.Top, r.Width(), r.Height());
+    update(logical);
+}
+
+QRect TImageHost::LogicalRect(const TRect& r) const {
+  if (FRatio == 1.0) return {r.Left, r.Top, r.Width(), r.Height()};
+  const auto left = static_cast<int>(std::floor(r.Left / FRatio)), top = static_cast<int>(std::floor(r.Top / FRatio));
+  const auto right = static_cast<int>(std::ceil(r.Right / FRatio)), bottom = static_cast<int>(std::ceil(r.Bottom / FRatio));
+  return {left, top, right - left, bottom - top};
 }
 
 void TImageHost::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect want = event->rect();
-  const QImage shown = Shown();
-  const QRect picture = want & shown.rect();
-  if (!picture.isEmpty()) painter.drawImage(picture.topLeft(), shown, picture);
-  // Outside the bitmap the control shows its background.
-  if (picture != want) {
-    const QRegion rest = QRegion(want) - QRegion(shown.rect());
+  QImage shown = Shown();
+  if (FRatio == 1.0) {
+    const QRect picture = want & shown.rect();
+    if (!picture.isEmpty()) painter.drawImage(picture.topLeft(), shown, picture);
+    // Outside the bitmap the control shows its background.
+    if (picture != want) {
+      const QRegion rest = QRegion(want) - QRegion(shown.rect());
+      for (const QRect& r : rest) painter.fillRect(r, palette().window());
+    }
+  } else {
+    // A bitmap pixel a device pixel: the background first, where the bitmap
+    // may not reach, then the bitmap over it.
+    const QRect covered(0, 0, static_cast<int>(std::floor(shown.width() / FRatio)),
+                        static_cast<int>(std::floor(shown.height() / FRatio)));
+    const QRegion rest = QRegion(want) - QRegion(covered);
     for (const QRect& r : rest) painter.fillRect(r, palette().window());
+    if (!shown.isNull()) {
+      shown.setDevicePixelRatio(FRatio);
+      painter.setClipRect(want);
+      painter.drawImage(QPointF(0, 0), shown);
+    }
   }
   painter.end();
   try {
@@ -66,11 +89,29 @@ void TImageHost::paintEvent(QPaintEvent* event) {
 
 void TImageHost::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  TakeSize();
+}
+
+bool TImageHost::event(QEvent* event) {
+  // On a screen with another pixel ratio the same widget has another size
+  // in device pixels.
+  const bool screenChanged = event->type() == QEvent::ScreenChangeInternal;
+  const bool handled = QWidget::event(event);
+  if (screenChanged && devicePixelRatioF() != FRatio) TakeSize();
+  return handled;
+}
+
+void TImageHost::TakeSize() {
+  const double ratio = devicePixelRatioF();
+  const auto device = [ratio](int logical) {
+    return ratio == 1.0 ? logical : static_cast<int>(std::ceil(logical * ratio - 1e-9));
+  };
   try {
-    FModel.SetSize(width(), height());
+    FModel.SetSize(device(width()), device(height()));
   } catch (...) {
     HandleExceptionLater();
     return;
   }
+  FRatio = ratio;
   emit Resized();
 }

@@ -3,6 +3,10 @@
 // forwards size changes and calls the model's Paint after every paint. None
 // of the canvas rules live here. A size the bitmap cannot take is reported
 // through the error guard and leaves the last picture in place.
+//
+// On a screen of more than one device pixel a logical pixel (ratio r), the
+// model's size is the widget's in device pixels (rounded up, so that the
+// picture covers the widget) and each bitmap pixel is one device pixel.
 #pragma once
 
 #include <QImage>
@@ -18,6 +22,8 @@ public:
   ~TImageHost() override;
 
   TImage& Model() { return FModel; }
+  // Device pixels a logical pixel, as the model's size was last taken.
+  double PixelRatio() const { return FRatio; }
   // What the widget shows: the picture's pixels, without a copy (a null
   // image before there is a picture).
   QImage Shown();
@@ -38,20 +44,27 @@ public:
   };
 
 signals:
-  // The model has taken the widget's new size.
+  // The model has taken the widget's new size, or the size for a screen
+  // with another pixel ratio.
   void Resized();
 
 protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
 private:
+  // The model takes the widget's size in device pixels.
+  void TakeSize();
+  // A bitmap rectangle in the widget's logical pixels, rounded outwards.
+  QRect LogicalRect(const TRect& r) const;
   void CanvasChanged() override;
   // Repaints what changed since the last look: now (the end of a burst,
   // an animation frame), or from the event loop.
   void ShowChanges(bool now);
 
   TImage& FModel;
+  double FRatio = 1.0;
   bool FLookPending = false;  // a look from the event loop is on its way
   int FBursts = 0;
 };
