@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QScreen>
 #include <QThread>
 #include <cstdio>
@@ -64,10 +65,11 @@ void Click(const TWindow& w, int x, int y) {
   Xdotool({"click", "1"});
 }
 
-// The drawing area: everything right of the 186-pixel control panel.
-QImage Grab(const TWindow& w) {
+// The drawing area: everything right of the 186-pixel control panel (in
+// the screen's pixels, Ratio of them a pixel of the window's).
+QImage Grab(const TWindow& w, int Ratio = 1) {
   return QGuiApplication::primaryScreen()
-      ->grabWindow(0, w.X + 186, w.Y, w.Width - 186, w.Height)
+      ->grabWindow(0, w.X + 186 * Ratio, w.Y, w.Width - 186 * Ratio, w.Height)
       .toImage()
       .convertToFormat(QImage::Format_RGB32);
 }
@@ -77,10 +79,12 @@ void Save(const QImage& image, const char* name) {
 }
 
 // Finds the orbit angles whose headless frame of the solid, in the window's
-// other start settings, equals the shot exactly.
+// other start settings, equals the shot exactly (drawn for a screen of
+// Ratio device pixels a pixel).
 std::optional<std::pair<int, int>> MatchFrame(const QImage& shot, int solid, bool perspective,
-                                              std::initializer_list<int> lons) {
+                                              std::initializer_list<int> lons, double Ratio = 1.0) {
   TViewer viewer(shot.width(), shot.height());
+  viewer.SetPixelRatio(Ratio);
   TKivoImage& image = viewer.Image;
   TViewSettings& view = viewer.View;
   perspective ? image.UsePerspective() : image.UseParallel();
@@ -107,10 +111,12 @@ std::optional<std::pair<int, int>> MatchFrame(const QImage& shot, int solid, boo
   return std::nullopt;
 }
 
-// Starts the viewer on this run's display; its window once it shows.
-std::optional<TWindow> StartVorn(QProcess& vorn) {
+// Starts the viewer on this run's display, Qt scaling it by ScaleFactor
+// when given; its window once it shows.
+std::optional<TWindow> StartVorn(QProcess& vorn, const char* ScaleFactor = nullptr) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DISPLAY", XDisplay);
+  if (ScaleFactor != nullptr) env.insert("QT_SCALE_FACTOR", ScaleFactor);
   env.insert("QT_QPA_PLATFORM", "xcb");
   // Under the sanitizer build, leaks of the system's libraries are not ours.
   env.insert("LSAN_OPTIONS", "suppressions=" VORN_LSAN_SUPPRESSIONS);
@@ -237,6 +243,37 @@ TEST(RealWindow, DragTurnsTheSolid) {
   ASSERT_TRUE(vorn.waitForFinished(10000));
 }
 
+// On a screen of two device pixels a pixel, the drawing area holds the
+// picture vorn-render draws with --scale 2 at the area's size.
+TEST(RealWindow, TwiceTheDevicePixelsIsVornRenderAtScale2) {
+  QProcess vorn;
+  const std::optional<TWindow> found = StartVorn(vorn, "2");
+  ASSERT_TRUE(found) << "no Vorn window appeared";
+  const TWindow w = *found;
+  QThread::msleep(1000);
+  Click(w, 91 * 2, w.Height - 20 * 2);  // 停止
+  QThread::msleep(300);
+  const QImage shot = Grab(w, 2);
+  Save(shot, "e2e-scale-2.png");
+  const std::optional<std::pair<int, int>> at = MatchFrame(shot, Cube, false, {60, 63}, 2.0);
+  ASSERT_TRUE(at) << "the picture at ratio 2 is no cube frame";
+  ASSERT_GE(at->first, 3);
+
+  // The tick before, then this one, as the window drew them.
+  QTemporaryDir dir;
+  QProcess render;
+  render.start(QStringLiteral(VORN_RENDER_PATH),
+               {"--scale", "2", "--size", QStringLiteral("%1x%2").arg(shot.width()).arg(shot.height()), "--lat",
+                QString::number(at->first - 3), "--lon", QString::number(at->second), "--frames", "2", "-o",
+                dir.filePath(QStringLiteral("frame.png"))});
+  ASSERT_TRUE(render.waitForFinished(60000));
+  ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+  const QImage rendered = QImage(dir.filePath(QStringLiteral("frame-0002.png"))).convertToFormat(QImage::Format_RGB32);
+  EXPECT_TRUE(rendered == shot) << "the window's picture is not vorn-render's at --scale 2";
+  vorn.terminate();
+  ASSERT_TRUE(vorn.waitForFinished(10000));
+}
+
 }  // namespace
 
 // Starts Xvfb on the first free display from :90 before Qt connects to it.
@@ -247,7 +284,8 @@ int main(int argc, char** argv) {
     ++n;
   XDisplay = QStringLiteral(":%1").arg(n);
   QProcess xvfb;
-  xvfb.start(QStringLiteral("Xvfb"), {XDisplay, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+  // Room for the window at twice its pixels.
+  xvfb.start(QStringLiteral("Xvfb"), {XDisplay, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"});
   if (!xvfb.waitForStarted(10000)) {
     std::fprintf(stderr, "could not start Xvfb\n");
     return 1;
