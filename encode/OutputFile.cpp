@@ -21,12 +21,30 @@ constexpr std::size_t BufferSize = 64 * 1024;
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
 // What an existing target is, when it is not something a picture may replace.
-const char* KindOfNonRegular(mode_t mode) {
-  if (S_ISDIR(mode)) return "a directory";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISLNK(mode)) return "a symbolic link";
+TFileKind KindOfNonRegular(mode_t mode) {
+  if (S_ISDIR(mode)) return TFileKind::Directory;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return TFileKind::Device;
+  if (S_ISFIFO(mode)) return TFileKind::Fifo;
+  if (S_ISSOCK(mode)) return TFileKind::Socket;
+  if (S_ISLNK(mode)) return TFileKind::Link;
+  return TFileKind::Other;
+}
+
+const char* KindText(TFileKind kind) {
+  switch (kind) {
+    case TFileKind::Directory:
+      return "a directory";
+    case TFileKind::Device:
+      return "a device";
+    case TFileKind::Fifo:
+      return "a FIFO";
+    case TFileKind::Socket:
+      return "a socket";
+    case TFileKind::Link:
+      return "a symbolic link";
+    case TFileKind::Other:
+      break;
+  }
   return "something other than a file";
 }
 
@@ -59,7 +77,7 @@ std::string RandomTag() {
 
 TOutputFile::TOutputFile(const std::string& path)
     : FPath(path), FFinalPath(path), FBuffer(std::make_unique<unsigned char[]>(BufferSize)) {
-  if (path.empty()) throw EWriteError("cannot write '': no file name");
+  if (path.empty()) throw EWriteError("cannot write '': no file name", TWriteProblem::NoName, path);
   struct stat st {};
   bool exists = false;
   mode_t keepMode = 0;
@@ -69,12 +87,17 @@ TOutputFile::TOutputFile(const std::string& path)
       struct stat target {};
       if (stat(path.c_str(), &target) != 0) {
         const int error = errno;
-        throw EWriteError("cannot write " + QuotedForMessage(path) + ": a symbolic link whose target cannot be reached (" +
-                          SystemReason(error) + ")");
+        throw EWriteError("cannot write " + QuotedForMessage(path) +
+                              ": a symbolic link whose target cannot be reached (" + SystemReason(error) +
+                              ")",
+                          TWriteProblem::LinkUnreachable, path, error);
       }
-      if (!S_ISREG(target.st_mode))
+      if (!S_ISREG(target.st_mode)) {
+        const TFileKind kind = KindOfNonRegular(target.st_mode);
         throw EWriteError("cannot write " + QuotedForMessage(path) + ": a symbolic link to " +
-                          KindOfNonRegular(target.st_mode) + ", not to a regular file");
+                              KindText(kind) + ", not to a regular file",
+                          TWriteProblem::LinkToNonRegular, path, 0, kind);
+      }
       // Replace the file the link names and keep the link.
       char* resolved = realpath(path.c_str(), nullptr);
       if (resolved == nullptr) Fail(errno);
@@ -82,8 +105,10 @@ TOutputFile::TOutputFile(const std::string& path)
       std::free(resolved);
       st = target;
     } else if (!S_ISREG(st.st_mode)) {
-      throw EWriteError("cannot write " + QuotedForMessage(path) + ": it is " + KindOfNonRegular(st.st_mode) +
-                        ", not a regular file");
+      const TFileKind kind = KindOfNonRegular(st.st_mode);
+      throw EWriteError(
+          "cannot write " + QuotedForMessage(path) + ": it is " + KindText(kind) + ", not a regular file",
+          TWriteProblem::NotRegular, path, 0, kind);
     }
     keepMode = st.st_mode & 07777;
     if (access(FFinalPath.c_str(), W_OK) != 0) Fail(errno);
@@ -98,8 +123,10 @@ TOutputFile::TOutputFile(const std::string& path)
   for (int attempt = 0; attempt < 100 && FFd < 0; ++attempt) {
     const std::string temp = folder + "." + name + "." + RandomTag() + ".tmp";
     FFd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (FFd >= 0) FTempPath = temp;
-    else if (errno != EEXIST) Fail(errno);
+    if (FFd >= 0)
+      FTempPath = temp;
+    else if (errno != EEXIST)
+      Fail(errno);
   }
   if (FFd < 0) Fail(EEXIST);
   // A replaced picture keeps its permissions; a new one gets the umask's.
@@ -107,7 +134,10 @@ TOutputFile::TOutputFile(const std::string& path)
 }
 
 TOutputFile::TOutputFile(TStdout)
-    : FPath("-"), FFd(STDOUT_FILENO), FIsStdout(true), FBuffer(std::make_unique<unsigned char[]>(BufferSize)) {}
+    : FPath("-"),
+      FFd(STDOUT_FILENO),
+      FIsStdout(true),
+      FBuffer(std::make_unique<unsigned char[]>(BufferSize)) {}
 
 void TOutputFile::SetInterruptCheck(bool (*interrupted)()) { GInterrupted = interrupted; }
 
@@ -121,8 +151,12 @@ std::string TOutputFile::Target() const {
   return FIsStdout ? std::string("to standard output") : QuotedForMessage(FPath);
 }
 
+std::string TOutputFile::TargetName() const { return FIsStdout ? std::string() : FPath; }
+
 void TOutputFile::Write(const void* data, std::size_t size) {
-  if (FDone) throw EWriteError("cannot write " + Target() + ": the file is already closed");
+  if (FDone)
+    throw EWriteError("cannot write " + Target() + ": the file is already closed", TWriteProblem::Closed,
+                      TargetName());
   const auto* bytes = static_cast<const unsigned char*>(data);
   while (size > 0) {
     if (FBuffered == BufferSize) FlushBuffer();
@@ -157,7 +191,9 @@ void TOutputFile::FlushBuffer() {
 }
 
 void TOutputFile::Commit() {
-  if (FDone) throw EWriteError("cannot write " + Target() + ": the file is already closed");
+  if (FDone)
+    throw EWriteError("cannot write " + Target() + ": the file is already closed", TWriteProblem::Closed,
+                      TargetName());
   FlushBuffer();
   if (FIsStdout) {
     FDone = true;
@@ -172,8 +208,9 @@ void TOutputFile::Commit() {
   struct stat st {};
   if (lstat(FFinalPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     Abort();
-    throw EWriteError("cannot write " + Target() + ": it is now " + KindOfNonRegular(st.st_mode) +
-                      ", not a regular file");
+    const TFileKind kind = KindOfNonRegular(st.st_mode);
+    throw EWriteError("cannot write " + Target() + ": it is now " + KindText(kind) + ", not a regular file",
+                      TWriteProblem::NowNotRegular, TargetName(), 0, kind);
   }
   if (rename(FTempPath.c_str(), FFinalPath.c_str()) != 0) Fail(errno);
   FTempPath.clear();
@@ -190,5 +227,6 @@ void TOutputFile::Abort() noexcept {
 
 void TOutputFile::Fail(int error) {
   Abort();
-  throw EWriteError("cannot write " + Target() + ": " + SystemReason(error));
+  throw EWriteError("cannot write " + Target() + ": " + SystemReason(error), TWriteProblem::System,
+                    TargetName(), error);
 }

@@ -46,8 +46,9 @@ private:
   struct TStdout {};
   explicit TOutputFile(TStdout);
   void FlushBuffer();
-  // The target as messages name it.
+  // The target as messages name it, and as the error gives it.
   std::string Target() const;
+  std::string TargetName() const;
   // Throws EWriteError for the target with the reason of errno `error`.
   [[noreturn]] void Fail(int error);
 

@@ -155,5 +155,125 @@
         <source>＋</source>
         <translation>＋</translation>
     </message>
+    <message>
+        <source>ディスクに空きがありません</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>ディスクの割り当てを使い切りました</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>書き込む権限がありません</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>そのフォルダはありません</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>途中の名前がフォルダではありません</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>フォルダです</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>入出力エラーです</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>フォルダ</source>
+        <translation>a directory</translation>
+    </message>
+    <message>
+        <source>デバイス</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>FIFO</source>
+        <translation>a FIFO</translation>
+    </message>
+    <message>
+        <source>ソケット</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>シンボリックリンク</source>
+        <translation>a symbolic link</translation>
+    </message>
+    <message>
+        <source>ファイルではないもの</source>
+        <translation>something other than a file</translation>
+    </message>
+    <message>
+        <source>「%1」に書き込めません: %2</source>
+        <translation>cannot write '%1': %2</translation>
+    </message>
+    <message>
+        <source>名前のないファイルには書き込めません</source>
+        <translation>cannot write '': no file name</translation>
+    </message>
+    <message>
+        <source>「%1」に書き込めません: 通常のファイルではなく、%2です</source>
+        <translation>cannot write '%1': it is %2, not a regular file</translation>
+    </message>
+    <message>
+        <source>「%1」に書き込めません: 書いている間に%2に変わりました</source>
+        <translation>cannot write '%1': it is now %2, not a regular file</translation>
+    </message>
+    <message>
+        <source>「%1」に書き込めません: シンボリックリンクの先に届きません (%2)</source>
+        <translation>cannot write '%1': a symbolic link whose target cannot be reached (%2)</translation>
+    </message>
+    <message>
+        <source>「%1」に書き込めません: 通常のファイルではなく、%2へのシンボリックリンクです</source>
+        <translation>cannot write '%1': a symbolic link to %2, not to a regular file</translation>
+    </message>
+    <message>
+        <source>「%1」に書き込めません: もう閉じています</source>
+        <translation>cannot write '%1': the file is already closed</translation>
+    </message>
+    <message>
+        <source>範囲チェックエラー</source>
+        <translation>Range check error</translation>
+    </message>
+    <message>
+        <source>整数オーバーフロー</source>
+        <translation>Integer overflow</translation>
+    </message>
+    <message>
+        <source>浮動小数点数の無効な演算</source>
+        <translation>Invalid floating point operation</translation>
+    </message>
+    <message>
+        <source>浮動小数点数のオーバーフロー</source>
+        <translation>Floating point overflow</translation>
+    </message>
+    <message>
+        <source>浮動小数点数のゼロ除算</source>
+        <translation>Floating point division by zero</translation>
+    </message>
+    <message>
+        <source>メモリが足りません</source>
+        <translation>Out of memory</translation>
+    </message>
+    <message>
+        <source>不明な例外</source>
+        <translation>Unknown exception</translation>
+    </message>
 </context>
 </TS>

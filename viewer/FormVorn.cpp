@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "CheckListBox.h"
+#include "ErrorWords.h"
 #include "FloatFormat.h"
 #include "HandControl.h"
 #include "HandlerGuard.h"
@@ -21,6 +22,8 @@ TFormVorn* FormVorn = nullptr;
 
 TFormVorn::TFormVorn(QWidget* Parent) : QWidget(Parent) {
   FormVorn = this;
+  // The error box speaks the window's language.
+  SetExceptionWords(ErrorWords);
   CreateControls();
   SetTabOrder();
   ConnectHandlers();

@@ -10,9 +10,15 @@ enum class TLanguage { Japanese, English };
 // A language by its code, "ja" or "en" (any case).
 std::optional<TLanguage> LanguageOfCode(const QString& Code);
 
-// Puts the language in force for every text made from now on (a
-// QApplication must exist). False when its translation could not be loaded.
+// Puts the language in force for every text made from now on, Qt's own
+// (its dialogs and buttons) included, as far as Qt's translations are
+// installed (a QApplication must exist). False when the program's English
+// texts could not be loaded.
 bool UseLanguage(TLanguage Language);
+
+// Whether Qt's own texts are Japanese, after UseLanguage(Japanese): false
+// when Qt's Japanese translations are not installed.
+bool QtSpeaksJapanese();
 
 // The captions, menu texts and messages, written in Japanese in the code:
 // TTexts::tr gives one in the language in force. Every text is in the one

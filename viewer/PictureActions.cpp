@@ -56,13 +56,16 @@ QAction* TPictureActions::AddAction(const QString& Text, const QKeySequence& Key
 QString TPictureActions::AskFileName(const QString& Title, const QString& Filters) {
   QString filter;
   QString path = QFileDialog::getSaveFileName(&FShell.Window, Title, QString(), Filters, &filter);
-  if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+  // A name with a picture's suffix is taken as it is; any other (none, or
+  // one like "cube.v2") gets the chosen type's.
+  if (path.isEmpty() || FormatOfName(FileSystemName(path))) return path;
   path += filter.contains(QLatin1String("*.gif")) ? QLatin1String(".gif") : QLatin1String(".png");
-  // The dialog asked about replacing the name as typed, not this one.
+  // The dialog asked about replacing the name as typed, not this one; as
+  // the dialog's own question, this one keeps the old file unless told.
   if (QFileInfo::exists(path) &&
       QMessageBox::question(&FShell.Window, Title,
-                            TTexts::tr("%1 はすでにあります。置き換えますか?").arg(QFileInfo(path).fileName())) !=
-          QMessageBox::Yes)
+                            TTexts::tr("%1 はすでにあります。置き換えますか?").arg(QFileInfo(path).fileName()),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
     return {};
   return path;
 }

@@ -98,6 +98,13 @@ void WarnWithoutJapaneseFont() {
              stderr);
 }
 
+void WarnWithoutQtJapanese() {
+  if (QtSpeaksJapanese()) return;
+  std::fputs("vorn: warning: Qt's Japanese translations are not installed, so its dialogs and buttons will "
+             "speak English; install Debian's qt6-translations-l10n\n",
+             stderr);
+}
+
 }  // namespace
 
 int RunViewer(int argc, char* argv[]) {
@@ -153,7 +160,10 @@ int RunViewer(int argc, char* argv[]) {
     std::fputs("vorn: the English captions could not be loaded\n", stderr);
     return 1;
   }
-  if (*language == TLanguage::Japanese) WarnWithoutJapaneseFont();
+  if (*language == TLanguage::Japanese) {
+    WarnWithoutJapaneseFont();
+    WarnWithoutQtJapanese();
+  }
 
   // The timer of the fastest speeds wakes on time.
   UsePreciseTimerSlack();

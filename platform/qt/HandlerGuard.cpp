@@ -11,8 +11,12 @@ const char* const ErrorBoxTitle = "Vorn";
 
 namespace {
 
-// The text of the exception being handled, as the run time words it.
+TExceptionWords GWords = nullptr;
+
+// The text of the exception being handled, as the program or else the run
+// time words it.
 QString CurrentExceptionText() {
+  if (GWords != nullptr) return GWords();
   try {
     throw;
   } catch (const std::bad_alloc&) {
@@ -25,6 +29,8 @@ QString CurrentExceptionText() {
 }
 
 }  // namespace
+
+void SetExceptionWords(TExceptionWords Words) { GWords = Words; }
 
 void ShowErrorBox(const QString& Text) {
   QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ErrorBoxTitle), Text, QMessageBox::Ok,

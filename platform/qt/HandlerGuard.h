@@ -13,6 +13,12 @@ class QString;
 // The title of every error box.
 extern const char* const ErrorBoxTitle;
 
+// How the error box words the exception being handled (called inside a
+// catch block): by default the exception's own text. A program sets its own
+// to word the errors it knows in its language; nullptr restores the default.
+using TExceptionWords = QString (*)();
+void SetExceptionWords(TExceptionWords Words);
+
 // Shows Text as an error in a modal message box and returns when it closes.
 void ShowErrorBox(const QString& Text);
 

@@ -58,10 +58,10 @@ void TErrorBoxTest::cleanup() { FForm.reset(); }
 void TErrorBoxTest::guardShowsTheText_data() {
   QTest::addColumn<int>("kind");
   QTest::addColumn<QString>("text");
-  QTest::newRow("range check") << 0 << "Range check error";
+  QTest::newRow("range check") << 0 << "範囲チェックエラー";
   QTest::newRow("any std::exception") << 1 << "Drawing failed";
-  QTest::newRow("not an exception class") << 2 << "Unknown exception";
-  QTest::newRow("no memory") << 3 << "Out of memory";
+  QTest::newRow("not an exception class") << 2 << "不明な例外";
+  QTest::newRow("no memory") << 3 << "メモリが足りません";
 }
 
 void TErrorBoxTest::guardShowsTheText() {
@@ -84,7 +84,7 @@ void TErrorBoxTest::failingHandlerEndsAndTheWindowGoesOn() {
   TBoxCatcher catcher;
   ToggleMark(f.ClbKatachi, 1, true);
   QCOMPARE(catcher.Count, 1);
-  QCOMPARE(catcher.Text, QStringLiteral("Range check error"));
+  QCOMPARE(catcher.Text, QStringLiteral("範囲チェックエラー"));
   QCOMPARE(catcher.Icon, QMessageBox::Critical);
   QCOMPARE(f.View.ShapeModes, TShapeModes{TShapeMode::Regular});
   // The window still answers.
@@ -100,7 +100,7 @@ void TErrorBoxTest::failingTickLeavesTheAnimationStopped() {
   f.View.SolidNo = 0;
   TBoxCatcher catcher;
   QTRY_COMPARE_WITH_TIMEOUT(catcher.Count, 1, 10000);
-  QCOMPARE(catcher.Text, QStringLiteral("Range check error"));
+  QCOMPARE(catcher.Text, QStringLiteral("範囲チェックエラー"));
   QCOMPARE(catcher.Icon, QMessageBox::Critical);
   QVERIFY(!f.Timer1->isActive());
   QVERIFY(!f.BtnKaiten->isEnabled());

@@ -119,9 +119,9 @@ void TPictureActionsTest::cancelledAnimationLeavesNothing() {
 void TPictureActionsTest::failedWriteShowsTheErrorAndLosesNothing_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("says");
-  QTest::newRow("a FIFO") << "fifo.png" << "not a regular file";
-  QTest::newRow("a folder") << "folder.png" << "not a regular file";
-  QTest::newRow("no such folder") << "missing/picture.png" << "No such file or directory";
+  QTest::newRow("a FIFO") << "fifo.png" << "通常のファイルではなく、FIFOです";
+  QTest::newRow("a folder") << "folder.png" << "通常のファイルではなく、フォルダです";
+  QTest::newRow("no such folder") << "missing/picture.png" << "そのフォルダはありません";
   QTest::newRow("another suffix") << "picture.jpg" << ".png";
 }
 
@@ -141,31 +141,39 @@ void TPictureActionsTest::failedWriteShowsTheErrorAndLosesNothing() {
 }
 
 void TPictureActionsTest::aNameWithoutSuffixAsksBeforeReplacing_data() {
+  QTest::addColumn<QString>("typed");
   QTest::addColumn<bool>("replace");
-  QTest::newRow("kept") << false;
-  QTest::newRow("replaced") << true;
+  QTest::newRow("no suffix, kept") << "shot" << false;
+  QTest::newRow("no suffix, replaced") << "shot" << true;
+  QTest::newRow("another suffix, kept") << "shot.v2" << false;
+  QTest::newRow("another suffix, replaced") << "shot.v2" << true;
 }
 
-// "shot" typed in the dialog saves as shot.png; the dialog only knew the
-// name as typed, so replacing an existing shot.png is asked here.
+// "shot" typed in the dialog saves as shot.png, "shot.v2" as shot.v2.png;
+// the dialog only knew the name as typed, so replacing an existing file of
+// the new name is asked here, keeping it unless told.
 void TPictureActionsTest::aNameWithoutSuffixAsksBeforeReplacing() {
+  QFETCH(QString, typed);
   QFETCH(bool, replace);
-  const QString path = FDir->filePath("shot.png");
+  const QString name = typed + ".png";
+  const QString path = FDir->filePath(name);
   {
     QFile old(path);
     QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
   }
   QString asked;
+  QMessageBox::StandardButton offered = QMessageBox::NoButton;
   QTimer user;
   connect(&user, &QTimer::timeout, [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (!w->isVisible()) continue;
       if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
         dialog->setDirectory(FDir->path());
-        dialog->selectFile(QStringLiteral("shot"));
+        dialog->selectFile(typed);
         QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
       } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
         asked = box->text();
+        offered = box->standardButton(box->defaultButton());
         box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
       }
     }
@@ -173,7 +181,8 @@ void TPictureActionsTest::aNameWithoutSuffixAsksBeforeReplacing() {
   user.start(5);
   FForm->Pictures->SaveAction->trigger();
   user.stop();
-  QVERIFY2(asked.contains(QStringLiteral("shot.png")), qPrintable(asked));
+  QVERIFY2(asked.contains(name), qPrintable(asked));
+  QCOMPARE(offered, QMessageBox::No);
   if (replace) {
     QCOMPARE(Read(path), ToImage(FForm->KivoImage1.Canvas()));
   } else {
@@ -181,7 +190,7 @@ void TPictureActionsTest::aNameWithoutSuffixAsksBeforeReplacing() {
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("old"));
   }
-  QCOMPARE(QDir(FDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"shot.png"});
+  QCOMPARE(QDir(FDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 QTEST_MAIN(TPictureActionsTest)

@@ -109,7 +109,7 @@ void TWindowEdgesTest::pictureThatCannotGrowKeepsTheOldOne() {
   QCOMPARE(QSize(f.KivoImage1.Canvas().Width(), f.KivoImage1.Canvas().Height()), picture);
   QTRY_COMPARE(catcher.Count, 1);
   QCOMPARE(catcher.Title, QStringLiteral("Vorn"));
-  QCOMPARE(catcher.Text, QStringLiteral("Out of memory"));
+  QCOMPARE(catcher.Text, QStringLiteral("メモリが足りません"));
   QCOMPARE(f.KivoImage1Host->grab(QRect(QPoint(0, 0), picture)).toImage().convertToFormat(QImage::Format_RGB32),
            before);
   // The program goes on: a size that can be had draws again, and the

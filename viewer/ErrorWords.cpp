@@ -1,0 +1,92 @@
+#include "ErrorWords.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <new>
+
+#include "ByteSink.h"
+#include "Language.h"
+#include "RunErrors.h"
+
+namespace {
+
+// The system's reason, in the program's language for the causes a user
+// meets when saving a picture, in the system's own words otherwise.
+QString SystemReason(int Error) {
+  switch (Error) {
+    case ENOSPC: return TTexts::tr("ディスクに空きがありません");
+    case EFBIG: return TTexts::tr("ファイルが大きすぎます");
+    case EDQUOT: return TTexts::tr("ディスクの割り当てを使い切りました");
+    case EACCES:
+    case EPERM: return TTexts::tr("書き込む権限がありません");
+    case EROFS: return TTexts::tr("読み取り専用のファイルシステムです");
+    case ENOENT: return TTexts::tr("そのフォルダはありません");
+    case ENOTDIR: return TTexts::tr("途中の名前がフォルダではありません");
+    case EISDIR: return TTexts::tr("フォルダです");
+    case ENAMETOOLONG: return TTexts::tr("名前が長すぎます");
+    case EIO: return TTexts::tr("入出力エラーです");
+    default: return QString::fromLocal8Bit(std::strerror(Error));
+  }
+}
+
+QString KindWords(TFileKind Kind) {
+  switch (Kind) {
+    case TFileKind::Directory: return TTexts::tr("フォルダ");
+    case TFileKind::Device: return TTexts::tr("デバイス");
+    case TFileKind::Fifo: return TTexts::tr("FIFO");
+    case TFileKind::Socket: return TTexts::tr("ソケット");
+    case TFileKind::Link: return TTexts::tr("シンボリックリンク");
+    case TFileKind::Other: break;
+  }
+  return TTexts::tr("ファイルではないもの");
+}
+
+}  // namespace
+
+QString WriteErrorWords(const EWriteError& Error) {
+  const QString name = QFile::decodeName(Error.Target().c_str());
+  switch (Error.Problem()) {
+    case TWriteProblem::System:
+      return TTexts::tr("「%1」に書き込めません: %2").arg(name, SystemReason(Error.Error()));
+    case TWriteProblem::NoName: return TTexts::tr("名前のないファイルには書き込めません");
+    case TWriteProblem::NotRegular:
+      return TTexts::tr("「%1」に書き込めません: 通常のファイルではなく、%2です").arg(name, KindWords(Error.Kind()));
+    case TWriteProblem::NowNotRegular:
+      return TTexts::tr("「%1」に書き込めません: 書いている間に%2に変わりました").arg(name, KindWords(Error.Kind()));
+    case TWriteProblem::LinkUnreachable:
+      return TTexts::tr("「%1」に書き込めません: シンボリックリンクの先に届きません (%2)")
+          .arg(name, SystemReason(Error.Error()));
+    case TWriteProblem::LinkToNonRegular:
+      return TTexts::tr("「%1」に書き込めません: 通常のファイルではなく、%2へのシンボリックリンクです")
+          .arg(name, KindWords(Error.Kind()));
+    case TWriteProblem::Closed: return TTexts::tr("「%1」に書き込めません: もう閉じています").arg(name);
+    case TWriteProblem::Other: break;
+  }
+  return QString::fromUtf8(Error.what());
+}
+
+QString ErrorWords() {
+  try {
+    throw;
+  } catch (const EWriteError& e) {
+    return WriteErrorWords(e);
+  } catch (const ERangeError&) {
+    return TTexts::tr("範囲チェックエラー");
+  } catch (const EIntOverflow&) {
+    return TTexts::tr("整数オーバーフロー");
+  } catch (const EInvalidOp&) {
+    return TTexts::tr("浮動小数点数の無効な演算");
+  } catch (const EOverflow&) {
+    return TTexts::tr("浮動小数点数のオーバーフロー");
+  } catch (const EZeroDivide&) {
+    return TTexts::tr("浮動小数点数のゼロ除算");
+  } catch (const std::bad_alloc&) {
+    return TTexts::tr("メモリが足りません");
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return TTexts::tr("不明な例外");
+  }
+}
