@@ -87,24 +87,30 @@ TEST(ViewerStart, AWindowSystemThatFailsSaysWhy) {
   EXPECT_TRUE(r.Err.endsWith("vorn: cannot start the window system (the reason is above)\n")) << r.Err.toStdString();
 }
 
+// The same with a display and without one: a wrong command line is told
+// before anything looks for a display.
 TEST(ViewerStart, UnknownArgumentsAreOneLineErrors) {
   QTemporaryDir home;
-  const QProcessEnvironment offscreen = Environment(home, "offscreen");
   const struct {
     QStringList Args;
     const char* Error;
   } cases[] = {
       {{"--bogus"}, "vorn: unknown option '--bogus' (see --help)\n"},
       {{"-style", "fusion", "picture.png"}, "vorn: unexpected argument 'picture.png' (see --help)\n"},
+      {{"--platform=offscreen", "-reverse", "x"}, "vorn: unexpected argument 'x' (see --help)\n"},
+      {{"-platform"}, "vorn: '-platform' needs a value (see --help)\n"},
       {{"--lang", "fr"}, "vorn: unknown language 'fr': ja or en (see --help)\n"},
       {{"--lang"}, "vorn: --lang needs a language, ja or en (see --help)\n"},
+      {{"--lang="}, "vorn: --lang needs a language, ja or en (see --help)\n"},
       {{"--lang=en", "--lang", "ja"}, "vorn: --lang given twice (see --help)\n"},
+      {{"--bo\x1b[2Jgus"}, "vorn: unknown option '--bo\\x1B[2Jgus' (see --help)\n"},
   };
-  for (const auto& c : cases) {
-    const TRun r = RunVorn(c.Args, offscreen);
-    EXPECT_EQ(r.Status, 2) << c.Error;
-    EXPECT_EQ(r.Err, c.Error);
-  }
+  for (const char* platform : {"offscreen", static_cast<const char*>(nullptr)})
+    for (const auto& c : cases) {
+      const TRun r = RunVorn(c.Args, Environment(home, platform));
+      EXPECT_EQ(r.Status, 2) << c.Error << (platform ? " offscreen" : " no display");
+      EXPECT_EQ(r.Err, c.Error) << (platform ? " offscreen" : " no display");
+    }
 }
 
 // In English the captions need no Japanese font, so none is asked for; a

@@ -221,31 +221,31 @@
     </message>
     <message>
         <source>「%1」に書き込めません: %2</source>
-        <translation>cannot write '%1': %2</translation>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>名前のないファイルには書き込めません</source>
-        <translation>cannot write '': no file name</translation>
+        <translation>cannot write &apos;&apos;: no file name</translation>
     </message>
     <message>
         <source>「%1」に書き込めません: 通常のファイルではなく、%2です</source>
-        <translation>cannot write '%1': it is %2, not a regular file</translation>
+        <translation>cannot write &apos;%1&apos;: it is %2, not a regular file</translation>
     </message>
     <message>
         <source>「%1」に書き込めません: 書いている間に%2に変わりました</source>
-        <translation>cannot write '%1': it is now %2, not a regular file</translation>
+        <translation>cannot write &apos;%1&apos;: it is now %2, not a regular file</translation>
     </message>
     <message>
         <source>「%1」に書き込めません: シンボリックリンクの先に届きません (%2)</source>
-        <translation>cannot write '%1': a symbolic link whose target cannot be reached (%2)</translation>
+        <translation>cannot write &apos;%1&apos;: a symbolic link whose target cannot be reached (%2)</translation>
     </message>
     <message>
         <source>「%1」に書き込めません: 通常のファイルではなく、%2へのシンボリックリンクです</source>
-        <translation>cannot write '%1': a symbolic link to %2, not to a regular file</translation>
+        <translation>cannot write &apos;%1&apos;: a symbolic link to %2, not to a regular file</translation>
     </message>
     <message>
         <source>「%1」に書き込めません: もう閉じています</source>
-        <translation>cannot write '%1': the file is already closed</translation>
+        <translation>cannot write &apos;%1&apos;: the file is already closed</translation>
     </message>
     <message>
         <source>範囲チェックエラー</source>
@@ -274,6 +274,242 @@
     <message>
         <source>不明な例外</source>
         <translation>Unknown exception</translation>
+    </message>
+    <message>
+        <source>表示する正多面体を選びます</source>
+        <translation>The regular solid shown</translation>
+    </message>
+    <message>
+        <source>描く立体を選びます: 正多面体、その角を切り落とした立体、その辺の中点を結んだ立体</source>
+        <translation>The outlines drawn: the regular solid, the solid with its corners cut off, the solid of its edges' midpoints</translation>
+    </message>
+    <message>
+        <source>線の色を選びます</source>
+        <translation>The colour of the lines</translation>
+    </message>
+    <message>
+        <source>表向きの面の模様を選びます: なし、斜めの格子、縦横の格子</source>
+        <translation>The hatch of the front faces: none, diagonal cross, cross</translation>
+    </message>
+    <message>
+        <source>座標軸を描くかどうかを選びます</source>
+        <translation>Whether the axes are drawn</translation>
+    </message>
+    <message>
+        <source>投影のしかたを選びます: 平行投影か透視投影か</source>
+        <translation>The projection: parallel or perspective</translation>
+    </message>
+    <message>
+        <source>見る点の座標 X, Y, Z を選びます (-1.00 から 1.00)</source>
+        <translation>The point looked at, X, Y and Z (-1.00 to 1.00)</translation>
+    </message>
+    <message>
+        <source>回る速さを選びます: 左ほど速く、右ほど遅く</source>
+        <translation>The speed: faster to the left, slower to the right</translation>
+    </message>
+    <message>
+        <source>回転を始める、止める、プログラムを終える</source>
+        <translation>Rotate, stop, or end the program</translation>
+    </message>
+    <message>
+        <source>パネル</source>
+        <translation>The panel</translation>
+    </message>
+    <message>
+        <source>４面体 … 20面体</source>
+        <translation>4 faces … 20 faces</translation>
+    </message>
+    <message>
+        <source>表示する正多面体を選びます。</source>
+        <translation>The regular solid shown.</translation>
+    </message>
+    <message>
+        <source>正多面体、準正多面体</source>
+        <translation>Regular, Truncated, Midpoints joined</translation>
+    </message>
+    <message>
+        <source>描く立体に印を付けます: 正多面体、その角を切り落とした立体（切頭）、その辺の中点を結んだ立体（中点連結）。印がひとつもないときは正多面体を描きます。</source>
+        <translation>Mark the outlines to draw: the regular solid, the solid with its corners cut off (truncated), the solid of its edges' midpoints (midpoints joined). With no mark the regular solid is drawn.</translation>
+    </message>
+    <message>
+        <source>赤 … 水</source>
+        <translation>Red … Cyan</translation>
+    </message>
+    <message>
+        <source>線の色を選びます。</source>
+        <translation>The colour of the lines.</translation>
+    </message>
+    <message>
+        <source>□ × ＋</source>
+        <translation>□ × ＋</translation>
+    </message>
+    <message>
+        <source>表向きの面の模様を選びます: なし、斜めの格子、縦横の格子。</source>
+        <translation>The hatch of the front faces: none, diagonal cross, cross.</translation>
+    </message>
+    <message>
+        <source>座標軸を描きます。</source>
+        <translation>Draws the axes.</translation>
+    </message>
+    <message>
+        <source>平行投影、透視投影</source>
+        <translation>Parallel, Perspective</translation>
+    </message>
+    <message>
+        <source>投影のしかたを選びます。</source>
+        <translation>The projection.</translation>
+    </message>
+    <message>
+        <source>視点</source>
+        <translation>Look</translation>
+    </message>
+    <message>
+        <source>見る点の X, Y, Z を -1.00 から 1.00 まで選びます: 矢印、上下の矢印キー（0.01 ずつ）、PageUp と PageDown（0.10 ずつ）、マウスのホイール。</source>
+        <translation>The point looked at, X, Y and Z from -1.00 to 1.00: the arrows, the Up and Down keys (0.01 a step), PageUp and PageDown (0.10 a step), the mouse wheel.</translation>
+    </message>
+    <message>
+        <source>早 … 遅</source>
+        <translation>Fast … Slow</translation>
+    </message>
+    <message>
+        <source>回る速さを選びます。</source>
+        <translation>The speed of the turning.</translation>
+    </message>
+    <message>
+        <source>回転、停止、終了</source>
+        <translation>Rotate, Stop, Exit</translation>
+    </message>
+    <message>
+        <source>回り始める、止まる、プログラムを終えます。</source>
+        <translation>Start turning, stop, end the program.</translation>
+    </message>
+    <message>
+        <source>マウスとキー</source>
+        <translation>Mouse and keys</translation>
+    </message>
+    <message>
+        <source>絵の上で左ボタンでドラッグ</source>
+        <translation>Drag on the picture with the left button</translation>
+    </message>
+    <message>
+        <source>立体を回します: 左右は軌道に沿って、上下は軌道の面を、6 ピクセルで 3°。</source>
+        <translation>Turns the solid: left and right along the orbit, up and down the orbit's plane, 3° for every 6 pixels.</translation>
+    </message>
+    <message>
+        <source>絵の上でホイール</source>
+        <translation>Mouse wheel on the picture</translation>
+    </message>
+    <message>
+        <source>絵の中心を軸に拡大・縮小します（始めの 1/4 から 8 倍まで）。</source>
+        <translation>Zooms about the picture's centre (from a quarter to eight times the start).</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>始めの大きさに戻します。</source>
+        <translation>Back to the start zoom.</translation>
+    </message>
+    <message>
+        <source>→、←</source>
+        <translation>Right, Left</translation>
+    </message>
+    <message>
+        <source>止まっているとき、絵かボタンにフォーカスがあれば、次と前のコマを描きます。</source>
+        <translation>While stopped, with the focus on the picture or a button: the next and the previous tick.</translation>
+    </message>
+    <message>
+        <source>F11、Esc</source>
+        <translation>F11, Esc</translation>
+    </message>
+    <message>
+        <source>全画面表示を切り替えます。Esc は全画面表示を終えます。</source>
+        <translation>Full screen on and off; Esc leaves full screen.</translation>
+    </message>
+    <message>
+        <source>絵の上で右クリック</source>
+        <translation>Right click on the picture</translation>
+    </message>
+    <message>
+        <source>絵のメニューを開きます。</source>
+        <translation>Opens the picture menu.</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>画像を保存します（PNG か GIF）。</source>
+        <translation>Saves the picture (PNG or GIF).</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>画像をクリップボードにコピーします。</source>
+        <translation>Copies the picture to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>軌道の次の一周をアニメーション GIF に保存します。</source>
+        <translation>Saves the next circle of the orbit as an animated GIF.</translation>
+    </message>
+    <message>
+        <source>表示を元に戻す</source>
+        <translation>Reset View</translation>
+    </message>
+    <message>
+        <source>大きさと見る点を始めの状態に戻します（絵のメニュー）。</source>
+        <translation>Returns the zoom and the point looked at to the start (picture menu).</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>このヘルプを開きます。</source>
+        <translation>Opens this help.</translation>
+    </message>
+    <message>
+        <source>Tab、Space、Enter</source>
+        <translation>Tab, Space, Enter</translation>
+    </message>
+    <message>
+        <source>Tab で次のコントロールへ。Space と Enter はフォーカスのあるボタンを押します。</source>
+        <translation>Tab moves to the next control; Space and Enter press the focused button.</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About Vorn</translation>
+    </message>
+    <message>
+        <source>Vorn のヘルプ</source>
+        <translation>Vorn Help</translation>
+    </message>
+    <message>
+        <source>Vorn について</source>
+        <translation>About Vorn</translation>
+    </message>
+    <message>
+        <source>Vorn %1
+
+五つの正多面体が空間で回るようすを描きます。
+
+MIT ライセンスで配布しています。</source>
+        <translation>Vorn %1
+
+Shows the five regular solids turning in space.
+
+Distributed under the MIT License.</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include "RadioGroup.h"
 #include "RunErrors.h"
 #include "UpDown.h"
+#include "ViewMenu.h"
 
 TFormVorn* FormVorn = nullptr;
 
@@ -29,6 +30,7 @@ TFormVorn::TFormVorn(QWidget* Parent) : QWidget(Parent) {
   ConnectHandlers();
   Hand = new THandControl(Shell());
   Pictures = new TPictureActions(Shell());
+  ViewMenu = new TViewMenu(Shell(), {UpdObjectX, UpdObjectY, UpdObjectZ});
   Guarded(this, &TFormVorn::FormCreate)();
 }
 
@@ -61,7 +63,7 @@ void TFormVorn::ConnectHandlers() {
 
 TViewerShell TFormVorn::Shell() {
   return {*this, *KivoImage1Host, Viewer, [this] { return Timer1->isActive(); },
-          [this] { return Timer1->interval(); }};
+          [this] { return Timer1->interval(); }, {BtnKaiten, BtnTeishi, ButtonClose}};
 }
 
 void TFormVorn::resizeEvent(QResizeEvent* Event) {

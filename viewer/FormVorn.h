@@ -19,6 +19,7 @@ class QTimer;
 class TCheckListBox;
 class THandControl;
 class TPictureActions;
+class TViewMenu;
 class TImageHost;
 class TPanel;
 class TRadioGroup;
@@ -66,9 +67,11 @@ public:
   QPushButton* ButtonClose;
   QTimer* Timer1;
 
-  // Additions beside the designed window: the solid by hand, pictures out.
+  // Additions beside the designed window: the solid by hand, pictures out,
+  // the view reset, help and About.
   THandControl* Hand;
   TPictureActions* Pictures;
+  TViewMenu* ViewMenu;
 
   // What an addition beside the window works on.
   TViewerShell Shell();
@@ -99,6 +102,8 @@ protected:
 private:
   // FormVornLayout.cpp: the controls with their stored settings, and the tab order.
   void CreateControls();
+  // What each group of the panel chooses, shown when the mouse rests on it.
+  void SetToolTips();
   void SetTabOrder();
   void ConnectHandlers();
   // Switching a running timer on leaves its count alone.

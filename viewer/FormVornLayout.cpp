@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "CaptionClick.h"
 #include "CheckListBox.h"
 #include "FormVorn.h"
 #include "ImageHost.h"
@@ -200,11 +201,27 @@ void TFormVorn::CreateControls() {
   ButtonClose = MakeButton(TTexts::tr("終了"), PnlDousa, 128, "ButtonClose");
 
   for (QLabel* label : {LblAxis, LblObject, LblSpeedMin, LblSpeedMax}) FitCaption(label);
+  // The caption of the axes' box toggles it, as a box's own caption would.
+  LetCaptionClick(LblAxis, ChkAxis);
+  SetToolTips();
 
   Timer1 = Named(new QTimer(this), "Timer1");
   // A precise timer honours the shortest intervals of the speed bar.
   Timer1->setTimerType(Qt::PreciseTimer);
   Timer1->setInterval(100);
+}
+
+void TFormVorn::SetToolTips() {
+  RdoMensuu->setToolTip(TTexts::tr("表示する正多面体を選びます"));
+  ClbKatachi->setToolTip(
+      TTexts::tr("描く立体を選びます: 正多面体、その角を切り落とした立体、その辺の中点を結んだ立体"));
+  RdoColor->setToolTip(TTexts::tr("線の色を選びます"));
+  RdoPaint->setToolTip(TTexts::tr("表向きの面の模様を選びます: なし、斜めの格子、縦横の格子"));
+  PnlAxis->setToolTip(TTexts::tr("座標軸を描くかどうかを選びます"));
+  RdoTouei->setToolTip(TTexts::tr("投影のしかたを選びます: 平行投影か透視投影か"));
+  PnlObject->setToolTip(TTexts::tr("見る点の座標 X, Y, Z を選びます (-1.00 から 1.00)"));
+  PnlSpeed->setToolTip(TTexts::tr("回る速さを選びます: 左ほど速く、右ほど遅く"));
+  PnlDousa->setToolTip(TTexts::tr("回転を始める、止める、プログラムを終える"));
 }
 
 void TFormVorn::SetTabOrder() {

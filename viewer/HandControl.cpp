@@ -12,6 +12,7 @@
 THandControl::THandControl(const TViewerShell& Shell) : QObject(&Shell.Window), FShell(Shell) {
   TImageHost& picture = FShell.Picture;
   picture.installEventFilter(this);
+  for (QWidget* button : FShell.Buttons) button->installEventFilter(this);
   // A click on the picture gives it the keys, without making it a tab stop.
   picture.setFocusPolicy(Qt::ClickFocus);
   picture.setCursor(Qt::OpenHandCursor);
@@ -46,6 +47,8 @@ void THandControl::LeaveFullScreen() {
 
 bool THandControl::eventFilter(QObject* Watched, QEvent* Event) {
   TViewer& viewer = FShell.Viewer;
+  // The buttons only lend their Right and Left.
+  if (Watched != &FShell.Picture && Event->type() != QEvent::KeyPress) return QObject::eventFilter(Watched, Event);
   switch (Event->type()) {
     case QEvent::MouseButtonPress: {
       const auto* mouse = static_cast<QMouseEvent*>(Event);
@@ -80,10 +83,12 @@ bool THandControl::eventFilter(QObject* Watched, QEvent* Event) {
     }
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(Event);
-      if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier) break;
       if (key->key() != Qt::Key_Right && key->key() != Qt::Key_Left) break;
+      const bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+      // On a button no arrow moves the focus, with or without modifiers.
+      if (!plain && Watched == &FShell.Picture) break;
       // While the animation runs, the ticks move the solid.
-      if (!FShell.Running())
+      if (plain && !FShell.Running())
         RunGuarded([&] { key->key() == Qt::Key_Right ? viewer.Tick() : viewer.TickBack(); });
       return true;
     }

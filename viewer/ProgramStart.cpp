@@ -13,6 +13,7 @@
 #include "AppIcon.h"
 #include "FormVorn.h"
 #include "Language.h"
+#include "MessageText.h"
 #include "TimerSlack.h"
 #include "Version.h"
 
@@ -107,6 +108,70 @@ void WarnWithoutQtJapanese() {
 
 }  // namespace
 
+namespace {
+
+// Qt's own options, which the application object takes out of the command
+// line (with one dash or two): those followed by a value, and the others.
+constexpr const char* QtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                              "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                              "display", "geometry", "title", "icon", "name", "visual",
+                                              "style", "stylesheet"};
+constexpr const char* QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+struct TViewerArguments {
+  QString Lang;   // as given with --lang, empty when not given
+  QString Error;  // a usage error, empty when there is none
+};
+
+// An argument as a one-line message shows it: quoted, with control
+// characters and bytes that are not UTF-8 escaped.
+QString Quoted(const char* Argument) { return QString::fromStdString(QuotedForMessage(Argument)); }
+
+// The command line checked before the application object starts, so that
+// a wrong one is told as such with or without a display.
+TViewerArguments ParseViewerArguments(int argc, char* argv[]) {
+  TViewerArguments r;
+  bool langGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (arg == QLatin1String("--lang") || arg.startsWith(QLatin1String("--lang="))) {
+      if (langGiven) return {{}, QStringLiteral("--lang given twice")};
+      langGiven = true;
+      if (arg != QLatin1String("--lang")) {
+        r.Lang = arg.mid(7);
+      } else if (i + 1 >= argc) {
+        return {{}, QStringLiteral("--lang needs a language, ja or en")};
+      } else {
+        r.Lang = QString::fromLocal8Bit(argv[++i]);
+      }
+      if (r.Lang.isEmpty()) return {{}, QStringLiteral("--lang needs a language, ja or en")};
+      if (!LanguageOfCode(r.Lang))
+        return {{}, QStringLiteral("unknown language %1: ja or en").arg(Quoted(r.Lang.toLocal8Bit().constData()))};
+      continue;
+    }
+    if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+      // Qt reads "--name" as "-name".
+      const QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+      const QString bare = name.section(QLatin1Char('='), 0, 0);
+      bool known = name.startsWith(QLatin1String("qmljsdebugger="));
+      for (const char* flag : QtFlagOptions) known = known || name == QLatin1String(flag);
+      for (const char* option : QtOptionsWithValue) {
+        if (bare != QLatin1String(option)) continue;
+        known = true;
+        // The value follows, unless given after '='.
+        if (!name.contains(QLatin1Char('=')) && ++i >= argc)
+          return {{}, QStringLiteral("%1 needs a value").arg(Quoted(argv[i - 1]))};
+      }
+      if (!known) return {{}, QStringLiteral("unknown option %1").arg(Quoted(argv[i]))};
+      continue;
+    }
+    return {{}, QStringLiteral("unexpected argument %1").arg(Quoted(argv[i]))};
+  }
+  return r;
+}
+
+}  // namespace
+
 int RunViewer(int argc, char* argv[]) {
   // These two answer with no display at all.
   if (Asks(argc, argv, "-h", "--help")) {
@@ -117,6 +182,13 @@ int RunViewer(int argc, char* argv[]) {
     std::printf("vorn %s\n", VORN_VERSION);
     return 0;
   }
+  // A wrong command line is told as such, display or none.
+  const TViewerArguments arguments = ParseViewerArguments(argc, argv);
+  if (!arguments.Error.isEmpty()) return Usage(arguments.Error);
+  const QString lang = arguments.Lang.isEmpty() ? qEnvironmentVariable("VORN_LANG") : arguments.Lang;
+  const std::optional<TLanguage> language = lang.isEmpty() ? TLanguage::Japanese : LanguageOfCode(lang);
+  if (!language)
+    return Usage(QStringLiteral("unknown language %1: ja or en").arg(Quoted(lang.toLocal8Bit().constData())));
 
   // A picture saved past the file-size limit fails with the error box like
   // any other failed write, instead of ending the program.
@@ -131,31 +203,6 @@ int RunViewer(int argc, char* argv[]) {
   QApplication::setWindowIcon(AppIcon());
   QApplication::setDesktopFileName(QString::fromLatin1(AppId));
 
-  // What the toolkit has not taken as its own is ours.
-  QStringList rest = QApplication::arguments().mid(1);
-  QString lang = qEnvironmentVariable("VORN_LANG");
-  bool langGiven = false;
-  while (!rest.isEmpty()) {
-    const QString first = rest.takeFirst();
-    if (first == QLatin1String("--lang") || first.startsWith(QLatin1String("--lang="))) {
-      if (langGiven) return Usage("--lang given twice");
-      langGiven = true;
-      if (first != QLatin1String("--lang")) {
-        lang = first.mid(7);
-      } else if (rest.isEmpty()) {
-        return Usage("--lang needs a language, ja or en");
-      } else {
-        lang = rest.takeFirst();
-      }
-      continue;
-    }
-    return Usage(QStringLiteral("%1 '%2'")
-                     .arg(first.startsWith(QLatin1Char('-')) ? QStringLiteral("unknown option")
-                                                              : QStringLiteral("unexpected argument"),
-                          first));
-  }
-  const std::optional<TLanguage> language = lang.isEmpty() ? TLanguage::Japanese : LanguageOfCode(lang);
-  if (!language) return Usage(QStringLiteral("unknown language '%1': ja or en").arg(lang));
   if (!UseLanguage(*language)) {
     std::fputs("vorn: the English captions could not be loaded\n", stderr);
     return 1;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 class TImageHost;
@@ -18,4 +19,6 @@ struct TViewerShell {
   std::function<bool()> Running;
   // Milliseconds between ticks at the chosen speed.
   std::function<int()> TickInterval;
+  // The panel's push buttons.
+  std::vector<QWidget*> Buttons;
 };

@@ -98,7 +98,8 @@ void TEnglishCaptionsTest::captionsAreEnglishAndFit() {
 
 void TEnglishCaptionsTest::menuAndMessagesAreEnglish() {
   TFormVorn& f = *FForm;
-  for (QAction* a : f.KivoImage1Host->actions()) QVERIFY2(!a->text().isEmpty() && !HasJapanese(a->text()), qPrintable(a->text()));
+  for (QAction* a : f.KivoImage1Host->actions())
+    if (!a->isSeparator()) QVERIFY2(!a->text().isEmpty() && !HasJapanese(a->text()), qPrintable(a->text()));
   QTemporaryDir dir;
   TBoxCatcher catcher;
   QVERIFY(!f.Pictures->SavePictureTo(dir.filePath("picture.jpg")));

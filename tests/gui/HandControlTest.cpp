@@ -43,6 +43,8 @@ private slots:
   void wheelZoomsAndComesBack();
   void rightThenLeftReturns();
   void arrowsWaitWhileRunning();
+  void arrowsOnAButtonStepAndKeepTheFocus();
+  void noSingleKeyEndsTheProgramButOnExit();
   void fullScreenTogglesAndEscLeaves();
 
 private:
@@ -145,6 +147,63 @@ void THandControlTest::arrowsWaitWhileRunning() {
   QTest::keyClick(host, Qt::Key_Right);
   QTest::keyClick(host, Qt::Key_Right);
   QCOMPARE(f.View.OrbitLat, lat);
+}
+
+// After 停止 the focus is on 回転: Right and Left step the picture there and
+// leave the focus where it is, so no arrow can bring it to 終了.
+void THandControlTest::arrowsOnAButtonStepAndKeepTheFocus() {
+  TFormVorn& f = *FForm;
+  QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
+  QVERIFY(f.BtnKaiten->hasFocus());
+  const int lat = f.View.OrbitLat;
+  QTest::keyClick(f.BtnKaiten, Qt::Key_Right);
+  QCOMPARE(f.View.OrbitLat, (lat + 3) % 360);
+  QVERIFY(Shown(f) == HeadlessFrame(AreaOf(f), f.View));
+  QVERIFY(f.BtnKaiten->hasFocus());
+  QTest::keyClick(f.BtnKaiten, Qt::Key_Left);
+  QTest::keyClick(f.BtnKaiten, Qt::Key_Left, Qt::ShiftModifier);  // held, and no step
+  QCOMPARE(f.View.OrbitLat, lat);
+  QVERIFY(f.BtnKaiten->hasFocus());
+  QTest::keyClick(f.BtnKaiten, Qt::Key_Space);
+  QVERIFY(f.Timer1->isActive());  // 回転 pressed, nothing ended
+  QVERIFY(f.isVisible());
+  // While it runs, an arrow on a button neither steps nor moves the focus.
+  QTest::keyClick(f.BtnTeishi, Qt::Key_Right);
+  QVERIFY(f.BtnTeishi->hasFocus());
+}
+
+// Every key, with and without modifiers, on everything that takes the
+// focus: the window stays, except for Space and Enter on 終了.
+void THandControlTest::noSingleKeyEndsTheProgramButOnExit() {
+  TFormVorn& f = *FForm;
+  QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
+  QList<QWidget*> focusable{f.KivoImage1Host};
+  for (QWidget* w : f.findChildren<QWidget*>())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible()) focusable << w;
+  const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Home,
+                          Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Escape, Qt::Key_Tab,
+                          Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Delete,
+                          Qt::Key_Backspace, Qt::Key_Q,    Qt::Key_X};
+  const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::AltModifier,
+                                             Qt::ControlModifier};
+  for (QWidget* w : focusable)
+    for (const Qt::Key key : keys)
+      for (const Qt::KeyboardModifiers mods : modifiers) {
+        const bool presses = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (w == f.ButtonClose && presses) continue;
+        if (!w->isEnabled()) QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);  // 回転 pressed before
+        w->setFocus();
+        QTest::keyClick(w, key, mods);
+        QVERIFY2(f.isVisible(), qPrintable(QStringLiteral("%1 on %2 (modifiers %3)")
+                                               .arg(QKeySequence(key).toString(), w->objectName())
+                                               .arg(mods.toInt())));
+      }
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+    f.show();
+    f.ButtonClose->setFocus();
+    QTest::keyClick(f.ButtonClose, key);
+    QVERIFY(!f.isVisible());
+  }
 }
 
 void THandControlTest::fullScreenTogglesAndEscLeaves() {
