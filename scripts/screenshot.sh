@@ -5,7 +5,9 @@
 # it, enlarged SCALE times.
 # BUILD (default build) must hold a built viewer; SETTLE (seconds, default 3)
 # is how long the window may run before the picture is taken; WINDOW_SIZE
-# (WIDTHxHEIGHT) gives the window that size instead of the whole screen.
+# (WIDTHxHEIGHT) gives the window that size instead of the whole screen;
+# SCREEN_SIZE (WIDTHxHEIGHT) the virtual screen's; VORN_ARGS are passed to the
+# viewer (VORN_ARGS="--lang en"); QT_SCALE_FACTOR scales the viewer alone.
 set -eu
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
@@ -24,7 +26,8 @@ if [ ! -x "$GRAB" ] || [ scripts/ScreenGrab.cpp -nt "$GRAB" ]; then
 fi
 
 . scripts/virtual-screen.sh
-start_viewer_on_virtual_screen screenshot "$VORN"
+# shellcheck disable=SC2086
+start_viewer_on_virtual_screen screenshot "$VORN" ${VORN_ARGS:-}
 sleep "$SETTLE"
 kill -0 "$vorn" 2>/dev/null || { echo "screenshot: the viewer ended early" >&2; exit 1; }
 # The grabber takes the screen at its own pixels, whatever scale the viewer has.

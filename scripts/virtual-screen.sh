@@ -39,10 +39,12 @@ stop_virtual_screens() {
   virtual_screen_pids=""
 }
 
-# start_viewer_on_virtual_screen NAME VIEWER: the viewer on a screen of its
-# own; sets $vorn to its pid and DISPLAY to its display.
+# start_viewer_on_virtual_screen NAME VIEWER [ARGS...]: the viewer on a
+# screen of its own; sets $vorn to its pid and DISPLAY to its display.
 start_viewer_on_virtual_screen() {
-  start_on_virtual_screen "$1" Vorn "$2"
+  name=$1
+  shift
+  start_on_virtual_screen "$name" Vorn "$@"
   vorn=$started
   export DISPLAY="$started_display" QT_QPA_PLATFORM=xcb
 }

@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>  早</source>
-        <translation>Fast</translation>
+        <translation> Fast</translation>
     </message>
     <message>
         <source>遅   </source>
-        <translation>Slow</translation>
+        <translation>Slow </translation>
     </message>
     <message>
         <source>回転</source>

@@ -40,12 +40,15 @@ QLabel* MakeLabel(const QString& Caption, Qt::Alignment Vertical, QWidget* Paren
   return label;
 }
 
-// A caption a few pixels too wide for its label (a translation's) is set a
-// pixel tighter a letter; captions that fit are left as they are.
+// A caption too wide for its label (a translation's) is set a pixel
+// tighter a letter, and then, while it still does not fit, a pixel smaller
+// (to 9 pixels at the least); captions that fit are left as they are.
 void FitCaption(QLabel* Label) {
-  if (Label->fontMetrics().horizontalAdvance(Label->text()) <= Label->width()) return;
   QFont font = Label->font();
+  const auto fits = [&] { return QFontMetrics(font).horizontalAdvance(Label->text()) <= Label->width(); };
+  if (fits()) return;
   font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+  while (!fits() && font.pixelSize() > 9) font.setPixelSize(font.pixelSize() - 1);
   Label->setFont(font);
 }
 

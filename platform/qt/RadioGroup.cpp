@@ -78,14 +78,19 @@ void TRadioGroup::ArrangeButtons() {
 
 void TRadioGroup::FitCaption(QRadioButton* Button) {
   // The room right of the box, less a few pixels before the next item or
-  // the frame.
+  // the frame, so that no caption touches either.
   QStyleOptionButton option;
   option.initFrom(Button);
   option.text = Button->text();
-  const int room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, Button).width() - 4;
-  QFont caption = Button->font();
-  const bool tight = fontMetrics().horizontalAdvance(Button->text()) > room;
-  caption.setLetterSpacing(QFont::AbsoluteSpacing, tight ? -1 : 0);
+  const int room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, Button).width() - 6;
+  // A caption too wide is set a pixel tighter a letter, then, while it still
+  // does not fit, a pixel smaller (to 9 pixels at the least).
+  QFont caption = font();
+  const auto fits = [&] { return QFontMetrics(caption).horizontalAdvance(Button->text()) <= room; };
+  if (!fits()) {
+    caption.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+    while (!fits() && caption.pixelSize() > 9) caption.setPixelSize(caption.pixelSize() - 1);
+  }
   if (caption != Button->font()) Button->setFont(caption);
 }
 

@@ -64,15 +64,15 @@ void TEnglishCaptionsTest::captionsAreEnglishAndFit() {
     ++checked;
     QVERIFY2(!HasJapanese(b->text()), qPrintable(b->text()));
     // A radio button's text has the room right of its box, less a few
-    // pixels before the next item or the frame; a push button's its width
-    // less some room on either side.
+    // pixels before the next item or the frame (so that it touches
+    // neither); a push button's its width less some room on either side.
     const int needs = b->fontMetrics().horizontalAdvance(b->text());
     int room = b->width() - 8;
     if (qobject_cast<QRadioButton*>(b) != nullptr) {
       QStyleOptionButton option;
       option.initFrom(b);
       option.text = b->text();
-      room = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, b).width() - 4;
+      room = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, b).width() - 6;
     }
     QVERIFY2(needs <= room, qPrintable(QStringLiteral("%1: %2 > %3").arg(b->text()).arg(needs).arg(room)));
   }
