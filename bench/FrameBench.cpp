@@ -23,4 +23,12 @@ void BM_DrawSolidLines(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSolidLines)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond);
 
+// The window's frames on a screen of two device pixels a pixel: four times
+// the pixels, the one-pixel lines two thick (the plain scaled-pen routine).
+void BM_DrawSolidAtRatio2(benchmark::State& state) {
+  TFrameScene scene(static_cast<int>(state.range(0)), 1050, 1000, 2, 2.0);
+  for (auto _ : state) scene.TickInCircle();
+}
+BENCHMARK(BM_DrawSolidAtRatio2)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -13,7 +13,11 @@ inline constexpr int OrbitFrames = 120;
 struct TFrameScene : TViewer {
   std::int32_t Longitude = 0;
 
-  TFrameScene(int solid, std::int32_t width, std::int32_t height, int paintNo = 2) : TViewer(width, height) {
+  // Ratio: device pixels a pixel, as on a high-DPI screen (the size is in
+  // device pixels).
+  TFrameScene(int solid, std::int32_t width, std::int32_t height, int paintNo = 2, double ratio = 1.0)
+      : TViewer(width, height) {
+    SetPixelRatio(ratio);
     Image.UsePerspective();
     SelectSolid(solid);
     View.ShapeModes = {TShapeMode::Regular, TShapeMode::Truncated, TShapeMode::Midpoint};

@@ -240,11 +240,16 @@ void TFormVornTest::projectionSwitch() {
   QCOMPARE(f.KivoImage1Host->grab().toImage(), before);
 }
 
+// The box, or its caption 座標軸表示 as a box's own caption would.
 void TFormVornTest::axisSwitch() {
-  for (bool on : {true, false}) {
-    QTest::mouseClick(FForm->ChkAxis, Qt::LeftButton);
-    QCOMPARE(FForm->View.AxisOn, on);
-  }
+  for (QWidget* target : {static_cast<QWidget*>(FForm->ChkAxis), static_cast<QWidget*>(FForm->LblAxis)})
+    for (bool on : {true, false}) {
+      QTest::mouseClick(target, Qt::LeftButton);
+      QCOMPARE(FForm->ChkAxis->isChecked(), on);
+      QCOMPARE(FForm->View.AxisOn, on);
+    }
+  QTest::mouseClick(FForm->LblAxis, Qt::RightButton);
+  QVERIFY(!FForm->ChkAxis->isChecked());
 }
 
 void TFormVornTest::outlineModes_data() {
