@@ -10,9 +10,13 @@ GEN       := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 PREFIX ?= /usr/local
 
 FUZZ_BUILD   ?= build-fuzz
+WEB_BUILD    ?= build-web
+SERVE_PORT   ?= 8000
+# Emscripten's JavaScript tools need Debian's node modules (node-acorn).
+WEB_ENV      := NODE_PATH=/usr/share/nodejs
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build build-san run install package lupdate test test-release test-san test-quick soak bench fuzz-build fuzz \
+.PHONY: all build build-san run install package lupdate web serve test test-web test-release test-san test-quick soak bench fuzz-build fuzz \
   fuzz-surface fuzz-full fuzz-options clean
 
 all: build
@@ -48,6 +52,17 @@ package: build
 # fails until they are.
 lupdate: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) --target lupdate
+
+# The browser edition in $(WEB_BUILD)/site/, a folder any static web server
+# serves; `make serve` serves it on 127.0.0.1.
+$(WEB_BUILD)/CMakeCache.txt:
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release -DVORN_QT=OFF -DVORN_WEB=ON
+
+web: $(WEB_BUILD)/CMakeCache.txt
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+serve: web
+	node web/tools/serve.mjs $(WEB_BUILD)/site $(SERVE_PORT)
 
 # Every test, the full soak (label soak) included, in both builds: what CI runs.
 test: test-release test-san

@@ -1,0 +1,198 @@
+// The headless viewer for the page: a thin binding over TViewer (and the
+// orbit animation for a saved GIF), with the picture handed out as RGBA
+// bytes for the page's canvas. Every operation answers an error's name ("",
+// "range", "overflow", "invalid", "fpoverflow", "zerodivide", "memory", or
+// the error's own text), which the page words in its error box; none throws
+// into the page.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "OrbitAnimation.h"
+#include "RunErrors.h"
+#include "Viewer.h"
+
+namespace {
+
+// The name of the error being handled.
+std::string ErrorName() {
+  try {
+    throw;
+  } catch (const ERangeError&) {
+    return "range";
+  } catch (const EIntOverflow&) {
+    return "overflow";
+  } catch (const EInvalidOp&) {
+    return "invalid";
+  } catch (const EOverflow&) {
+    return "fpoverflow";
+  } catch (const EZeroDivide&) {
+    return "zerodivide";
+  } catch (const std::bad_alloc&) {
+    return "memory";
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown";
+  }
+}
+
+template <class TAction>
+std::string Guarded(TAction&& Action) {
+  try {
+    Action();
+    return {};
+  } catch (...) {
+    return ErrorName();
+  }
+}
+
+// The rectangle R of the picture (inside it) as RGBA bytes, row after row:
+// pixel words 0xFFRRGGBB with red and blue swapped.
+void CopyRgba(const TCanvas& Canvas, const TRect& R, std::vector<std::uint32_t>& Rgba) {
+  const auto w = static_cast<std::size_t>(R.Width()), h = static_cast<std::size_t>(R.Height());
+  Rgba.resize(w * h);
+  for (std::size_t y = 0; y < h; ++y) {
+    const std::uint32_t* row = Canvas.ScanLine(R.Top + static_cast<std::int32_t>(y)) + R.Left;
+    std::uint32_t* out = Rgba.data() + y * w;
+    for (std::size_t x = 0; x < w; ++x) {
+      const std::uint32_t p = row[x];
+      out[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+    }
+  }
+}
+
+void CopyRgba(const TCanvas& Canvas, std::vector<std::uint32_t>& Rgba) { CopyRgba(Canvas, Canvas.ClipRect(), Rgba); }
+
+emscripten::val View(const std::vector<std::uint32_t>& Rgba) {
+  return emscripten::val(
+      emscripten::typed_memory_view(Rgba.size() * 4, reinterpret_cast<const std::uint8_t*>(Rgba.data())));
+}
+
+}  // namespace
+
+// One viewer of the page, as the window holds one.
+class TWebViewer {
+public:
+  std::string Start(int Width, int Height) { return Guarded([&] { FViewer.Start(Width, Height); }); }
+  std::string SetPixelRatio(double Ratio) { return Guarded([&] { FViewer.SetPixelRatio(Ratio); }); }
+  std::string Resize(int Width, int Height) { return Guarded([&] { FViewer.Resize(Width, Height); }); }
+  std::string SelectSolid(int Solid) { return Guarded([&] { FViewer.SelectSolid(Solid); }); }
+  void SetShapeModes(int Bits) {
+    TShapeModes modes;
+    for (int m = 0; m < 3; ++m)
+      if ((Bits >> m) & 1) modes.Include(static_cast<TShapeMode>(m));
+    FViewer.View.ShapeModes = modes;
+  }
+  std::string SetColor(int ColorNo) {
+    return Guarded([&] { FViewer.View.ColorNo = RangeChecked<std::uint8_t>(ColorNo, 0, 255); });
+  }
+  std::string SetPaint(int PaintNo) {
+    return Guarded([&] { FViewer.View.PaintNo = RangeChecked<std::uint8_t>(PaintNo, 0, 255); });
+  }
+  void SetAxes(bool On) { FViewer.View.AxisOn = On; }
+  void SetLookAt(double X, double Y, double Z) { FViewer.View.LookAt = {X, Y, Z}; }
+  void UseParallel() { FViewer.Image.UseParallel(); }
+  void UsePerspective() { FViewer.Image.UsePerspective(); }
+  void SetOrbit(int Lat, int Lon) {
+    FViewer.View.OrbitLat = Lat;
+    FViewer.View.OrbitLon = Lon;
+  }
+  int OrbitLat() const { return FViewer.View.OrbitLat; }
+  int OrbitLon() const { return FViewer.View.OrbitLon; }
+
+  std::string Tick() { return Guarded([&] { FViewer.Tick(); }); }
+  std::string TickBack() { return Guarded([&] { FViewer.TickBack(); }); }
+  std::string TurnBy(int Lat, int Lon) { return Guarded([&] { FViewer.TurnBy(Lat, Lon); }); }
+  std::string ZoomBy(int Steps) { return Guarded([&] { FViewer.ZoomBy(Steps); }); }
+  std::string ResetZoom() { return Guarded([&] { FViewer.ResetZoom(); }); }
+  int ZoomStep() const { return FViewer.ZoomStep(); }
+  std::string Redraw() { return Guarded([&] { FViewer.Redraw(); }); }
+
+  bool HasPicture() const { return FViewer.Image.HasPicture(); }
+  int Width() const { return FViewer.Image.Width(); }
+  int Height() const { return FViewer.Image.Height(); }
+  // The picture as RGBA bytes, valid until the next call into the viewer.
+  emscripten::val Picture() {
+    CopyRgba(FViewer.Image.Canvas(), FRgba);
+    return View(FRgba);
+  }
+  // What changed since the last look: {x, y, width, height, data} (RGBA
+  // bytes as Picture's), or null when nothing did.
+  emscripten::val TakeChanges() {
+    if (!FViewer.Image.HasPicture()) return emscripten::val::null();
+    TCanvas& canvas = FViewer.Image.Canvas();
+    const TRect r = IntersectRect(canvas.TakeChangedRect(), canvas.ClipRect());
+    if (r.IsEmpty()) return emscripten::val::null();
+    CopyRgba(canvas, r, FRgba);
+    emscripten::val changes = emscripten::val::object();
+    changes.set("x", r.Left);
+    changes.set("y", r.Top);
+    changes.set("width", r.Width());
+    changes.set("height", r.Height());
+    changes.set("data", View(FRgba));
+    return changes;
+  }
+
+  // The ticks the viewer would show next, for a saved animation: a start,
+  // then one frame a call (RGBA bytes as Picture's; null after a failure,
+  // whose name AnimationError gives).
+  std::string StartAnimation() {
+    return Guarded([&] { FAnimation = std::make_unique<TOrbitAnimation>(FViewer); });
+  }
+  emscripten::val NextAnimationFrame() {
+    FAnimationError = Guarded([&] { CopyRgba(FAnimation->NextFrame(), FRgba); });
+    return FAnimationError.empty() ? View(FRgba) : emscripten::val::null();
+  }
+  std::string AnimationError() const { return FAnimationError; }
+  void EndAnimation() { FAnimation.reset(); }
+  static int CircleTicks() { return TOrbitAnimation::CircleTicks; }
+
+private:
+  TViewer FViewer;
+  std::unique_ptr<TOrbitAnimation> FAnimation;
+  std::string FAnimationError;
+  std::vector<std::uint32_t> FRgba;
+};
+
+EMSCRIPTEN_BINDINGS(vorn) {
+  emscripten::class_<TWebViewer>("Viewer")
+      .constructor<>()
+      .function("start", &TWebViewer::Start)
+      .function("setPixelRatio", &TWebViewer::SetPixelRatio)
+      .function("resize", &TWebViewer::Resize)
+      .function("selectSolid", &TWebViewer::SelectSolid)
+      .function("setShapeModes", &TWebViewer::SetShapeModes)
+      .function("setColor", &TWebViewer::SetColor)
+      .function("setPaint", &TWebViewer::SetPaint)
+      .function("setAxes", &TWebViewer::SetAxes)
+      .function("setLookAt", &TWebViewer::SetLookAt)
+      .function("useParallel", &TWebViewer::UseParallel)
+      .function("usePerspective", &TWebViewer::UsePerspective)
+      .function("setOrbit", &TWebViewer::SetOrbit)
+      .function("orbitLat", &TWebViewer::OrbitLat)
+      .function("orbitLon", &TWebViewer::OrbitLon)
+      .function("tick", &TWebViewer::Tick)
+      .function("tickBack", &TWebViewer::TickBack)
+      .function("turnBy", &TWebViewer::TurnBy)
+      .function("zoomBy", &TWebViewer::ZoomBy)
+      .function("resetZoom", &TWebViewer::ResetZoom)
+      .function("zoomStep", &TWebViewer::ZoomStep)
+      .function("redraw", &TWebViewer::Redraw)
+      .function("hasPicture", &TWebViewer::HasPicture)
+      .function("width", &TWebViewer::Width)
+      .function("height", &TWebViewer::Height)
+      .function("picture", &TWebViewer::Picture)
+      .function("takeChanges", &TWebViewer::TakeChanges)
+      .function("startAnimation", &TWebViewer::StartAnimation)
+      .function("nextAnimationFrame", &TWebViewer::NextAnimationFrame)
+      .function("animationError", &TWebViewer::AnimationError)
+      .function("endAnimation", &TWebViewer::EndAnimation)
+      .class_function("circleTicks", &TWebViewer::CircleTicks);
+}
