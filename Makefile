@@ -16,7 +16,7 @@ SERVE_PORT   ?= 8000
 WEB_ENV      := NODE_PATH=/usr/share/nodejs
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build build-san run install package lupdate web serve test test-web test-release test-san test-quick soak bench fuzz-build fuzz \
+.PHONY: all build build-san run install package lupdate web serve test test-web bench-web test-release test-san test-quick soak bench fuzz-build fuzz \
   fuzz-surface fuzz-full fuzz-options clean
 
 all: build
@@ -64,14 +64,24 @@ web: $(WEB_BUILD)/CMakeCache.txt
 serve: web
 	node web/tools/serve.mjs $(WEB_BUILD)/site $(SERVE_PORT)
 
-# Every test, the full soak (label soak) included, in both builds: what CI runs.
-test: test-release test-san
+# Every test, the full soak (label soak) included, in both builds, and the
+# browser edition's tests in Chromium and Firefox: what CI runs.
+test: test-release test-san test-web
 
 test-release: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-san: build-san
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The page in two real browsers, against vorn-render's pixels (web/tests/).
+test-web: build web
+	cd web && VORN_SITE=$(CURDIR)/$(WEB_BUILD)/site VORN_RENDER=$(CURDIR)/$(BUILD)/tools/vorn-render \
+	  node --test --test-reporter=spec tests/
+
+# The browser edition's figures against the native frame (web/tools/bench.mjs).
+bench-web: build web
+	cd web && node tools/bench.mjs $(CURDIR)/$(WEB_BUILD)/site $(CURDIR)/$(BUILD)/bench/vorn_bench
 
 # The everyday short round: the release build without the full soak.
 test-quick: build
@@ -142,4 +152,4 @@ fuzz-options: fuzz-build
 	  $(FUZZ_BUILD)/options-corpus
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

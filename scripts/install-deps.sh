@@ -15,6 +15,7 @@ PACKAGES="
   fonts-ipafont-gothic
   xvfb xauth xdotool
   clang libclang-rt-14-dev
+  emscripten node-acorn chromium firefox-esr
 "
 
 missing=""
@@ -24,7 +25,24 @@ for p in $PACKAGES; do
   fi
 done
 
+# The browser edition's GIF encoder and the tools of its browser tests, from
+# npm as web/package-lock.json pins them; npm itself where the machine has
+# no node of its own.
+command -v npm >/dev/null 2>&1 || missing="$missing nodejs npm"
+
+install_web_packages() {
+  web="$(dirname "$0")/../web"
+  if [ ! -f "$web/node_modules/.package-lock.json" ] || [ "$web/package-lock.json" -nt "$web/node_modules/.package-lock.json" ]; then
+    echo "install-deps: installing the web edition's npm packages"
+    if ! (cd "$web" && npm ci --no-audit --no-fund --loglevel=error </dev/null); then
+      echo "install-deps: error: npm could not install web/package-lock.json's packages" >&2
+      exit 1
+    fi
+  fi
+}
+
 if [ -z "$missing" ]; then
+  install_web_packages
   echo "install-deps: all packages present"
   exit 0
 fi
@@ -51,4 +69,5 @@ if ! $SUDO apt-get update -q </dev/null ||
   echo "install-deps: error: apt-get could not install:$missing" >&2
   exit 1
 fi
+install_web_packages
 echo "install-deps: done"

@@ -23,11 +23,12 @@
   // What the page's module reports when one of its files is missing.
   window.VornCannotStart = (name) => say('missing', name);
 
-  document.addEventListener('DOMContentLoaded', () => {
+  // Deferred: the document is parsed by now.
+  (() => {
     document.documentElement.lang = english ? 'en' : 'ja';
     if (location.protocol === 'file:') return say('file');
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') return say('noWasm');
     say('starting');
     import('./page.js').catch((error) => say('missing', 'page.js (' + error.message + ')'));
-  });
+  })();
 })();

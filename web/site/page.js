@@ -6,7 +6,6 @@
 // the animation, reset, help, About) and the error box.
 import VornModule from './vorn.js';
 import { English, Version } from './texts.js';
-import { GIFEncoder } from './gifenc.esm.js';
 
 // ---- language ----
 
@@ -132,19 +131,29 @@ function guard(action) {
 // ---- showing the picture ----
 
 let showPending = false;
-// Puts what the viewer changed into the canvas at the next display frame.
+let lastShown = -Infinity;
+// Puts what the viewer changed into the canvas: at once, or, when ticks come
+// faster than the screen shows them, at the next display frame (the latest
+// tick then).
 function show() {
   if (showPending || !Viewer) return;
+  if (performance.now() - lastShown >= 10) return putChanges();
   showPending = true;
   requestAnimationFrame(() => {
     showPending = false;
-    const changes = Viewer.takeChanges();
-    if (changes === null) return;
-    const pixels = new Uint8ClampedArray(changes.data.buffer, changes.data.byteOffset, changes.data.length);
-    context.putImageData(new ImageData(pixels, changes.width, changes.height), changes.x, changes.y);
-    KivoImage1.dataset.lat = Viewer.orbitLat();
-    KivoImage1.dataset.lon = Viewer.orbitLon();
+    putChanges();
   });
+}
+function putChanges() {
+  lastShown = performance.now();
+  const changes = Viewer.takeChanges();
+  if (changes === null) return;
+  const pixels = new Uint8ClampedArray(changes.data.buffer, changes.data.byteOffset, changes.data.length);
+  context.putImageData(new ImageData(pixels, changes.width, changes.height), changes.x, changes.y);
+  // The angles of the frame shown, for whoever looks from outside (a
+  // property, so that no tick changes the document).
+  if (!KivoImage1.shownOrbit) performance.mark('vorn-first-frame');
+  KivoImage1.shownOrbit = { lat: Viewer.orbitLat(), lon: Viewer.orbitLon() };
 }
 
 // The picture's text alternative: the solid and its settings.
@@ -255,10 +264,12 @@ let ratio = 1;
 function layOut(entry) {
   const css = KivoImage1Area.getBoundingClientRect();
   ratio = window.devicePixelRatio || 1;
-  // Exactly the device pixels the canvas covers, where the browser says.
+  // Exactly the device pixels the canvas covers, where the browser says so
+  // (and agrees with its own ratio; an emulated screen may not).
   const box = entry?.devicePixelContentBoxSize?.[0];
-  const width = box ? box.inlineSize : Math.ceil(css.width * ratio - 1e-9);
-  const height = box ? box.blockSize : Math.ceil(css.height * ratio - 1e-9);
+  const near = (device, logical) => box && Math.abs(device - logical * ratio) <= 1;
+  const width = near(box?.inlineSize, css.width) ? box.inlineSize : Math.ceil(css.width * ratio - 1e-9);
+  const height = near(box?.blockSize, css.height) ? box.blockSize : Math.ceil(css.height * ratio - 1e-9);
   const first = deviceSize.width === 0;
   if (width === deviceSize.width && height === deviceSize.height && Viewer.hasPicture()) return;
   deviceSize = { width, height };
@@ -307,7 +318,8 @@ KivoImage1.addEventListener('pointerdown', (e) => {
     pinchSteps = 0;
   }
 });
-KivoImage1.addEventListener('pointermove', (e) => {
+// A pointer at a new place: the drag turns, the pinch zooms.
+function pointerMoved(e) {
   if (!pointers.has(e.pointerId)) return;
   pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
   if (pointers.size === 2 && pinchFrom > 0) {
@@ -325,8 +337,11 @@ KivoImage1.addEventListener('pointermove', (e) => {
     dragFrom.y += lon * DragStepPixels;
     if (lat !== 0 || lon !== 0) handAction(() => Viewer.turnBy(lat, lon));
   }
-});
+}
+KivoImage1.addEventListener('pointermove', pointerMoved);
 const pointerEnds = (e) => {
+  // Where the pointer left counts, should its last move not have come first.
+  if (e.type === 'pointerup') pointerMoved(e);
   if (!pointers.delete(e.pointerId)) return;
   if (pointers.size < 2) pinchFrom = 0;
   if (pointers.size === 1) {
@@ -469,6 +484,8 @@ async function exportAnimation() {
   bar.value = 0;
   Progress.showModal();
   try {
+    // The encoder is loaded when first needed, not with the page.
+    const { GIFEncoder } = await import('./gifenc.esm.js');
     const gif = GIFEncoder();
     const delay = Math.max(interval, 20);
     for (let frame = 0; frame < ticks; ++frame) {
@@ -601,10 +618,26 @@ function applyLanguage() {
     el.title = tr(el.dataset.labelTr);
   }
   for (const el of document.querySelectorAll('[data-title-tr]')) el.title = tr(el.dataset.titleTr);
+  fitCaptions();
   $('LanguageChoice').textContent = pageWord('language');
   $('LanguageChoice').lang = english ? 'ja' : 'en';
   if ($('Help').open) fillHelp();
   if (Viewer) describe();
+}
+// A caption too wide for its place (a translation's) is set a pixel tighter
+// a letter, then, while it still does not fit, a pixel smaller (to 9 pixels
+// at the least); captions that fit are left as they are.
+function fitCaptions() {
+  const places = [$('LblSpeedMin'), $('LblSpeedMax'), $('LblAxis'), $('LblObject'),
+    ...document.querySelectorAll('.radio-group label, #ClbKatachi label')];
+  for (const place of places) {
+    place.style.letterSpacing = '';
+    place.style.fontSize = '';
+    const fits = () => place.scrollWidth <= place.clientWidth;
+    if (fits()) continue;
+    place.style.letterSpacing = '-1px';
+    for (let size = 11; !fits() && size >= 9; --size) place.style.fontSize = `${size}px`;
+  }
 }
 $('LanguageChoice').addEventListener('click', () => {
   english = !english;
@@ -649,6 +682,7 @@ async function start() {
   $('Message').hidden = true;
   FormVorn.hidden = false;
   $('Language').hidden = false;
+  fitCaptions();  // now that the captions have their places
   guard(FormCreate);
   // Later size changes, also a move to a screen with another pixel ratio.
   new ResizeObserver(([entry]) => {

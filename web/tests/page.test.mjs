@@ -1,0 +1,261 @@
+// The page in two real browsers: settings chosen through the page's own
+// controls draw vorn-render's very pixels (at ratio 1 and 2, and on a
+// phone), the solid by hand and the picture menu do what the window's do,
+// saved files hold the exact pixels, and a page that cannot start says why.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { pathToFileURL } from 'node:url';
+import { PNG } from 'pngjs';
+import {
+  Browsers, Site, angles, canvasPixels, firstDifference, gifFrames, launch, openPage, renderedFrame,
+  renderedGifFrames, savedFiles, sleep, startServer, tickThenStop,
+} from './support.mjs';
+
+// Settings chosen by clicks and keys, and vorn-render's options for them.
+const Settings = [
+  { name: 'start', choose: async () => {}, options: [] },
+  {
+    name: 'dodecahedron, cross, axes',
+    choose: async (page) => {
+      await page.click('#RdoMensuu label:nth-of-type(4)');
+      await page.click('#RdoPaint label:nth-of-type(3)');
+      await page.click('#LblAxis');
+    },
+    options: ['--solid', '12', '--fill', 'cross', '--axes'],
+  },
+  {
+    name: 'truncated only, blue, perspective',
+    choose: async (page) => {
+      await page.click('#ClbKatachi label:nth-of-type(2) input');
+      await page.click('#ClbKatachi label:nth-of-type(1) input');
+      await page.click('#RdoColor label:nth-of-type(4)');
+      await page.click('#RdoTouei label:nth-of-type(2)');
+    },
+    options: ['--outline', 'truncated', '--color', 'blue', '--perspective'],
+  },
+  {
+    name: 'icosahedron, midpoints, diagonal cross, point looked at by keys',
+    choose: async (page) => {
+      await page.click('#RdoMensuu label:nth-of-type(5)');
+      await page.click('#ClbKatachi label:nth-of-type(3) input');
+      await page.click('#RdoPaint label:nth-of-type(2)');
+      await page.focus('#EdtObjectX');
+      for (let i = 0; i < 25; ++i) await page.keyboard.press('ArrowUp');
+      await page.focus('#EdtObjectZ');
+      for (let i = 0; i < 3; ++i) await page.keyboard.press('PageDown');
+      await page.click('#UpdObjectY button:nth-of-type(2)');
+      // The fastest speed, from the keyboard.
+      await page.focus('#BarSpeed');
+      await page.keyboard.press('Home');
+    },
+    options: ['--solid', '20', '--outline', 'regular,midpoint', '--fill', 'diagcross', '--look-at', '0.25,-0.01,-0.3'],
+    check: async (page) => {
+      const fields = await page.$$eval('input.coordinate', (f) => f.map((e) => e.value.replace(',', '.')));
+      assert.deepEqual(fields, ['0.25', '-0.01', '-0.30']);
+    },
+  },
+];
+
+for (const b of Browsers) {
+  describe(`in ${b.name}`, () => {
+    let browser, url, server;
+    before(async () => {
+      ({ server, url } = await startServer());
+      browser = await launch(b);
+    });
+    after(async () => {
+      await browser?.close();
+      server?.close();
+    });
+
+    for (const ratio of [1, 2]) {
+      test(`settings chosen on the page draw vorn-render's pixels at ratio ${ratio}`, async () => {
+        for (const s of Settings) {
+          const { page, problems } = await openPage(browser, url, { ratio });
+          await s.choose(page);
+          const at = await tickThenStop(page, 2);
+          // What the README shows: the page in Chromium, as these tests see it.
+          if (s === Settings[1]) await page.screenshot({ path: `${Site}/../page-${b.name}-r${ratio}.png` });
+          await s.check?.(page);
+          const shown = await canvasPixels(page);
+          const expected = renderedFrame(s.options, at, shown, ratio);
+          assert.equal(firstDifference(shown, expected), '', `${s.name} at ${at.lat}, ${at.lon}`);
+          assert.deepEqual(problems, []);
+          await page.close();
+        }
+      });
+    }
+
+    test('the solid by hand: drag, wheel, steps, reset', async () => {
+      const { page, problems } = await openPage(browser, url);
+      const at = await tickThenStop(page, 1);
+      const stopped = await canvasPixels(page);
+      const box = await (await page.$('#KivoImage1')).boundingBox();
+      const cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+      // Five steps right, two down, by the mouse.
+      await page.mouse.move(cx, cy);
+      await page.mouse.down();
+      await page.mouse.move(cx + 16, cy + 7);
+      await page.mouse.move(cx + 32, cy + 14);
+      await page.mouse.up();
+      await sleep(100);  // the last change shows at the next display frame
+      const turned = await angles(page);
+      assert.deepEqual(turned, { lat: (at.lat + 15) % 360, lon: (at.lon + 6) % 360 });
+      assert.equal(firstDifference(await canvasPixels(page), renderedFrame([], turned, stopped)), '');
+      // Back by the keys: Right and Left step the stopped picture.
+      await page.focus('#KivoImage1');
+      await page.keyboard.press('ArrowRight');
+      await sleep(50);
+      const stepped = await angles(page);
+      assert.equal(stepped.lat, (turned.lat + 3) % 360);
+      assert.equal(firstDifference(await canvasPixels(page), renderedFrame([], stepped, stopped)), '');
+      // The wheel zooms in and back out to the same picture.
+      const before = await canvasPixels(page);
+      await page.mouse.move(cx, cy);
+      await page.mouse.wheel({ deltaY: -300 });
+      await sleep(100);
+      const closer = await canvasPixels(page);
+      assert.notEqual(firstDifference(closer, before), '');
+      await page.mouse.wheel({ deltaY: 300 });
+      await sleep(100);
+      assert.equal(firstDifference(await canvasPixels(page), before), '');
+      // Reset from the menu: zoom and the point looked at, through the fields.
+      await page.mouse.wheel({ deltaY: -200 });
+      await page.click('#UpdObjectX button:nth-of-type(1)');
+      await page.click('#KivoImage1', { button: 'right' });
+      await page.click('#PictureMenu [data-action="reset"]');
+      await sleep(100);
+      assert.equal(await page.$eval('#EdtObjectX', (e) => e.value.replace(',', '.')), '0.00');
+      assert.equal(firstDifference(await canvasPixels(page), before), '');
+      // Ctrl+0 too.
+      await page.mouse.move(cx, cy);
+      await page.mouse.wheel({ deltaY: -100 });
+      await page.keyboard.down('Control');
+      await page.keyboard.press('0');
+      await page.keyboard.up('Control');
+      await sleep(100);
+      assert.equal(firstDifference(await canvasPixels(page), before), '');
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+    test('saved picture and animation hold the exact pixels', async () => {
+      const { page, problems } = await openPage(browser, url, { width: 500, height: 400 });
+      await page.click('#RdoMensuu label:nth-of-type(1)');
+      const at = await tickThenStop(page, 2);
+      const shown = await canvasPixels(page);
+      await page.keyboard.down('Control');
+      await page.keyboard.press('s');
+      await page.keyboard.up('Control');
+      const [png] = await savedFiles(page, 1);
+      assert.equal(png.name, 'vorn.png');
+      const decoded = PNG.sync.read(png.bytes);
+      assert.equal(firstDifference({ width: decoded.width, height: decoded.height, data: decoded.data }, shown), '');
+      // The next circle: vorn-render from these angles, the first frame left out.
+      await page.click('#KivoImage1', { button: 'right' });
+      await page.click('#PictureMenu [data-action="export"]');
+      const [, gif] = await savedFiles(page, 2);
+      assert.equal(gif.name, 'vorn.gif');
+      const frames = gifFrames(gif.bytes);
+      assert.equal(frames.length, 120);
+      const rendered = renderedGifFrames(['--solid', '4', '--lat', String(at.lat), '--lon', String(at.lon)], 121, shown);
+      for (let i = 0; i < 120; ++i) assert.equal(firstDifference(frames[i], rendered[i + 1]), '', `frame ${i + 1}`);
+      assert.deepEqual(await angles(page), at);  // the window's own frame did not move
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+    test('a phone: the picture first, as wide as the screen, exact at its pixels', async () => {
+      const { page, problems } = await openPage(browser, url, { width: 390, height: 844, ratio: 3, touch: true });
+      const layout = await page.evaluate(() => {
+        const c = document.getElementById('KivoImage1').getBoundingClientRect();
+        const p = document.getElementById('PnlMain').getBoundingClientRect();
+        return { left: c.left, width: c.width, bottom: c.bottom, panelTop: p.top };
+      });
+      assert.equal(layout.left, 0);
+      assert.equal(layout.width, 390);
+      assert.ok(layout.panelTop >= layout.bottom - 1, JSON.stringify(layout));
+      const at = await tickThenStop(page, 2);
+      const shown = await canvasPixels(page);
+      assert.equal(shown.width, 1170);
+      assert.equal(firstDifference(shown, renderedFrame([], at, shown, 3)), '');
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+    test('in English; 終了 ends the program', async () => {
+      const { page, problems } = await openPage(browser, url, { query: '?lang=en' });
+      await page.screenshot({ path: `${Site}/../page-${b.name}-en.png` });
+      const captions = await page.$$eval('#PnlDousa button, #RdoMensuu span', (e) => e.map((x) => x.textContent));
+      assert.deepEqual(captions, ['Rotate', 'Stop', 'Exit', '4 faces', '6 faces', '8 faces', '12 faces', '20 faces']);
+      // Exit ends the program and says how to start again; no tick follows.
+      await page.click('#ButtonClose');
+      const message = await page.$eval('#Message', (m) => (m.hidden ? '' : m.textContent));
+      assert.match(message, /Reload the page/);
+      const at = await angles(page);
+      await sleep(300);
+      assert.deepEqual(await angles(page), at);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+    test('a page that cannot start says why', async () => {
+      const page = await browser.newPage();
+      await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+      await page.goto(url);
+      await page.waitForFunction(() => document.getElementById('Message').classList.contains('problem'));
+      assert.match(await page.$eval('#Message', (m) => m.textContent), /WebAssembly/);
+      await page.close();
+      const file = await browser.newPage();
+      await file.goto(pathToFileURL(`${Site}/index.html`).href);
+      await file.waitForFunction(() => document.getElementById('Message').classList.contains('problem'));
+      assert.match(await file.$eval('#Message', (m) => m.textContent), /ウェブサーバー/);
+      await file.close();
+    });
+  });
+}
+
+describe('touch in chromium', () => {
+  let browser, url, server;
+  before(async () => {
+    ({ server, url } = await startServer());
+    browser = await launch(Browsers[0]);
+  });
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+
+  // A finger turns the solid as the mouse does; two fingers spread and
+  // close zoom in and back out.
+  test('a finger turns, a pinch zooms', async () => {
+    const { page, problems } = await openPage(browser, url, { touch: true });
+    const at = await tickThenStop(page, 1);
+    const stopped = await canvasPixels(page);
+    const box = await (await page.$('#KivoImage1')).boundingBox();
+    const cx = Math.round(box.x + box.width / 2), cy = Math.round(box.y + box.height / 2);
+    const cdp = await page.createCDPSession();
+    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
+      type, touchPoints: points.map(([x, y], id) => ({ x, y, id })),
+    });
+    await touch('touchStart', [[cx, cy]]);
+    await touch('touchMove', [[cx + 20, cy]]);
+    await touch('touchMove', [[cx + 38, cy]]);
+    await touch('touchEnd', []);
+    await sleep(100);
+    const turned = await angles(page);
+    assert.deepEqual(turned, { lat: (at.lat + 18) % 360, lon: at.lon });
+    assert.equal(firstDifference(await canvasPixels(page), renderedFrame([], turned, stopped)), '');
+    const before = await canvasPixels(page);
+    await touch('touchStart', [[cx - 20, cy], [cx + 20, cy]]);
+    for (const d of [30, 45, 60, 80]) await touch('touchMove', [[cx - d, cy], [cx + d, cy]]);
+    await sleep(100);
+    assert.notEqual(firstDifference(await canvasPixels(page), before), '');
+    for (const d of [60, 45, 30, 20]) await touch('touchMove', [[cx - d, cy], [cx + d, cy]]);
+    await touch('touchEnd', []);
+    await sleep(100);
+    assert.equal(firstDifference(await canvasPixels(page), before), '');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});

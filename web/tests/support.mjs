@@ -1,0 +1,166 @@
+// What the browser tests share: the two browsers, the page served from the
+// built site, vorn-render's frames read back, and the page's canvas read out.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { PNG } from 'pngjs';
+import omggif from 'omggif';
+import { serve } from '../tools/serve.mjs';
+
+export const Site = process.env.VORN_SITE ?? new URL('../../build-web/site', import.meta.url).pathname;
+export const Render = process.env.VORN_RENDER ?? new URL('../../build/tools/vorn-render', import.meta.url).pathname;
+
+export const Browsers = [
+  { name: 'chromium', browser: 'chrome', executablePath: process.env.VORN_CHROMIUM ?? '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu'] },
+  { name: 'firefox', browser: 'firefox', executablePath: process.env.VORN_FIREFOX ?? '/usr/bin/firefox-esr', args: [] },
+];
+
+export async function launch(b) {
+  return puppeteer.launch({ browser: b.browser, executablePath: b.executablePath, headless: true, args: b.args });
+}
+
+export async function startServer() {
+  const server = await serve(Site);
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// Collects what would be a fault on any page: console errors, uncaught
+// errors, unhandled rejections.
+export function watchProblems(page) {
+  const problems = [];
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  return problems;
+}
+
+// Files the page hands to the browser to save, kept in the page as base64
+// (the same in every browser, whatever its downloads do).
+const KeepDownloads = () => {
+  window.__saved = [];
+  const blobs = new Map();
+  const createObjectURL = URL.createObjectURL;
+  URL.createObjectURL = (blob) => {
+    const url = createObjectURL(blob);
+    blobs.set(url, blob);
+    return url;
+  };
+  const click = HTMLAnchorElement.prototype.click;
+  HTMLAnchorElement.prototype.click = function () {
+    const blob = blobs.get(this.href);
+    if (!this.download || !blob) return click.call(this);
+    blob.arrayBuffer().then((buffer) => {
+      let text = '';
+      const bytes = new Uint8Array(buffer);
+      for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+      window.__saved.push({ name: this.download, base64: btoa(text) });
+    });
+  };
+};
+
+// A fresh page at the given viewport, showing the window (its first tick drawn).
+export async function openPage(browser, url, { width = 900, height = 600, ratio = 1, query = '', touch = false } = {}) {
+  const page = await browser.newPage();
+  const problems = watchProblems(page);
+  await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch });
+  await page.evaluateOnNewDocument(KeepDownloads);
+  await page.goto(url + query);
+  await page.waitForFunction(() => document.getElementById('KivoImage1').shownOrbit !== undefined, { timeout: 20000 });
+  return { page, problems };
+}
+
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The orbit angles of the frame the canvas shows.
+export async function angles(page) {
+  return page.evaluate(() => ({ ...document.getElementById('KivoImage1').shownOrbit }));
+}
+
+// Waits for the animation to draw `ticks` more frames, then stops it with
+// 停止 and waits for the stopped frame to show.
+export async function tickThenStop(page, ticks = 2) {
+  const from = await angles(page);
+  await page.waitForFunction((lat, n) => {
+    const now = document.getElementById('KivoImage1').shownOrbit.lat;
+    return (now - lat + 360) % 360 >= 3 * n;
+  }, { timeout: 20000 }, from.lat, ticks);
+  await page.click('#BtnTeishi');
+  await sleep(150);
+  return angles(page);
+}
+
+// The canvas's pixels, RGBA, with its size.
+export async function canvasPixels(page) {
+  const { width, height, base64 } = await page.evaluate(() => {
+    const c = document.getElementById('KivoImage1');
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return { width: c.width, height: c.height, base64: btoa(text) };
+  });
+  return { width, height, data: Buffer.from(base64, 'base64') };
+}
+
+// vorn-render's frame at the given angles, drawn as the tick after the one
+// before (so that what a frame takes over from the last one is the same).
+export function renderedFrame(options, { lat, lon }, { width, height }, scale = 1) {
+  const before = lat >= 3 ? { lat: lat - 3, lon } : { lat: 357, lon: (lon + 357) % 360 };
+  const dir = mkdtempSync(join(tmpdir(), 'vorn-web-'));
+  try {
+    execFileSync(Render, [...options, '--lat', String(before.lat), '--lon', String(before.lon), '--size',
+      `${width}x${height}`, '--scale', String(scale), '--frames', '2', '-o', join(dir, 'frame.png')]);
+    const png = PNG.sync.read(readFileSync(join(dir, 'frame-0002.png')));
+    return { width: png.width, height: png.height, data: png.data };
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// vorn-render's animated GIF, its frames composed, RGBA.
+export function renderedGifFrames(options, frames, size) {
+  const dir = mkdtempSync(join(tmpdir(), 'vorn-web-'));
+  try {
+    execFileSync(Render, [...options, '--size', `${size.width}x${size.height}`, '--frames', String(frames), '-o',
+      join(dir, 'a.gif')]);
+    return gifFrames(readFileSync(join(dir, 'a.gif')));
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// A GIF's frames as a viewer shows them (each drawn over the last), RGBA.
+export function gifFrames(bytes) {
+  const reader = new omggif.GifReader(new Uint8Array(bytes));
+  const frames = [];
+  const shown = Buffer.alloc(reader.width * reader.height * 4);
+  for (let i = 0; i < reader.numFrames(); ++i) {
+    const layer = Buffer.alloc(shown.length);
+    reader.decodeAndBlitFrameRGBA(i, layer);
+    for (let p = 0; p < shown.length; p += 4)
+      if (layer[p + 3] !== 0) layer.copy(shown, p, p, p + 4);
+    frames.push({ width: reader.width, height: reader.height, data: Buffer.from(shown) });
+  }
+  return frames;
+}
+
+// The first pixel where two RGBA pictures differ, as text; empty when equal.
+export function firstDifference(a, b) {
+  if (a.width !== b.width || a.height !== b.height) return `size ${a.width}x${a.height} against ${b.width}x${b.height}`;
+  for (let i = 0; i < a.data.length; i += 4)
+    for (let k = 0; k < 4; ++k)
+      if (a.data[i + k] !== b.data[i + k]) {
+        const p = i / 4;
+        const rgb = (d) => [...d.subarray(i, i + 4)].join(',');
+        return `pixel (${p % a.width}, ${Math.floor(p / a.width)}): ${rgb(a.data)} against ${rgb(b.data)}`;
+      }
+  return '';
+}
+
+// The files the page saved, by name.
+export async function savedFiles(page, count) {
+  await page.waitForFunction((n) => window.__saved.length >= n, { timeout: 60000 }, count);
+  const saved = await page.evaluate(() => window.__saved);
+  return saved.map((s) => ({ name: s.name, bytes: Buffer.from(s.base64, 'base64') }));
+}
