@@ -188,6 +188,19 @@ for (const b of Browsers) {
       await page.screenshot({ path: `${Site}/../page-${b.name}-en.png` });
       const captions = await page.$$eval('#PnlDousa button, #RdoMensuu span', (e) => e.map((x) => x.textContent));
       assert.deepEqual(captions, ['Rotate', 'Stop', 'Exit', '4 faces', '6 faces', '8 faces', '12 faces', '20 faces']);
+      // Every control has a name a screen reader says, the picture a text.
+      const unnamed = await page.$$eval('#FormVorn input, #FormVorn button, #FormVorn fieldset', (all) =>
+        all.filter((e) => !(e.getAttribute('aria-label') || e.labels?.[0]?.textContent.trim() ||
+          e.closest('label')?.textContent.trim() || e.textContent.trim() ||
+          (e.getAttribute('aria-labelledby') && document.getElementById(e.getAttribute('aria-labelledby')).textContent)))
+          .map((e) => e.outerHTML.slice(0, 60)));
+      assert.deepEqual(unnamed, []);
+      assert.match(await page.$eval('#KivoImage1', (c) => c.getAttribute('aria-label')), /^6 faces, Regular, Red/);
+      // F1: the help, in English.
+      await page.keyboard.press('F1');
+      await page.waitForFunction(() => document.getElementById('Help').open);
+      assert.match(await page.$eval('#HelpText', (h) => h.textContent), /Reset View/);
+      await page.click('#HelpClose');
       // Exit ends the program and says how to start again; no tick follows.
       await page.click('#ButtonClose');
       const message = await page.$eval('#Message', (m) => (m.hidden ? '' : m.textContent));
