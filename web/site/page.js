@@ -259,7 +259,7 @@ function ButtonCloseClick() {
 
 // ---- the picture's size: the area in the screen's own pixels ----
 
-let deviceSize = { width: 0, height: 0 };
+let deviceSize = { width: 0, height: 0, ratio: 0 };
 let ratio = 1;
 function layOut(entry) {
   const css = KivoImage1Area.getBoundingClientRect();
@@ -271,8 +271,10 @@ function layOut(entry) {
   const width = near(box?.inlineSize, css.width) ? box.inlineSize : Math.ceil(css.width * ratio - 1e-9);
   const height = near(box?.blockSize, css.height) ? box.blockSize : Math.ceil(css.height * ratio - 1e-9);
   const first = deviceSize.width === 0;
-  if (width === deviceSize.width && height === deviceSize.height && Viewer.hasPicture()) return;
-  deviceSize = { width, height };
+  // A browser zoom changes the ratio and can leave the device size as it was.
+  if (width === deviceSize.width && height === deviceSize.height && ratio === deviceSize.ratio && Viewer.hasPicture())
+    return;
+  deviceSize = { width, height, ratio };
   KivoImage1.width = width;
   KivoImage1.height = height;
   guard(() => Viewer.setPixelRatio(ratio));
