@@ -60,9 +60,9 @@ TMotion TurnAbout(TVec a, TVec u, double angle) {
   return shift.After(r.After(back));
 }
 
-class EverySolid : public ::testing::TestWithParam<int> {};
+class EverySolidNet : public ::testing::TestWithParam<int> {};
 
-TEST_P(EverySolid, NetIsTheSolidLaidFlat) {
+TEST_P(EverySolidNet, NetIsTheSolidLaidFlat) {
   const int solid = GetParam();
   const TNet net = NetOf(solid);
   const TSolidShape shape = ShapeOf(solid);
@@ -144,7 +144,7 @@ TEST_P(EverySolid, NetIsTheSolidLaidFlat) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Nets, EverySolid, ::testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Nets, EverySolidNet, ::testing::Values(1, 2, 3, 4, 5));
 
 // The box around the faces alone, at its tightest turn.
 std::pair<double, double> TightestBox(const TNet& net) {

@@ -4,6 +4,7 @@
 
 #include "RunErrors.h"
 #include "SolidTables.h"
+#include "Unfolding.h"
 
 namespace {
 
@@ -30,9 +31,13 @@ const TPoint3D& V(int k) { return Vertices(FaceList(k)); }
 
 }  // namespace
 
-void StepOrbit(TViewSettings& View, TKivoImage& Image) {
+void AdvanceOrbit(TViewSettings& View) {
   View.OrbitLat = CheckedAdd(View.OrbitLat, OrbitStep) % 360;
   if (View.OrbitLat == 0) View.OrbitLon = CheckedAdd(View.OrbitLon, OrbitStep) % 360;
+}
+
+void StepOrbit(TViewSettings& View, TKivoImage& Image) {
+  AdvanceOrbit(View);
   DrawSolid(View, Image);
 }
 
@@ -46,9 +51,13 @@ std::int32_t TurnedBy(std::int32_t Angle, int Steps) {
 
 }  // namespace
 
-void StepOrbitBack(TViewSettings& View, TKivoImage& Image) {
+void RetreatOrbit(TViewSettings& View) {
   if (View.OrbitLat == 0) View.OrbitLon = TurnedBy(View.OrbitLon, -1);
   View.OrbitLat = TurnedBy(View.OrbitLat, -1);
+}
+
+void StepOrbitBack(TViewSettings& View, TKivoImage& Image) {
+  RetreatOrbit(View);
   DrawSolid(View, Image);
 }
 
@@ -71,7 +80,11 @@ void PlaceCamera(TViewSettings& View, TKivoImage& Image) {
   Image.SetUpVector(std::sin(b), 0.0, std::cos(b));
 }
 
-void DrawSolid(TViewSettings& View, TKivoImage& Image) {
+namespace {
+
+// What every frame does first: the clear, the camera, the pens for the
+// screen's pixels and the axes. Answers the front faces' pen width.
+std::int32_t BeginFrame(TViewSettings& View, TKivoImage& Image) {
   Image.ClearImage(clBlack);
   PlaceCamera(View, Image);
   // At a screen's device pixels the lines keep their look: the one-pixel
@@ -86,11 +99,83 @@ void DrawSolid(TViewSettings& View, TKivoImage& Image) {
     Image.SetPenWidth(1);
     Image.DrawAxes(0.0, 0.2, 0.0, 0.2, 0.0, 0.2);
   }
+  return frontPenWidth;
+}
 
-  const int n = FaceCorners(View.SolidNo);
-  const int faces = SolidFaces(View.SolidNo);
+// One face with the pens of its side: the chosen outlines (the regular one
+// only, when Derived is false), the face mark on the first face, the hatch
+// on the others in front. Corners are the face's n corners where they are
+// drawn, C their centre, Facing the direction the face turns outward.
+void DrawFace(TViewSettings& View, TKivoImage& Image, std::uint8_t f, const TPoint3D* corners, int n,
+              const TPoint3D& C, const TPoint3D& Facing, std::int32_t frontPenWidth, bool Derived) {
   const TPoint3D& eye = View.EyePos;
   const TPoint3D& at = View.LookAt;
+  // Front when the face leans towards the eye.
+  const double D = (eye.X - at.X) * Facing.X + (eye.Y - at.Y) * Facing.Y + (eye.Z - at.Z) * Facing.Z;
+
+  if (D >= 0) {
+    Image.SetPenWidth(frontPenWidth);
+    Image.SetPenStyle(TPenStyle::Solid);
+    Image.SetPenMode(TPenMode::Copy);
+    Image.SetPenColor(View.ColorNo);
+    Image.SetBrushColor(View.ColorNo);
+  } else {
+    // Dim dots merged in: over a bright edge drawn earlier the bright stays.
+    Image.SetPenWidth(0);
+    Image.SetPenStyle(TPenStyle::Dot);
+    Image.SetPenMode(TPenMode::Merge);
+    Image.SetPenColor(RangeChecked<std::uint8_t>(View.ColorNo + 8, 0, 255));
+  }
+
+  // Corner j (1..n) of the face.
+  const auto Q = [corners, n](int j) -> const TPoint3D& { return corners[RangeChecked(j - 1, 0, n - 1)]; };
+  if (Derived && View.ShapeModes.Contains(TShapeMode::Midpoint)) {
+    TPoint3D P = Q(n);
+    MoveTo(Image, Half(Plus(Q(n - 1), P)));
+    for (int j = 1; j <= n; ++j) {
+      const TPoint3D q = Q(j);
+      LineTo(Image, Half(Plus(q, P)));
+      P = q;
+    }
+  }
+  if (Derived && View.ShapeModes.Contains(TShapeMode::Truncated)) {
+    const TTruncRatio r = TruncRatios(n);
+    TPoint3D P = Q(n);
+    MoveTo(Image, Mix(r.Near, Q(n - 1), r.Far, P));
+    for (int j = 1; j <= n; ++j) {
+      const TPoint3D q = Q(j);
+      LineTo(Image, Mix(r.Near, q, r.Far, P));  // along the edge
+      LineTo(Image, Mix(r.Far, q, r.Near, P));  // across the corner at q
+      P = q;
+    }
+  }
+  if (!Derived || View.ShapeModes.Contains(TShapeMode::Regular)) {
+    MoveTo(Image, Q(n));
+    for (int j = 1; j <= n; ++j) LineTo(Image, Q(j));
+  }
+
+  if (f == View.FaceStart) {
+    // The first face carries the mark and is never filled.
+    const TPoint3D& c1 = Q(1);
+    const TPoint3D& c2 = Q(2);
+    DrawFaceMark(Image, Minus(c1, c2), Minus(Half(Plus(c1, c2)), C), C);
+  } else if (View.PaintNo != 0 && D > 0) {
+    if (View.PaintNo == 1) Image.SetBrushStyle(TBrushStyle::DiagCross);
+    if (View.PaintNo == 2) Image.SetBrushStyle(TBrushStyle::Cross);
+    // Seen nearly edge-on, a face's centre can land outside its drawn
+    // outline; the fill then stays near the face instead of flooding the
+    // picture around it.
+    Image.FillAtWorldWithin(TFillStyle::Surface, C.X, C.Y, C.Z, corners, static_cast<std::size_t>(n),
+                            frontPenWidth);
+  }
+}
+
+}  // namespace
+
+void DrawSolid(TViewSettings& View, TKivoImage& Image) {
+  const std::int32_t frontPenWidth = BeginFrame(View, Image);
+  const int n = FaceCorners(View.SolidNo);
+  const int faces = SolidFaces(View.SolidNo);
   std::uint8_t f = View.FaceStart;
   for (int face = 0; face < faces; ++face) {
     TPoint3D corners[MaxFaceCorners];
@@ -100,62 +185,30 @@ void DrawSolid(TViewSettings& View, TKivoImage& Image) {
       C = Plus(C, V(f + j));
     }
     C = {C.X / n, C.Y / n, C.Z / n};
-    // Front when the face centre (its outward normal) leans towards the eye.
-    const double D = (eye.X - at.X) * C.X + (eye.Y - at.Y) * C.Y + (eye.Z - at.Z) * C.Z;
+    // The solid is centred on the origin: a face's centre is its outward direction.
+    DrawFace(View, Image, f, corners, n, C, C, frontPenWidth, true);
+    f = RangeChecked<std::uint8_t>(f + n, 0, 255);
+  }
+}
 
-    if (D >= 0) {
-      Image.SetPenWidth(frontPenWidth);
-      Image.SetPenStyle(TPenStyle::Solid);
-      Image.SetPenMode(TPenMode::Copy);
-      Image.SetPenColor(View.ColorNo);
-      Image.SetBrushColor(View.ColorNo);
-    } else {
-      // Dim dots merged in: over a bright edge drawn earlier the bright stays.
-      Image.SetPenWidth(0);
-      Image.SetPenStyle(TPenStyle::Dot);
-      Image.SetPenMode(TPenMode::Merge);
-      Image.SetPenColor(RangeChecked<std::uint8_t>(View.ColorNo + 8, 0, 255));
+void DrawUnfolded(TViewSettings& View, TKivoImage& Image, double T) {
+  const TUnfoldPoses poses = UnfoldPoses(View.SolidNo, T);
+  const std::int32_t frontPenWidth = BeginFrame(View, Image);
+  const int n = FaceCorners(View.SolidNo);
+  const int faces = SolidFaces(View.SolidNo);
+  std::uint8_t f = View.FaceStart;
+  for (int face = 0; face < faces; ++face) {
+    const TRigidMotion& pose = poses.Face[RangeChecked(face, 0, MaxUnfoldFaces - 1)];
+    TPoint3D corners[MaxFaceCorners];
+    TPoint3D C, centre;
+    for (int j = 1; j <= n; ++j) {
+      corners[RangeChecked(j - 1, 0, MaxFaceCorners - 1)] = pose.Apply(V(f + j));
+      C = Plus(C, corners[j - 1]);
+      centre = Plus(centre, V(f + j));
     }
-
-    if (View.ShapeModes.Contains(TShapeMode::Midpoint)) {
-      TPoint3D P = V(f + n);
-      MoveTo(Image, Half(Plus(V(f + n - 1), P)));
-      for (int j = 1; j <= n; ++j) {
-        const TPoint3D Q = V(f + j);
-        LineTo(Image, Half(Plus(Q, P)));
-        P = Q;
-      }
-    }
-    if (View.ShapeModes.Contains(TShapeMode::Truncated)) {
-      const TTruncRatio r = TruncRatios(n);
-      TPoint3D P = V(f + n);
-      MoveTo(Image, Mix(r.Near, V(f + n - 1), r.Far, P));
-      for (int j = 1; j <= n; ++j) {
-        const TPoint3D Q = V(f + j);
-        LineTo(Image, Mix(r.Near, Q, r.Far, P));  // along the edge
-        LineTo(Image, Mix(r.Far, Q, r.Near, P));  // across the corner at Q
-        P = Q;
-      }
-    }
-    if (View.ShapeModes.Contains(TShapeMode::Regular)) {
-      MoveTo(Image, V(f + n));
-      for (int j = 1; j <= n; ++j) LineTo(Image, V(f + j));
-    }
-
-    if (f == View.FaceStart) {
-      // The first face carries the mark and is never filled.
-      const TPoint3D& c1 = V(f + 1);
-      const TPoint3D& c2 = V(f + 2);
-      DrawFaceMark(Image, Minus(c1, c2), Minus(Half(Plus(c1, c2)), C), C);
-    } else if (View.PaintNo != 0 && D > 0) {
-      if (View.PaintNo == 1) Image.SetBrushStyle(TBrushStyle::DiagCross);
-      if (View.PaintNo == 2) Image.SetBrushStyle(TBrushStyle::Cross);
-      // Seen nearly edge-on, a face's centre can land outside its drawn
-      // outline; the fill then stays near the face instead of flooding the
-      // picture around it.
-      Image.FillAtWorldWithin(TFillStyle::Surface, C.X, C.Y, C.Z, corners, static_cast<std::size_t>(n),
-                              frontPenWidth);
-    }
+    C = {C.X / n, C.Y / n, C.Z / n};
+    centre = {centre.X / n, centre.Y / n, centre.Z / n};
+    DrawFace(View, Image, f, corners, n, C, pose.Turn(centre), frontPenWidth, false);
     f = RangeChecked<std::uint8_t>(f + n, 0, 255);
   }
 }

@@ -9,6 +9,9 @@
 // Advances the orbit angles by one step (3 degrees; the orbit's plane turns
 // 3 degrees after each full circle) and draws the frame.
 void StepOrbit(TViewSettings& View, TKivoImage& Image);
+// The same step of the angles alone, and its undoing; draw nothing.
+void AdvanceOrbit(TViewSettings& View);
+void RetreatOrbit(TViewSettings& View);
 
 // Undoes one StepOrbit (the plane's turn included when the angle along the
 // orbit goes back past 0) and draws the frame: the tick before.
@@ -28,6 +31,12 @@ void PlaceCamera(TViewSettings& View, TKivoImage& Image);
 // with the face mark, fills and axes. A failed range check ends the frame
 // where it stands (the error travels to the caller).
 void DrawSolid(TViewSettings& View, TKivoImage& Image);
+
+// The frame of the regular solid opened by T (0 to 1) into its net
+// (Unfolding.h), in the same style: the regular outlines only, the face mark
+// on the first face, hatched front faces. At 0 it is DrawSolid's frame of
+// the regular outline alone.
+void DrawUnfolded(TViewSettings& View, TKivoImage& Image, double T);
 
 // The small line figure in the plane of a face: Edge is the face's first
 // edge (corner 1 minus corner 2), Apothem runs from the centre to that

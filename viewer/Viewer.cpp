@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Frame.h"
+#include "Unfolding.h"
 
 double TViewer::ZoomAt(int Step) { return StartZoom * std::exp2(Step / 3.0); }
 
@@ -26,9 +27,31 @@ void TViewer::ApplyZoom() {
   Image.SetZoom(zoom, zoom);
 }
 
-void TViewer::Tick() { StepOrbit(View, Image); }
+void TViewer::Tick() {
+  if (!FUnfolding) return StepOrbit(View, Image);
+  AdvanceOrbit(View);
+  FUnfoldTick += 1;
+  DrawUnfolded(View, Image, UnfoldAmount());
+}
 
-void TViewer::TickBack() { StepOrbitBack(View, Image); }
+void TViewer::TickBack() {
+  if (!FUnfolding) return StepOrbitBack(View, Image);
+  RetreatOrbit(View);
+  FUnfoldTick -= 1;
+  DrawUnfolded(View, Image, UnfoldAmount());
+}
+
+void TViewer::SetUnfolding(bool On) {
+  FUnfolding = On;
+  FUnfoldTick = 0;
+}
+
+void TViewer::StartUnfoldingAt(double T) {
+  FUnfolding = true;
+  FUnfoldTick = UnfoldTickOf(T);
+}
+
+double TViewer::UnfoldAmount() const { return FUnfolding ? UnfoldAmountAt(FUnfoldTick) : 0; }
 
 void TViewer::TurnBy(int LatSteps, int LonSteps) {
   if (LatSteps == 0 && LonSteps == 0) return;
@@ -53,5 +76,5 @@ void TViewer::Resize(std::int32_t Width, std::int32_t Height) {
 void TViewer::Redraw() {
   // What the next paint would do, done first so that the frame is centred.
   Image.SetOrigin(Image.Width() / 2, Image.Height() / 2);
-  DrawSolid(View, Image);
+  FUnfolding ? DrawUnfolded(View, Image, UnfoldAmount()) : DrawSolid(View, Image);
 }

@@ -59,6 +59,17 @@ public:
   void ZoomBy(int Steps);
   void ResetZoom() { ZoomBy(-FZoomStep); }
 
+  // The solid opening into its net and folding back, a step a tick, again
+  // and again (Unfolding.h), while the orbit moves the eye as ever; only the
+  // regular outline is drawn meanwhile. Off, the designed frames return.
+  // Draws nothing by itself.
+  void SetUnfolding(bool On);
+  bool Unfolding() const { return FUnfolding; }
+  // On, starting where the opening is T open (0 to 1).
+  void StartUnfoldingAt(double T);
+  // How far open the frames are drawn: 0 when not unfolding.
+  double UnfoldAmount() const;
+
   // The surface takes a new size; the frame for the current angles and
   // settings is drawn again about the new centre (no orbit step). Before
   // the first frame there is nothing to draw again, so the first frame
@@ -73,4 +84,6 @@ private:
   void ApplyZoom();
 
   int FZoomStep = 0;
+  bool FUnfolding = false;
+  double FUnfoldTick = 0;  // where in the unfolding's cycle
 };

@@ -1,0 +1,129 @@
+#include "Unfolding.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include "RunErrors.h"
+#include "SolidNet.h"
+#include "SolidShape.h"
+#include "SolidTables.h"
+
+namespace {
+
+TPoint3D Minus(const TPoint3D& a, const TPoint3D& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
+double Dot(const TPoint3D& a, const TPoint3D& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
+TPoint3D Unit(const TPoint3D& a) {
+  const double l = std::sqrt(Dot(a, a));
+  return {a.X / l, a.Y / l, a.Z / l};
+}
+
+// A face's outward normal: of the plane that fits its corners best (Newell's
+// way), as the tables' corners, with three decimals, are not quite flat.
+TPoint3D NormalOf(const TSolidShape& s, int face) {
+  const std::vector<TPoint3D> c = s.CornersOf(face);
+  TPoint3D n;
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    const TPoint3D& a = c[i];
+    const TPoint3D& b = c[(i + 1) % c.size()];
+    n = {n.X + (a.Y - b.Y) * (a.Z + b.Z), n.Y + (a.Z - b.Z) * (a.X + b.X), n.Z + (a.X - b.X) * (a.Y + b.Y)};
+  }
+  return Unit(n);
+}
+
+// How a face hangs from its parent: the hinge and the angle that lays it in
+// the parent's plane.
+struct THinge {
+  int Face = 0, Parent = -1;
+  TPoint3D At, Axis;
+  double Angle = 0;
+};
+
+std::vector<THinge> PlanOf(int SolidNo) {
+  const TSolidShape s = ShapeOf(SolidNo);
+  const TNet net = NetOf(SolidNo);
+  std::vector<THinge> plan;
+  for (const TNetFace& f : net.Faces) {
+    THinge h;
+    h.Face = f.Face;
+    if (f.Parent >= 0) {
+      const TNetFace& p = net.Faces[static_cast<std::size_t>(f.Parent)];
+      h.Parent = p.Face;
+      h.At = Vertices(f.HingeA);
+      h.Axis = Unit(Minus(Vertices(f.HingeB), h.At));
+      const TPoint3D child = NormalOf(s, f.Face), parent = NormalOf(s, p.Face);
+      const double angle = std::acos(std::clamp(Dot(child, parent), -1.0, 1.0));
+      // The way round that brings the child's normal onto its parent's.
+      const TPoint3D plus = TurnAbout({}, h.Axis, angle).Turn(child);
+      h.Angle = Dot(plus, parent) >= Dot(TurnAbout({}, h.Axis, -angle).Turn(child), parent) ? angle : -angle;
+    }
+    plan.push_back(h);
+  }
+  return plan;
+}
+
+const std::vector<THinge>& Plan(int SolidNo) {
+  static std::array<std::optional<std::vector<THinge>>, SolidCount> plans;
+  std::optional<std::vector<THinge>>& plan = plans[static_cast<std::size_t>(RangeChecked(SolidNo, 1, SolidCount) - 1)];
+  if (!plan) plan = PlanOf(SolidNo);
+  return *plan;
+}
+
+}  // namespace
+
+TPoint3D TRigidMotion::Turn(const TPoint3D& d) const {
+  return {M[0][0] * d.X + M[0][1] * d.Y + M[0][2] * d.Z, M[1][0] * d.X + M[1][1] * d.Y + M[1][2] * d.Z,
+          M[2][0] * d.X + M[2][1] * d.Y + M[2][2] * d.Z};
+}
+
+TPoint3D TRigidMotion::Apply(const TPoint3D& p) const {
+  const TPoint3D t = Turn(p);
+  return {t.X + Shift.X, t.Y + Shift.Y, t.Z + Shift.Z};
+}
+
+TRigidMotion TRigidMotion::After(const TRigidMotion& First) const {
+  TRigidMotion r;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) r.M[i][j] = M[i][0] * First.M[0][j] + M[i][1] * First.M[1][j] + M[i][2] * First.M[2][j];
+  r.Shift = Apply(First.Shift);
+  return r;
+}
+
+TRigidMotion TurnAbout(const TPoint3D& At, const TPoint3D& Axis, double Angle) {
+  const double c = std::cos(Angle), s = std::sin(Angle), t = 1 - c;
+  const TPoint3D& u = Axis;
+  TRigidMotion r;
+  const double m[3][3] = {{t * u.X * u.X + c, t * u.X * u.Y - s * u.Z, t * u.X * u.Z + s * u.Y},
+                          {t * u.X * u.Y + s * u.Z, t * u.Y * u.Y + c, t * u.Y * u.Z - s * u.X},
+                          {t * u.X * u.Z - s * u.Y, t * u.Y * u.Z + s * u.X, t * u.Z * u.Z + c}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) r.M[i][j] = m[i][j];
+  // Points on the line stay: shift = At - M At.
+  const TPoint3D turned = r.Turn(At);
+  r.Shift = Minus(At, turned);
+  return r;
+}
+
+TUnfoldPoses UnfoldPoses(int SolidNo, double T) {
+  TUnfoldPoses poses;
+  for (const THinge& h : Plan(SolidNo)) {
+    if (h.Parent < 0) continue;  // the first face stays where it is
+    const TRigidMotion& parent = poses.Face[RangeChecked(h.Parent, 0, MaxUnfoldFaces - 1)];
+    poses.Face[RangeChecked(h.Face, 0, MaxUnfoldFaces - 1)] = parent.After(TurnAbout(h.At, h.Axis, T * h.Angle));
+  }
+  return poses;
+}
+
+double UnfoldAmountAt(double Tick) {
+  const double k = Tick - UnfoldCycleTicks * std::floor(Tick / UnfoldCycleTicks);
+  const auto ease = [](double x) { return (1 - std::cos(std::numbers::pi * x)) / 2; };
+  if (k < 40) return ease(k / 40);
+  if (k < 60) return 1;
+  if (k < 100) return 1 - ease((k - 60) / 40);
+  return 0;
+}
+
+double UnfoldTickOf(double T) { return 40 * std::acos(1 - 2 * std::clamp(T, 0.0, 1.0)) / std::numbers::pi; }
