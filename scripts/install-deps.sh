@@ -9,7 +9,7 @@ PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n
-  libpng-dev libgif-dev
+  libpng-dev libgif-dev libcairo2-dev poppler-utils librsvg2-bin
   help2man desktop-file-utils appstream dpkg-dev file
   libgdk-pixbuf2.0-bin librsvg2-common
   fonts-ipafont-gothic

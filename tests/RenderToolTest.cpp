@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -589,6 +591,100 @@ TEST(RenderTool, WritesThroughALinkToAPicture) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);  // the picture keeps its permissions
   EXPECT_EQ(DecodePng(ReadFileBytes(dir / "real.png")).Error, "");
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"link.png", "real.png"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A picture's grey levels (0 black .. 255 white) and its size.
+struct TGrey {
+  std::int32_t Width = 0, Height = 0;
+  std::vector<int> Levels;
+};
+TGrey GreyOf(const TPicture& p) {
+  TGrey g{p.Width, p.Height, {}};
+  for (const TColor c : p.Pixels) g.Levels.push_back(static_cast<int>(((c & 0xFF) + ((c >> 8) & 0xFF) + (c >> 16)) / 3));
+  return g;
+}
+// The share of pixels, over the part both cover, whose grey level differs
+// by more than a quarter.
+double Unlike(const TGrey& a, const TGrey& b) {
+  std::size_t differ = 0, all = 0;
+  for (std::int32_t y = 0; y < std::min(a.Height, b.Height); ++y)
+    for (std::int32_t x = 0; x < std::min(a.Width, b.Width); ++x, ++all)
+      differ += std::abs(a.Levels[static_cast<std::size_t>(y * a.Width + x)] -
+                         b.Levels[static_cast<std::size_t>(y * b.Width + x)]) > 64;
+  return static_cast<double>(differ) / static_cast<double>(all);
+}
+
+// The net as PDF and SVG, rendered by Debian's readers at 72 dots an inch,
+// is the PNG vorn-render draws at that resolution (up to antialiasing), on
+// an A4 page.
+TEST(RenderTool, NetAsPdfSvgAndPngAreOneDrawing) {
+  TTempFolder dir;
+  for (const char* name : {"net.pdf", "net.svg", "net.png"}) {
+    const TChildRun run = Render({"--net", "--solid", "dodecahedron", "--edge", "30", "--dpi", "72", "-o", dir / name});
+    ASSERT_EQ(run.Status, 0) << name << ": " << run.Err;
+  }
+  const TDecodedPng png = DecodePng(ReadFileBytes(dir / "net.png"));
+  ASSERT_EQ(png.Error, "");
+  EXPECT_EQ(png.Picture.Width, 595);  // 210 mm at 72 dots an inch
+  EXPECT_EQ(png.Picture.Height, 842);
+  ASSERT_EQ(std::system(("pdftoppm -r 72 -png -singlefile " + (dir / "net.pdf") + " " + (dir / "pdf")).c_str()), 0);
+  ASSERT_EQ(std::system(("rsvg-convert -d 72 -p 72 " + (dir / "net.svg") + " -o " + (dir / "svg.png")).c_str()), 0);
+  for (const char* rendered : {"pdf.png", "svg.png"}) {
+    const TDecodedPng other = DecodePng(ReadFileBytes(dir / rendered));
+    ASSERT_EQ(other.Error, "") << rendered;
+    // The readers round the page's size their own way.
+    ASSERT_LE(std::abs(other.Picture.Width - png.Picture.Width), 1) << rendered;
+    ASSERT_LE(std::abs(other.Picture.Height - png.Picture.Height), 1) << rendered;
+    EXPECT_LT(Unlike(GreyOf(png.Picture), GreyOf(other.Picture)), 0.01) << rendered;
+  }
+  // An edge that does not fit is refused, and nothing is written.
+  const TChildRun big = Render({"--net", "--edge", "200", "-o", dir / "big.pdf"});
+  EXPECT_EQ(big.Status, 2);
+  EXPECT_NE(big.Err.find("the largest that does is"), std::string::npos) << big.Err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "big.pdf"));
+}
+
+TEST(RenderTool, FactsAsTextAndJson) {
+  const TChildRun text = Render({"--facts", "--solid", "cube", "--lang", "en", "--outline", "regular,truncated"});
+  ASSERT_EQ(text.Status, 0) << text.Err;
+  EXPECT_NE(text.Out.find("cube\nfaces: square\ncorners, edges, faces: V = 8, E = 12, F = 6\n"), std::string::npos)
+      << text.Out;
+  EXPECT_NE(text.Out.find("truncated outline: V = 24, E = 36, F = 14"), std::string::npos) << text.Out;
+  const TChildRun json = Render({"--facts", "--solid", "20", "--format", "json"});
+  ASSERT_EQ(json.Status, 0) << json.Err;
+  EXPECT_NE(json.Out.find("\"counts\": {\"V\": 12, \"E\": 30, \"F\": 20}"), std::string::npos) << json.Out;
+  const TChildRun japanese = Render({"--facts", "--solid", "12"});
+  EXPECT_NE(japanese.Out.find("正十二面体\n面：正五角形\n"), std::string::npos) << japanese.Out;
+  for (const std::vector<std::string>& wrong :
+       {std::vector<std::string>{"--facts", "--format", "png"}, {"--facts", "-o", "x.png"}, {"--net", "-o", "x.gif"},
+        {"--edge", "20", "-o", "x.png"}, {"--net", "--facts"}, {"--unfold", "1.5", "-o", "x.png"}, {"--lang", "de", "--facts"}}) {
+    const TChildRun run = Render(wrong);
+    EXPECT_EQ(run.Status, 2) << Joined(wrong);
+  }
+}
+
+// --unfold: 0 is the regular frame, and frames go on with the window's cycle.
+TEST(RenderTool, UnfoldDrawsTheOpeningSolid) {
+  TTempFolder dir;
+  ASSERT_EQ(Render({"--unfold", "0", "--outline", "regular,truncated", "-o", dir / "folded.png"}).Status, 0);
+  ASSERT_EQ(Render({"-o", dir / "regular.png"}).Status, 0);
+  EXPECT_EQ(FirstDifference(DecodePng(ReadFileBytes(dir / "regular.png")).Picture,
+                            DecodePng(ReadFileBytes(dir / "folded.png")).Picture),
+            "");
+  ASSERT_EQ(Render({"--unfold", "0.5", "--frames", "3", "-o", dir / "open.gif"}).Status, 0);
+  TFrameFixture t;
+  t.View.OrbitLat = 3;
+  t.StartUnfoldingAt(0.5);
+  const TDecodedGif gif = DecodeGif(ReadFileBytes(dir / "open.gif"));
+  ASSERT_EQ(gif.Frames.size(), 3u);
+  for (std::size_t frame = 0; frame < 3; ++frame) {
+    frame == 0 ? t.Redraw() : t.Tick();
+    EXPECT_EQ(FirstDifference(PictureOf(t.Image.Canvas()), gif.Frames[frame]), "") << "frame " << frame + 1;
+  }
 }
 
 }  // namespace

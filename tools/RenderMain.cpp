@@ -17,7 +17,10 @@
 #include "PngEncoder.h"
 #include "ProgressLine.h"
 #include "RenderOptions.h"
+#include "NetPage.h"
+#include "NetPrint.h"
 #include "RunErrors.h"
+#include "SolidWords.h"
 #include "Viewer.h"
 
 namespace {
@@ -98,6 +101,7 @@ int Render(const TRenderOptions& o) {
   view.LookAt = o.LookAt;
   view.OrbitLat = o.Lat;
   view.OrbitLon = o.Lon;
+  if (o.Unfold >= 0) viewer.StartUnfoldingAt(o.Unfold);
 
   // The first frame shows the given angles, each one after it a tick on.
   const auto drawFrame = [&](int i) {
@@ -125,6 +129,13 @@ int Render(const TRenderOptions& o) {
       progress.Done(i);
     }
   }
+  return 0;
+}
+
+// The solid's net on a sheet, to print, cut and fold.
+int WriteNet(const TRenderOptions& o) {
+  const TNetPage page = LayOutNetPage(o.SolidNo, {o.Paper, o.EdgeMm});
+  WriteNetFile(page, NetCaption(o.SolidNo, page.EdgeMm, o.English), o.Output, o.NetFormat, o.Dpi);
   return 0;
 }
 
@@ -157,8 +168,13 @@ int main(int argc, char* argv[]) {
     Fail("-o -: standard output is a terminal; redirect it to a file or a pipe (see --help)");
     return 2;
   }
+  if (o.Work == TRenderOptions::Facts) {
+    const bool truncated = o.ShapeModes.Contains(TShapeMode::Truncated), midpoint = o.ShapeModes.Contains(TShapeMode::Midpoint);
+    return Print(o.Json ? FactsJson(o.SolidNo, truncated, midpoint) : FactsText(o.SolidNo, o.English, truncated, midpoint));
+  }
   CatchSignals();
   try {
+    if (o.Work == TRenderOptions::Net) return WriteNet(o);
     return Render(o);
   } catch (const EWriteError& e) {
     // A write the interrupt cut short: everything half-written is gone.
@@ -168,6 +184,9 @@ int main(int argc, char* argv[]) {
     Fail(e.what());
   } catch (const std::bad_alloc&) {
     Fail("not enough memory for a " + std::to_string(o.Width) + "x" + std::to_string(o.Height) + " picture");
+  } catch (const ENetDoesNotFit& e) {
+    Fail(std::string("--edge: ") + e.what() + " (see --help)");
+    return 2;
   } catch (const TInterrupted& i) {
     // Everything half-written is gone.
     EndAsInterrupted(i.Signal);

@@ -50,6 +50,20 @@ window.
                        (default 50, the viewer's start speed); GIF counts
                        hundredths: frame n ends at n x MS rounded to the
                        nearest hundredth
+      --unfold T       the regular solid opened by T (0 to 1) into its net;
+                       further frames go on with the cycle the window's
+                       展開する shows (open, rest flat, fold, rest)
+
+  --net                write the solid's net to print, cut and fold instead:
+                       -o NAME.pdf, .svg or .png (at --dpi)
+      --paper NAME     a4 or letter (default a4)
+      --edge MM        the edge length in millimetres (default: the largest
+                       that fits within 10 mm margins)
+      --dpi N          a PNG net's resolution, 72 to 1200 (default 150)
+  --facts              print the solid's facts instead (with the truncated
+                       and midpoint outlines' counts as --outline names them)
+      --format NAME    with --facts: text or json (default text)
+      --lang LANG      the net's caption and the facts: ja or en (default ja)
   -h, --help           show this help and exit
       --version        show the version and exit
 
@@ -146,7 +160,8 @@ std::string Bad(const std::string& option, const std::string& want, const std::s
 // The options; Short is the one-letter form, if any.
 enum TOptionId {
   OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
-  OptLon, OptSize, OptScale, OptFrames, OptDelay, OptHelp, OptVersion, OptionCount
+  OptLon, OptSize, OptScale, OptFrames, OptDelay, OptUnfold, OptNet, OptPaper, OptEdge, OptDpi, OptFacts, OptLang,
+  OptHelp, OptVersion, OptionCount
 };
 
 struct TOption {
@@ -162,7 +177,9 @@ constexpr TOption Options[] = {
     {OptAxes, "axes", 0, false},         {OptPerspective, "perspective", 0, false},
     {OptLookAt, "look-at", 0, true},     {OptLat, "lat", 0, true},          {OptLon, "lon", 0, true},
     {OptSize, "size", 0, true},          {OptScale, "scale", 0, true},      {OptFrames, "frames", 0, true},
-    {OptDelay, "delay", 0, true},
+    {OptDelay, "delay", 0, true},        {OptUnfold, "unfold", 0, true},    {OptNet, "net", 0, false},
+    {OptPaper, "paper", 0, true},        {OptEdge, "edge", 0, true},        {OptDpi, "dpi", 0, true},
+    {OptFacts, "facts", 0, false},       {OptLang, "lang", 0, true},
     {OptHelp, "help", 'h', false},       {OptVersion, "version", 0, false},
 };
 
@@ -229,11 +246,51 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     return Bad("--frames", "an integer from 1 to 14400", value(OptFrames));
   if (has(OptDelay) && !ParseInt(value(OptDelay), TGifWriter::MinDelayMs, TGifWriter::MaxDelayMs, o.DelayMs))
     return Bad("--delay", "milliseconds from 20 to 655350", value(OptDelay));
-  int format = 0;
-  if (has(OptFormat) && !Lookup(Formats, value(OptFormat), format))
-    return Bad("--format", "one of " + Choices(Formats), value(OptFormat));
+  if (has(OptUnfold)) {
+    if (!ParseDouble(value(OptUnfold), o.Unfold) || !std::isfinite(o.Unfold) || o.Unfold < 0 || o.Unfold > 1)
+      return Bad("--unfold", "a number from 0 to 1", value(OptUnfold));
+  }
+  if (has(OptLang)) {
+    const std::string lang = Lowered(value(OptLang));
+    if (lang != "ja" && lang != "en") return Bad("--lang", "ja or en", value(OptLang));
+    o.English = lang == "en";
+  }
+  if (has(OptNet) && has(OptFacts)) return "--net and --facts: one at a time";
+  for (const TOptionId id : {OptPaper, OptEdge, OptDpi})
+    if (has(id) && !has(OptNet)) return NameOf(Options[id]) + " is for --net";
+  if (has(OptNet)) {
+    o.Work = TRenderOptions::Net;
+    if (has(OptPaper)) {
+      const std::string paper = Lowered(value(OptPaper));
+      if (paper != "a4" && paper != "letter") return Bad("--paper", "a4 or letter", value(OptPaper));
+      o.Paper = paper == "a4" ? TPaper::A4 : TPaper::Letter;
+    }
+    if (has(OptEdge) && !(ParseDouble(value(OptEdge), o.EdgeMm) && std::isfinite(o.EdgeMm) && o.EdgeMm >= 1 &&
+                          o.EdgeMm <= 1000))
+      return Bad("--edge", "millimetres from 1 to 1000", value(OptEdge));
+    if (has(OptDpi) && !ParseInt(value(OptDpi), 72, 1200, o.Dpi)) return Bad("--dpi", "an integer from 72 to 1200", value(OptDpi));
+    if (!has(OptOutput)) return "-o/--output: a file for the net is required (.pdf, .svg or .png)";
+    o.Output = value(OptOutput);
+    if (o.Output.empty()) return "-o/--output: the file name is empty";
+    if (!IsUtf8(o.Output)) return "-o/--output: the file name is not UTF-8: " + QuotedForMessage(o.Output);
+    const std::optional<TNetFormat> net = NetFormatOfName(o.Output);
+    if (!net) return "-o/--output: " + QuotedForMessage(o.Output) + " is no net's name; use .pdf, .svg or .png";
+    o.NetFormat = *net;
+    return "";
+  }
+  if (has(OptFacts)) {
+    o.Work = TRenderOptions::Facts;
+    if (has(OptFormat)) {
+      const std::string format = Lowered(value(OptFormat));
+      if (format != "text" && format != "json") return Bad("--format", "text or json with --facts", value(OptFormat));
+      o.Json = format == "json";
+    }
+    if (has(OptOutput)) return "--facts prints to standard output; -o is not for it";
+    return "";
+  }
 
-  if (!has(OptOutput)) return "-o/--output: an output file is required";
+  int format = 0;
+  if (has(OptFormat) && !Lookup(Formats, value(OptFormat), format))  if (!has(OptOutput)) return "-o/--output: an output file is required";
   o.Output = value(OptOutput);
   if (o.Output.empty()) return "-o/--output: the file name is empty";
   if (!IsUtf8(o.Output)) return "-o/--output: the file name is not UTF-8: " + QuotedForMessage(o.Output);

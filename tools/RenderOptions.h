@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "NetPage.h"
+#include "NetPrint.h"
 #include "PictureFormat.h"
 #include "Point3D.h"
 #include "ViewSettings.h"
@@ -28,6 +30,16 @@ struct TRenderOptions {
   int DelayMs = 50;  // a GIF frame's delay, the viewer's start speed
   std::string Output;  // "-" is standard output
   TPictureFormat Format = TPictureFormat::Png;
+  double Unfold = -1;  // 0..1: the solid opened so far into its net (and its cycle on); -1 not unfolding
+
+  // What the run makes: frames, a printable net, or the facts.
+  enum TWork { DrawFrames, Net, Facts } Work = DrawFrames;
+  bool English = false;       // the net's caption and the facts in English
+  TPaper Paper = TPaper::A4;  // --net
+  double EdgeMm = 0;          // --net: 0 the largest that fits
+  int Dpi = 150;              // --net as PNG
+  TNetFormat NetFormat = TNetFormat::Pdf;
+  bool Json = false;          // --facts
 };
 
 struct TParsedOptions {

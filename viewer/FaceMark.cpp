@@ -2,6 +2,7 @@
 // so that the turning can be followed.
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "Frame.h"
 #include "RunErrors.h"
@@ -56,4 +57,13 @@ void DrawFaceMark(TKivoImage& Image, TPoint3D Edge, TPoint3D Apothem, TPoint3D C
     else
       Image.LineToWorld(x, y, z);
   }
+}
+
+std::vector<TMarkStep> FaceMarkSteps() {
+  std::vector<TMarkStep> steps;
+  for (const TMarkStroke& stroke : MarkStrokes) {
+    const TMarkPoint& p = MarkPoint(stroke.Point);
+    steps.push_back({stroke.Pen != 0, p.U, p.V});
+  }
+  return steps;
 }

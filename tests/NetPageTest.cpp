@@ -1,0 +1,62 @@
+// A net on a sheet: the paper's size, every edge the length asked for, all
+// inside the margins and above the caption, the largest edge by default and
+// a clear refusal of one that does not fit; its SVG holds the same lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "NetPage.h"
+#include "SolidFacts.h"
+
+namespace {
+
+double Length(const TNetSegment& s) { return std::hypot(s.To.X - s.From.X, s.To.Y - s.From.Y); }
+
+TEST(NetPage, EveryEdgeAsLongAsAskedAndInsideTheMargins) {
+  for (const TPaper paper : {TPaper::A4, TPaper::Letter})
+    for (int solid = 1; solid <= 5; ++solid) {
+      const TNetPage largest = LayOutNetPage(solid, {paper, 0});
+      EXPECT_EQ(largest.WidthMm, paper == TPaper::A4 ? 210 : 215.9);
+      EXPECT_EQ(largest.HeightMm, paper == TPaper::A4 ? 297 : 279.4);
+      for (const double edge : {largest.EdgeMm, 20.0}) {
+        const TNetPage page = LayOutNetPage(solid, {paper, edge});
+        EXPECT_EQ(page.EdgeMm, edge);
+        const TSolidFacts facts = FactsOf(solid);
+        // Every edge of the solid: a fold, or a seam's two sides, one folding under its tab.
+        EXPECT_EQ(static_cast<int>(page.Folds.size()), facts.Counts.E);
+        EXPECT_EQ(page.Tabs.size(), static_cast<std::size_t>(facts.Counts.E - facts.Counts.F + 1));
+        for (const TNetSegment& s : page.Folds) EXPECT_NEAR(Length(s), edge, 1e-9) << "solid " << solid;
+        const auto inside = [&](const TPoint2& p) {
+          return p.X >= NetMarginMm - 1e-9 && p.X <= page.WidthMm - NetMarginMm + 1e-9 && p.Y >= NetMarginMm - 1e-9 &&
+                 p.Y <= page.HeightMm - NetMarginMm - NetCaptionMm + 1e-9;
+        };
+        for (const auto* lines : {&page.Folds, &page.Cuts, &page.Mark})
+          for (const TNetSegment& s : *lines) EXPECT_TRUE(inside(s.From) && inside(s.To)) << "solid " << solid;
+      }
+      // A tenth of a millimetre more than the largest does not fit.
+      try {
+        LayOutNetPage(solid, {paper, largest.EdgeMm + 0.1});
+        ADD_FAILURE() << "solid " << solid << " fits a larger edge";
+      } catch (const ENetDoesNotFit& e) {
+        EXPECT_EQ(e.Largest, largest.EdgeMm);
+        EXPECT_NE(std::string(e.what()).find("the largest that does is"), std::string::npos);
+      }
+    }
+  // The cube's cross fills the sheet's height: four edges and a tab of a
+  // fifth of an edge at either end in the 261 mm above the caption.
+  EXPECT_NEAR(LayOutNetPage(2, {}).EdgeMm, 59.3, 1e-9);
+}
+
+TEST(NetPage, SvgHoldsTheLinesAndTheCaption) {
+  const TNetPage page = LayOutNetPage(2, {TPaper::A4, 40});
+  const std::string svg = NetPageSvg(page, NetCaption(2, page.EdgeMm, false));
+  EXPECT_NE(svg.find("width=\"210.000mm\" height=\"297.000mm\""), std::string::npos);
+  EXPECT_NE(svg.find("正六面体（立方体）"), std::string::npos);
+  EXPECT_NE(svg.find("頂点 8、辺 12、面 6"), std::string::npos);
+  EXPECT_NE(svg.find("辺の長さ 40.0 mm"), std::string::npos);
+  EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos);
+  EXPECT_EQ(NetCaption(2, 40, true), (std::vector<std::string>{"cube", "V = 8, E = 12, F = 6", "edge 40.0 mm"}));
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include "NetPage.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "Frame.h"
+#include "RunErrors.h"
+#include "SolidFacts.h"
+#include "SolidWords.h"
+
+namespace {
+
+std::string Millimetres(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", v);
+  return text;
+}
+
+std::string Coordinate(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return text;
+}
+
+std::string XmlEscaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+ENetDoesNotFit::ENetDoesNotFit(double Asked, double LargestMm)
+    : std::runtime_error("an edge of " + Millimetres(Asked) + " mm does not fit the sheet; the largest that does is " +
+                         Millimetres(LargestMm) + " mm"),
+      Largest(LargestMm) {}
+
+TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options) {
+  TNetPage page;
+  page.WidthMm = Options.Paper == TPaper::A4 ? 210 : 215.9;
+  page.HeightMm = Options.Paper == TPaper::A4 ? 297 : 279.4;
+  const double roomWidth = page.WidthMm - 2 * NetMarginMm, roomHeight = page.HeightMm - 2 * NetMarginMm - NetCaptionMm;
+
+  // The turn that lets the net be largest, to a degree.
+  const TNet flat = NetOf(SolidNo);
+  TNet best = flat;
+  double largest = 0;
+  for (int degrees = 0; degrees < 180; ++degrees) {
+    const TNet turned = Turned(flat, degrees * std::numbers::pi / 180);
+    const double scale =
+        std::min(roomWidth / (turned.Right - turned.Left), roomHeight / (turned.Bottom - turned.Top));
+    if (scale > largest + 1e-9) largest = scale, best = turned;
+  }
+  // A tidy length: the largest whole tenth of a millimetre that fits.
+  const double fits = std::floor(largest * 10) / 10;
+  if (Options.EdgeMm > fits + 1e-9) throw ENetDoesNotFit(Options.EdgeMm, fits);
+  if (Options.EdgeMm < 0 || !std::isfinite(Options.EdgeMm)) throw ERangeError();
+  const double e = Options.EdgeMm > 0 ? Options.EdgeMm : fits;
+  page.EdgeMm = e;
+
+  // Centred in the room above the caption; the net's y runs up, the page's down.
+  const double left = NetMarginMm + (roomWidth - e * (best.Right - best.Left)) / 2;
+  const double top = NetMarginMm + (roomHeight - e * (best.Bottom - best.Top)) / 2;
+  const auto onPage = [&](TPoint2 p) { return TPoint2{left + (p.X - best.Left) * e, top + (best.Bottom - p.Y) * e}; };
+  const auto segment = [&](const TNetSegment& s) { return TNetSegment{onPage(s.From), onPage(s.To)}; };
+
+  for (const TNetSegment& fold : best.Folds) page.Folds.push_back(segment(fold));
+  for (const TNetSeam& seam : best.Seams) {
+    // The side with the tab folds under the other; the tab's own sides are cut.
+    page.Folds.push_back(segment(seam.Sides[static_cast<std::size_t>(seam.TabSide)]));
+    page.Cuts.push_back(segment(seam.Sides[static_cast<std::size_t>(1 - seam.TabSide)]));
+    for (std::size_t k = 1; k < 4; ++k) page.Cuts.push_back({onPage(seam.Tab[k]), onPage(seam.Tab[(k + 1) % 4])});
+    std::vector<TPoint2> tab;
+    for (const TPoint2& p : seam.Tab) tab.push_back(onPage(p));
+    page.Tabs.push_back(tab);
+  }
+
+  // The face mark on the first face, as the screen draws it there.
+  const std::vector<TPoint2>& c = best.Faces[0].Corners;
+  TPoint2 centre;
+  for (const TPoint2& p : c) centre = {centre.X + p.X / static_cast<double>(c.size()), centre.Y + p.Y / static_cast<double>(c.size())};
+  const TPoint2 edge = {c[0].X - c[1].X, c[0].Y - c[1].Y};
+  const TPoint2 apothem = {(c[0].X + c[1].X) / 2 - centre.X, (c[0].Y + c[1].Y) / 2 - centre.Y};
+  const double m = std::hypot(apothem.X, apothem.Y) / std::hypot(edge.X, edge.Y);
+  TPoint2 pen;
+  for (const TMarkStep& step : FaceMarkSteps()) {
+    const TPoint2 p = {centre.X + m * step.U * edge.X + step.V * apothem.X,
+                       centre.Y + m * step.U * edge.Y + step.V * apothem.Y};
+    if (step.Line) page.Mark.push_back({onPage(pen), onPage(p)});
+    pen = p;
+  }
+
+  page.CaptionLineMm = 5.5;
+  page.CaptionAt = {NetMarginMm, page.HeightMm - NetMarginMm - NetCaptionMm + 4.5};
+  return page;
+}
+
+std::vector<std::string> NetCaption(int SolidNo, double EdgeMm, bool English) {
+  const TSolidFacts f = FactsOf(SolidNo);
+  const std::string v = std::to_string(f.Counts.V), e = std::to_string(f.Counts.E), faces = std::to_string(f.Counts.F);
+  if (English)
+    return {std::string(SolidName(SolidNo, true)), "V = " + v + ", E = " + e + ", F = " + faces,
+            "edge " + Millimetres(EdgeMm) + " mm"};
+  return {SolidName(SolidNo, false), "頂点 " + v + "、辺 " + e + "、面 " + faces, "辺の長さ " + Millimetres(EdgeMm) + " mm"};
+}
+
+std::string NetPageSvg(const TNetPage& Page, const std::vector<std::string>& Caption) {
+  const auto line = [](const TNetSegment& s) {
+    return "M" + Coordinate(s.From.X) + " " + Coordinate(s.From.Y) + "L" + Coordinate(s.To.X) + " " + Coordinate(s.To.Y);
+  };
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Coordinate(Page.WidthMm) + "mm\" height=\"" +
+                    Coordinate(Page.HeightMm) + "mm\" viewBox=\"0 0 " + Coordinate(Page.WidthMm) + " " +
+                    Coordinate(Page.HeightMm) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
+  for (const std::vector<TPoint2>& tab : Page.Tabs) {
+    svg += "<path fill=\"#e6e6e6\" d=\"";
+    for (std::size_t k = 0; k < tab.size(); ++k)
+      svg += (k == 0 ? "M" : "L") + Coordinate(tab[k].X) + " " + Coordinate(tab[k].Y);
+    svg += "Z\"/>\n";
+  }
+  const auto paths = [&](const std::vector<TNetSegment>& lines, const char* style) {
+    svg += std::string("<path fill=\"none\" stroke=\"#000\" stroke-linecap=\"round\" ") + style + " d=\"";
+    for (const TNetSegment& s : lines) svg += line(s);
+    svg += "\"/>\n";
+  };
+  paths(Page.Folds, "stroke-width=\"0.2\" stroke-dasharray=\"2 1.5\"");
+  paths(Page.Cuts, "stroke-width=\"0.3\"");
+  paths(Page.Mark, "stroke-width=\"0.3\"");
+  for (std::size_t k = 0; k < Caption.size(); ++k)
+    svg += "<text x=\"" + Coordinate(Page.CaptionAt.X) + "\" y=\"" +
+           Coordinate(Page.CaptionAt.Y + Page.CaptionLineMm * static_cast<double>(k)) +
+           "\" font-size=\"4.2\" font-family=\"IPAPGothic, IPAGothic, 'Noto Sans CJK JP', sans-serif\">" +
+           XmlEscaped(Caption[k]) + "</text>\n";
+  return svg + "</svg>\n";
+}

@@ -1,0 +1,53 @@
+// A solid's net laid out on a sheet of paper to print, cut and fold: the
+// drawing rules that every printer of a net shares (the PDF, SVG and PNG
+// through cairo, the page's SVG): cut lines solid, fold lines dashed, a glue
+// tab on each seam, the face mark on the first face, and room for a caption
+// under the net. Lengths in millimetres, y down the page.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "SolidNet.h"
+
+enum class TPaper { A4, Letter };
+
+struct TNetPageOptions {
+  TPaper Paper = TPaper::A4;
+  double EdgeMm = 0;  // 0: the largest edge that fits
+};
+
+struct TNetPage {
+  double WidthMm = 0, HeightMm = 0;
+  double EdgeMm = 0;
+  std::vector<TNetSegment> Cuts;               // solid lines
+  std::vector<TNetSegment> Folds;              // dashed lines
+  std::vector<std::vector<TPoint2>> Tabs;      // the tabs, to be shaded
+  std::vector<TNetSegment> Mark;               // the face mark
+  TPoint2 CaptionAt;                           // the caption's first baseline, left
+  double CaptionLineMm = 0;                    // from one caption line to the next
+};
+
+// The margin on every side of the sheet, and the room kept for the caption.
+inline constexpr double NetMarginMm = 10;
+inline constexpr double NetCaptionMm = 16;
+
+// An edge asked for that does not fit the sheet; says the largest that does.
+class ENetDoesNotFit : public std::runtime_error {
+public:
+  ENetDoesNotFit(double Asked, double Largest);
+  double Largest;
+};
+
+// Solid 1..5's net on the sheet, turned to take the most room; throws
+// ENetDoesNotFit when the edge asked for is longer than the largest.
+TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options);
+
+// The caption's lines in a language: the solid's name, its V, E and F, and
+// the edge length.
+std::vector<std::string> NetCaption(int SolidNo, double EdgeMm, bool English);
+
+// The page as an SVG document (what the web page shows and prints), with
+// the caption's lines.
+std::string NetPageSvg(const TNetPage& Page, const std::vector<std::string>& Caption);

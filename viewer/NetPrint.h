@@ -1,0 +1,21 @@
+// A net page printed to a file through cairo: PDF or SVG (vector, to print
+// at its true size) or PNG at a resolution, by the name's suffix; written
+// whole or not at all, as every picture file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "NetPage.h"
+
+enum class TNetFormat { Pdf, Svg, Png };
+
+// The format a name's suffix asks for (.pdf, .svg, .png in any case).
+std::optional<TNetFormat> NetFormatOfName(const std::string& Name);
+
+// Writes the page with its caption to Name in Format (PNG at Dots per inch).
+// A failure throws EWriteError (the file's) and leaves an existing file of
+// that name as it was.
+void WriteNetFile(const TNetPage& Page, const std::vector<std::string>& Caption, const std::string& Name,
+                  TNetFormat Format, int Dots);

@@ -1,0 +1,16 @@
+// The words for the solids in the program's two languages, for what speaks
+// of them without a window (a printed net's caption, vorn-render --facts,
+// the web page): names, face polygons and the facts' labels.
+#pragma once
+
+#include <string>
+
+// The name of solid 1..5 ("正六面体（立方体）", "cube").
+const char* SolidName(int SolidNo, bool English);
+// The polygon of a face of p corners ("正方形", "square").
+const char* FacePolygonName(int Corners, bool English);
+
+// The facts of solid 1..5 as text, a line each (with the truncated and the
+// midpoint outlines' counts when asked for), or as JSON.
+std::string FactsText(int SolidNo, bool English, bool Truncated, bool Midpoint);
+std::string FactsJson(int SolidNo, bool Truncated, bool Midpoint);
