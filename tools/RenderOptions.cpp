@@ -290,7 +290,10 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
   }
 
   int format = 0;
-  if (has(OptFormat) && !Lookup(Formats, value(OptFormat), format))  if (!has(OptOutput)) return "-o/--output: an output file is required";
+  if (has(OptFormat) && !Lookup(Formats, value(OptFormat), format))
+    return Bad("--format", "one of " + Choices(Formats), value(OptFormat));
+
+  if (!has(OptOutput)) return "-o/--output: an output file is required";
   o.Output = value(OptOutput);
   if (o.Output.empty()) return "-o/--output: the file name is empty";
   if (!IsUtf8(o.Output)) return "-o/--output: the file name is not UTF-8: " + QuotedForMessage(o.Output);
