@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>描く立体を選びます: 正多面体、その角を切り落とした立体、その辺の中点を結んだ立体</source>
-        <translation>The outlines drawn: the regular solid, the solid with its corners cut off, the solid of its edges' midpoints</translation>
+        <translation>The outlines drawn: the regular solid, the solid with its corners cut off, the solid of its edges&apos; midpoints</translation>
     </message>
     <message>
         <source>線の色を選びます</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>描く立体に印を付けます: 正多面体、その角を切り落とした立体（切頭）、その辺の中点を結んだ立体（中点連結）。印がひとつもないときは正多面体を描きます。</source>
-        <translation>Mark the outlines to draw: the regular solid, the solid with its corners cut off (truncated), the solid of its edges' midpoints (midpoints joined). With no mark the regular solid is drawn.</translation>
+        <translation>Mark the outlines to draw: the regular solid, the solid with its corners cut off (truncated), the solid of its edges&apos; midpoints (midpoints joined). With no mark the regular solid is drawn.</translation>
     </message>
     <message>
         <source>赤 … 水</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>立体を回します: 左右は軌道に沿って、上下は軌道の面を、6 ピクセルで 3°。</source>
-        <translation>Turns the solid: left and right along the orbit, up and down the orbit's plane, 3° for every 6 pixels.</translation>
+        <translation>Turns the solid: left and right along the orbit, up and down the orbit&apos;s plane, 3° for every 6 pixels.</translation>
     </message>
     <message>
         <source>絵の上でホイール</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>絵の中心を軸に拡大・縮小します（始めの 1/4 から 8 倍まで）。</source>
-        <translation>Zooms about the picture's centre (from a quarter to eight times the start).</translation>
+        <translation>Zooms about the picture&apos;s centre (from a quarter to eight times the start).</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -510,6 +510,30 @@ MIT ライセンスで配布しています。</source>
 Shows the five regular solids turning in space.
 
 Distributed under the MIT License.</translation>
+    </message>
+    <message>
+        <source>展開図を保存…</source>
+        <translation>Save Net…</translation>
+    </message>
+    <message>
+        <source>展開する</source>
+        <translation>Unfold</translation>
+    </message>
+    <message>
+        <source>この立体について</source>
+        <translation>About This Solid</translation>
+    </message>
+    <message>
+        <source>展開図を保存</source>
+        <translation>Save Net</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;SVG (*.svg);;PNG 画像 (*.png)</source>
+        <translation>PDF (*.pdf);;SVG (*.svg);;PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>展開図は .pdf、.svg か .png の名前で保存します</source>
+        <translation>A net is saved under a name ending in .pdf, .svg or .png</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "PictureActions.h"
 #include "RadioGroup.h"
 #include "RunErrors.h"
+#include "SolidActions.h"
 #include "UpDown.h"
 #include "ViewMenu.h"
 
@@ -30,6 +31,7 @@ TFormVorn::TFormVorn(QWidget* Parent) : QWidget(Parent) {
   ConnectHandlers();
   Hand = new THandControl(Shell());
   Pictures = new TPictureActions(Shell());
+  SolidActions = new TSolidActions(Shell());
   ViewMenu = new TViewMenu(Shell(), {UpdObjectX, UpdObjectY, UpdObjectZ});
   Guarded(this, &TFormVorn::FormCreate)();
 }

@@ -19,6 +19,7 @@ class QTimer;
 class TCheckListBox;
 class THandControl;
 class TPictureActions;
+class TSolidActions;
 class TViewMenu;
 class TImageHost;
 class TPanel;
@@ -68,9 +69,10 @@ public:
   QTimer* Timer1;
 
   // Additions beside the designed window: the solid by hand, pictures out,
-  // the view reset, help and About.
+  // the solid's net, unfolding and facts, the view reset, help and About.
   THandControl* Hand;
   TPictureActions* Pictures;
+  TSolidActions* SolidActions;
   TViewMenu* ViewMenu;
 
   // What an addition beside the window works on.

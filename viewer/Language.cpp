@@ -11,6 +11,7 @@ namespace {
 QTranslator* GEnglish = nullptr;     // the program's English texts
 QTranslator* GQtJapanese = nullptr;  // Qt's own texts (dialogs, buttons) in Japanese
 bool GQtJapaneseMissing = false;
+TLanguage GInForce = TLanguage::Japanese;
 
 // Qt's Japanese texts from where Qt keeps its translations (Debian's
 // qt6-translations-l10n); null when they are not installed.
@@ -33,6 +34,7 @@ std::optional<TLanguage> LanguageOfCode(const QString& Code) {
 
 bool UseLanguage(TLanguage Language) {
   if (Language == TLanguage::Japanese) {
+    GInForce = TLanguage::Japanese;
     if (GEnglish != nullptr) QCoreApplication::removeTranslator(GEnglish);
     if (GQtJapanese == nullptr && !GQtJapaneseMissing) {
       GQtJapanese = LoadQtJapanese();
@@ -51,7 +53,10 @@ bool UseLanguage(TLanguage Language) {
   }
   // Qt's own texts are English as they stand.
   if (GQtJapanese != nullptr) QCoreApplication::removeTranslator(GQtJapanese);
+  GInForce = TLanguage::English;
   return QCoreApplication::installTranslator(GEnglish);
 }
+
+TLanguage LanguageInForce() { return GInForce; }
 
 bool QtSpeaksJapanese() { return GQtJapanese != nullptr; }

@@ -16,6 +16,9 @@ std::optional<TLanguage> LanguageOfCode(const QString& Code);
 // texts could not be loaded.
 bool UseLanguage(TLanguage Language);
 
+// The language in force (Japanese until UseLanguage says otherwise).
+TLanguage LanguageInForce();
+
 // Whether Qt's own texts are Japanese, after UseLanguage(Japanese): false
 // when Qt's Japanese translations are not installed.
 bool QtSpeaksJapanese();

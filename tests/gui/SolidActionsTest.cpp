@@ -1,0 +1,81 @@
+// The solid in the picture menu: its net saved for the shown solid, the
+// unfolding turned on and off (off, the designed frame again), and its
+// facts with the outlines that are drawn.
+#include <QCheckBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "GuiTestUtil.h"
+#include "RadioGroup.h"
+#include "SolidActions.h"
+
+class TSolidActionsTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init();
+  void cleanup();
+  void netOfTheShownSolid();
+  void unfoldingOnAndOff();
+  void factsOfTheShownSolid();
+
+private:
+  std::unique_ptr<TFormVorn> FForm;
+};
+
+void TSolidActionsTest::init() {
+  bool exposed = false;
+  FForm = ShowFreshForm(exposed);
+  QVERIFY(exposed);
+  QTRY_VERIFY(FForm->View.OrbitLat >= 3);
+}
+
+void TSolidActionsTest::cleanup() { FForm.reset(); }
+
+void TSolidActionsTest::netOfTheShownSolid() {
+  QTemporaryDir dir;
+  QTest::mouseClick(FForm->RdoMensuu->Button(4), Qt::LeftButton);
+  for (const char* name : {"net.pdf", "net.svg", "net.png"}) {
+    QVERIFY(FForm->SolidActions->SaveNetTo(dir.filePath(QString::fromLatin1(name))));
+    QFile file(dir.filePath(QString::fromLatin1(name)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.size() > 1000);
+  }
+  QFile svg(dir.filePath(QStringLiteral("net.svg")));
+  QVERIFY(svg.open(QIODevice::ReadOnly));
+  QVERIFY(svg.readAll().contains("width=\"210mm\""));
+  TBoxCatcher catcher;
+  QVERIFY(!FForm->SolidActions->SaveNetTo(dir.filePath(QStringLiteral("net.gif"))));
+  QCOMPARE(catcher.Count, 1);
+}
+
+void TSolidActionsTest::unfoldingOnAndOff() {
+  TFormVorn& f = *FForm;
+  QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
+  f.SolidActions->UnfoldAction->trigger();
+  QVERIFY(f.Viewer.Unfolding());
+  for (int i = 0; i < 20; ++i) QTest::keyClick(f.BtnKaiten, Qt::Key_Right);  // half open
+  QVERIFY(f.Viewer.UnfoldAmount() > 0.4);
+  QVERIFY(Shown(f) != HeadlessFrame({f.KivoImage1.Width(), f.KivoImage1.Height()}, f.View));
+  f.SolidActions->UnfoldAction->trigger();
+  QVERIFY(!f.Viewer.Unfolding());
+  QVERIFY(Shown(f) == HeadlessFrame({f.KivoImage1.Width(), f.KivoImage1.Height()}, f.View));
+}
+
+void TSolidActionsTest::factsOfTheShownSolid() {
+  TFormVorn& f = *FForm;
+  QTest::mouseClick(f.RdoMensuu->Button(3), Qt::LeftButton);
+  QString text = f.SolidActions->FactsText();
+  QVERIFY2(text.startsWith(QStringLiteral("正十二面体\n")), qPrintable(text));
+  QVERIFY(text.contains(QStringLiteral("頂点 20、辺 30、面 12")));
+  QVERIFY(!text.contains(QStringLiteral("切頭")));
+  ToggleMark(f.ClbKatachi, 1, false);
+  text = f.SolidActions->FactsText();
+  QVERIFY2(text.contains(QStringLiteral("準正多面体（切頭）：頂点 60、辺 90、面 32")), qPrintable(text));
+}
+
+QTEST_MAIN(TSolidActionsTest)
+#include "SolidActionsTest.moc"
