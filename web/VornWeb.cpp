@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "NetPage.h"
 #include "OrbitAnimation.h"
 #include "RunErrors.h"
+#include "SolidWords.h"
 #include "Viewer.h"
 
 namespace {
@@ -154,6 +156,21 @@ public:
   void EndAnimation() { FAnimation.reset(); }
   static int CircleTicks() { return TOrbitAnimation::CircleTicks; }
 
+  // The solid opening into its net, tick after tick, until turned off.
+  void SetUnfolding(bool On) { FViewer.SetUnfolding(On); }
+  bool Unfolding() const { return FViewer.Unfolding(); }
+  // The shown solid's net on an A4 sheet as SVG, and its facts as text.
+  std::string NetSvg(bool English) const {
+    const int solid = FViewer.View.SolidNo;
+    const TNetPage page = LayOutNetPage(solid, {});
+    return NetPageSvg(page, NetCaption(solid, page.EdgeMm, English));
+  }
+  std::string Facts(bool English) const {
+    const TViewSettings& v = FViewer.View;
+    return FactsText(v.SolidNo, English, v.ShapeModes.Contains(TShapeMode::Truncated),
+                     v.ShapeModes.Contains(TShapeMode::Midpoint));
+  }
+
 private:
   TViewer FViewer;
   std::unique_ptr<TOrbitAnimation> FAnimation;
@@ -194,5 +211,9 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("nextAnimationFrame", &TWebViewer::NextAnimationFrame)
       .function("animationError", &TWebViewer::AnimationError)
       .function("endAnimation", &TWebViewer::EndAnimation)
-      .class_function("circleTicks", &TWebViewer::CircleTicks);
+      .class_function("circleTicks", &TWebViewer::CircleTicks)
+      .function("setUnfolding", &TWebViewer::SetUnfolding)
+      .function("unfolding", &TWebViewer::Unfolding)
+      .function("netSvg", &TWebViewer::NetSvg)
+      .function("facts", &TWebViewer::Facts);
 }

@@ -27,6 +27,9 @@ const PageWords = {
   running: ['回転中', 'turning'],
   stopped: ['停止中', 'stopped'],
   axesOn: ['座標軸あり', 'axes shown'],
+  print: ['印刷', 'Print'],
+  save: ['保存', 'Save'],
+  unfolding: ['展開中', 'unfolding'],
 };
 const pageWord = (key) => PageWords[key][english ? 1 : 0];
 
@@ -163,6 +166,7 @@ function describe() {
   const parts = [caption('RdoMensuu'), (outlines.length ? outlines : [tr('正多面体')]).join(' '), caption('RdoColor'),
     caption('RdoPaint'), caption('RdoTouei'), `${tr('  視点').trim()} ${fixed2(View.LookAt.X)}, ${fixed2(View.LookAt.Y)}, ${fixed2(View.LookAt.Z)}`];
   if (ChkAxis.checked) parts.push(pageWord('axesOn'));
+  if (Viewer.unfolding()) parts.push(pageWord('unfolding'));
   parts.push(pageWord(timerOn ? 'running' : 'stopped'));
   KivoImage1.setAttribute('aria-label', parts.join(english ? ', ' : '、'));
 }
@@ -469,7 +473,36 @@ const actions = {
   },
   help: showHelp,
   about: showAbout,
+  net: showNet,
+  unfold() {
+    const on = !Viewer.unfolding();
+    Viewer.setUnfolding(on);
+    PictureMenu.querySelector('[data-action="unfold"]').setAttribute('aria-checked', String(on));
+    // Turned off, the designed frame shows again at once, also while stopped.
+    if (Viewer.hasPicture()) guard(() => Viewer.redraw());
+    show();
+    describe();
+  },
+  facts() {
+    $('FactsText').textContent = Viewer.facts(english);
+    $('Facts').showModal();
+  },
 };
+
+// The shown solid's net on an A4 sheet, to print (the browser makes a PDF of
+// it) or save as SVG.
+let netUrl = '';
+function showNet() {
+  const svg = new Blob([Viewer.netSvg(english)], { type: 'image/svg+xml' });
+  if (netUrl) URL.revokeObjectURL(netUrl);
+  netUrl = URL.createObjectURL(svg);
+  $('NetPicture').src = netUrl;
+  $('NetPicture').alt = tr('展開図を保存');
+  $('NetSave').onclick = () => download(svg, 'vorn-net.svg');
+  $('NetPrint').onclick = () => window.print();
+  $('NetClose').onclick = () => $('Net').close();
+  $('Net').showModal();
+}
 
 // One circle of the orbit from the current angles and settings, as an
 // animated GIF at the current speed, with a progress dialog that cancels.

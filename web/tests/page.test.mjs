@@ -165,6 +165,43 @@ for (const b of Browsers) {
       await page.close();
     });
 
+    test("the solid's net, unfolding and facts from the menu", async () => {
+      const { page, problems } = await openPage(browser, url);
+      const at = await tickThenStop(page, 2);
+      const menu = async (action) => {
+        await page.click('#KivoImage1', { button: 'right' });
+        await page.click(`#PictureMenu [data-action="${action}"]`);
+      };
+      // The net: an A4 sheet of the shown solid, to print or save.
+      await menu('net');
+      await page.waitForFunction(() => document.getElementById('Net').open);
+      await page.click('#NetSave');
+      const [net] = await savedFiles(page, 1);
+      assert.equal(net.name, 'vorn-net.svg');
+      const svg = net.bytes.toString('utf8');
+      assert.match(svg, /width="210.000mm" height="297.000mm"/);
+      assert.match(svg, /頂点 8、辺 12、面 6/);
+      await page.click('#NetClose');
+      // The facts of the shown solid.
+      await menu('facts');
+      assert.match(await page.$eval('#FactsText', (p) => p.textContent), /^正六面体（立方体）\n面：正方形\n/);
+      await page.keyboard.press('Escape');
+      // Unfolding: the steps open the solid; off, the designed frame again.
+      const designed = await canvasPixels(page);
+      await menu('unfold');
+      await page.focus('#KivoImage1');
+      for (let i = 0; i < 20; ++i) await page.keyboard.press('ArrowRight');
+      await sleep(100);
+      assert.notEqual(firstDifference(await canvasPixels(page), designed), '');
+      await menu('unfold');
+      await sleep(100);
+      const now = await angles(page);
+      assert.deepEqual(now, { lat: (at.lat + 60) % 360, lon: at.lat + 60 >= 360 ? (at.lon + 3) % 360 : at.lon });
+      assert.equal(firstDifference(await canvasPixels(page), renderedFrame([], now, designed)), '');
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
     test('a phone: the picture first, as wide as the screen, exact at its pixels', async () => {
       const { page, problems } = await openPage(browser, url, { width: 390, height: 844, ratio: 3, touch: true });
       const layout = await page.evaluate(() => {
