@@ -535,5 +535,17 @@ Distributed under the MIT License.</translation>
         <source>展開図は .pdf、.svg か .png の名前で保存します</source>
         <translation>A net is saved under a name ending in .pdf, .svg or .png</translation>
     </message>
+    <message>
+        <source>表示している立体の展開図を、のりしろを付けて A4 の PDF、SVG か PNG に保存します。</source>
+        <translation>Saves the shown solid's net with glue tabs on an A4 sheet, as PDF, SVG or PNG.</translation>
+    </message>
+    <message>
+        <source>立体を展開図に開いては閉じます（正多面体の輪郭だけ）。もう一度選ぶと元に戻ります。</source>
+        <translation>Opens the solid into its net and folds it back, again and again (the regular outline only); chosen again, it stops.</translation>
+    </message>
+    <message>
+        <source>頂点・辺・面の数、二面角、半径、表面積、体積、双対を示します。</source>
+        <translation>Shows the numbers of corners, edges and faces, the dihedral angle, the radii, surface area, volume and the dual.</translation>
+    </message>
 </context>
 </TS>

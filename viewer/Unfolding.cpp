@@ -42,7 +42,16 @@ struct THinge {
   double Angle = 0;
 };
 
-std::vector<THinge> PlanOf(int SolidNo) {
+// The hinges, and the slide in the first face's plane that brings the open
+// net's middle to where the folded solid's was, so that it opens in view.
+struct TPlan {
+  std::vector<THinge> Hinges;
+  TPoint3D Slide;
+};
+
+TUnfoldPoses PosesOf(const std::vector<THinge>& hinges, double T);
+
+std::vector<THinge> HingesOf(int SolidNo) {
   const TSolidShape s = ShapeOf(SolidNo);
   const TNet net = NetOf(SolidNo);
   std::vector<THinge> plan;
@@ -65,11 +74,42 @@ std::vector<THinge> PlanOf(int SolidNo) {
   return plan;
 }
 
-const std::vector<THinge>& Plan(int SolidNo) {
-  static std::array<std::optional<std::vector<THinge>>, SolidCount> plans;
-  std::optional<std::vector<THinge>>& plan = plans[static_cast<std::size_t>(RangeChecked(SolidNo, 1, SolidCount) - 1)];
+TPlan PlanOf(int SolidNo) {
+  TPlan plan{HingesOf(SolidNo), {}};
+  const TSolidShape s = ShapeOf(SolidNo);
+  const TUnfoldPoses open = PosesOf(plan.Hinges, 1);
+  TPoint3D folded, flat;
+  double count = 0;
+  for (int face = 0; face < static_cast<int>(s.Faces.size()); ++face)
+    for (const TPoint3D& c : s.CornersOf(face)) {
+      const TPoint3D o = open.Face[face].Apply(c);
+      folded = {folded.X + c.X, folded.Y + c.Y, folded.Z + c.Z};
+      flat = {flat.X + o.X, flat.Y + o.Y, flat.Z + o.Z};
+      count += 1;
+    }
+  const TPoint3D slide = {(folded.X - flat.X) / count, (folded.Y - flat.Y) / count, (folded.Z - flat.Z) / count};
+  // Only along the first face's plane, so that the open net stays in it.
+  const TPoint3D n = NormalOf(s, 0);
+  const double across = Dot(slide, n);
+  plan.Slide = {slide.X - across * n.X, slide.Y - across * n.Y, slide.Z - across * n.Z};
+  return plan;
+}
+
+const TPlan& Plan(int SolidNo) {
+  static std::array<std::optional<TPlan>, SolidCount> plans;
+  std::optional<TPlan>& plan = plans[static_cast<std::size_t>(RangeChecked(SolidNo, 1, SolidCount) - 1)];
   if (!plan) plan = PlanOf(SolidNo);
   return *plan;
+}
+
+TUnfoldPoses PosesOf(const std::vector<THinge>& hinges, double T) {
+  TUnfoldPoses poses;
+  for (const THinge& h : hinges) {
+    if (h.Parent < 0) continue;  // the first face stays where it is
+    const TRigidMotion& parent = poses.Face[RangeChecked(h.Parent, 0, MaxUnfoldFaces - 1)];
+    poses.Face[RangeChecked(h.Face, 0, MaxUnfoldFaces - 1)] = parent.After(TurnAbout(h.At, h.Axis, T * h.Angle));
+  }
+  return poses;
 }
 
 }  // namespace
@@ -108,12 +148,12 @@ TRigidMotion TurnAbout(const TPoint3D& At, const TPoint3D& Axis, double Angle) {
 }
 
 TUnfoldPoses UnfoldPoses(int SolidNo, double T) {
-  TUnfoldPoses poses;
-  for (const THinge& h : Plan(SolidNo)) {
-    if (h.Parent < 0) continue;  // the first face stays where it is
-    const TRigidMotion& parent = poses.Face[RangeChecked(h.Parent, 0, MaxUnfoldFaces - 1)];
-    poses.Face[RangeChecked(h.Face, 0, MaxUnfoldFaces - 1)] = parent.After(TurnAbout(h.At, h.Axis, T * h.Angle));
-  }
+  const TPlan& plan = Plan(SolidNo);
+  TUnfoldPoses poses = PosesOf(plan.Hinges, T);
+  // Folded, nothing slides (a slide of zero adds nothing to a coordinate).
+  const TPoint3D slide = {T * plan.Slide.X, T * plan.Slide.Y, T * plan.Slide.Z};
+  for (TRigidMotion& pose : poses.Face)
+    pose.Shift = {pose.Shift.X + slide.X, pose.Shift.Y + slide.Y, pose.Shift.Z + slide.Z};
   return poses;
 }
 

@@ -1,9 +1,10 @@
 // The regular solid opening into its net on screen: every face turned about
 // its hinge with its parent face (and carried with the parent), by the
 // fraction T of the angle that lays it in the parent's plane, so that at 1
-// every face lies in the plane of the first face. The hinges are the net's
-// (SolidNet.h); the angles are the tables' own, so that at 0 every corner
-// is where the tables put it.
+// every face lies in the plane of the first face; the whole slides along
+// that plane as it opens, so that the open net's middle is where the
+// solid's was. The hinges are the net's (SolidNet.h); the angles are the
+// tables' own, so that at 0 every corner is where the tables put it.
 #pragma once
 
 #include "Point3D.h"
