@@ -90,17 +90,18 @@ std::optional<TNetFormat> NetFormatOfName(const std::string& Name) {
   return std::nullopt;
 }
 
-void WriteNetFile(const TNetPage& Page, const std::vector<std::string>& Caption, const std::string& Name,
-                  TNetFormat Format, int Dots) {
-  TOutputFile file(Name);
+namespace {
+
+void DrawToFile(const TNetPage& Page, const std::vector<std::string>& Caption, TOutputFile& file, TNetFormat Format,
+                int Dots) {
   TSink sink{file, nullptr};
   const auto destroy = [](cairo_surface_t* s) { cairo_surface_destroy(s); };
   std::unique_ptr<cairo_surface_t, decltype(destroy)> surface(nullptr, destroy);
   double scale = PointsPerMm;
-  if (Format == TNetFormat::Pdf)
+  if (Format == TNetFormat::Pdf) {
     surface.reset(cairo_pdf_surface_create_for_stream(WriteToSink, &sink, Page.WidthMm * PointsPerMm,
                                                       Page.HeightMm * PointsPerMm));
-  else if (Format == TNetFormat::Svg) {
+  } else if (Format == TNetFormat::Svg) {
     // The document's units are millimetres, the page's own.
     scale = 1;
     surface.reset(cairo_svg_surface_create_for_stream(WriteToSink, &sink, Page.WidthMm, Page.HeightMm));
@@ -120,5 +121,21 @@ void WriteNetFile(const TNetPage& Page, const std::vector<std::string>& Caption,
   if (Format == TNetFormat::Png) Check(cairo_surface_write_to_png_stream(surface.get(), WriteToSink, &sink), sink, file);
   cairo_surface_finish(surface.get());
   Check(cairo_surface_status(surface.get()), sink, file);
+}
+
+}  // namespace
+
+void WriteNetFile(const TNetPage& Page, const std::vector<std::string>& Caption, const std::string& Name,
+                  TNetFormat Format, int Dots) {
+  TOutputFile file(Name);
+  try {
+    DrawToFile(Page, Caption, file, Format, Dots);
+  } catch (...) {
+    // Nothing of cairo's is alive any more: its font caches go too, so that
+    // a net leaves nothing behind in the program.
+    cairo_debug_reset_static_data();
+    throw;
+  }
+  cairo_debug_reset_static_data();
   file.Commit();
 }
