@@ -19,6 +19,8 @@ enum class TWriteProblem {
   NowNotRegular,     // the target became Kind() while it was written
   LinkUnreachable,   // a symbolic link whose target cannot be reached (Error())
   LinkToNonRegular,  // a symbolic link to Kind(), not to a regular file
+  LinkNotTrusted,    // a symbolic link that neither the caller nor its folder's owner owns
+  WriteProtected,    // the file has no write permission for its owner
   Closed,            // the file is already closed
 };
 
@@ -28,7 +30,7 @@ enum class TFileKind { Directory, Device, Fifo, Socket, Link, Other };
 // A write that did not happen: the one error type of the encoders. what() is
 // one line naming the file (where there is one) and the reason.
 class EWriteError : public std::runtime_error {
- public:
+public:
   explicit EWriteError(const std::string& what) : std::runtime_error(what) {}
   EWriteError(const std::string& what, TWriteProblem problem, std::string target, int error = 0,
               TFileKind kind = TFileKind::Other)
@@ -41,7 +43,7 @@ class EWriteError : public std::runtime_error {
   int Error() const { return FError; }
   TFileKind Kind() const { return FKind; }
 
- private:
+private:
   TWriteProblem FProblem = TWriteProblem::Other;
   std::string FTarget;
   int FError = 0;
@@ -49,19 +51,23 @@ class EWriteError : public std::runtime_error {
 };
 
 class TByteSink {
- public:
+public:
   virtual ~TByteSink() = default;
   // Takes all `size` bytes or throws EWriteError.
   virtual void Write(const void* data, std::size_t size) = 0;
+  // Throws EWriteError when the program has been told to stop (an
+  // interrupt); encoders ask between rows, so that a large picture stops
+  // soon. Nothing by default.
+  virtual void CheckInterrupt() {}
 };
 
 // Keeps the bytes in memory (benchmarks, tests, a clipboard).
 class TMemorySink : public TByteSink {
- public:
+public:
   void Write(const void* data, std::size_t size) override;
   const std::vector<std::uint8_t>& Bytes() const { return FBytes; }
   void Clear() { FBytes.clear(); }
 
- private:
+private:
   std::vector<std::uint8_t> FBytes;
 };

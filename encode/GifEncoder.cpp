@@ -127,6 +127,7 @@ void TGifWriter::WriteFrame(const TCanvas& canvas, const TFrameRect& rect, const
   Check(EGifPutImageDesc(FGif, rect.Left, rect.Top, width, rect.Bottom - rect.Top, false, map.get()));
   const auto left = static_cast<std::size_t>(rect.Left), right = static_cast<std::size_t>(rect.Right);
   for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
+    FSink.CheckInterrupt();
     ReadCanvasRow(canvas, y, FRow.data());
     for (std::size_t x = left; x < right;) {
       const std::size_t runEnd = EndOfRun(FRow.data(), x + 1, right, FRow[x]);

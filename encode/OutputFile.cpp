@@ -7,12 +7,14 @@
 
 #include <cerrno>
 #include <climits>
+#include <limits.h>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <system_error>
 
 #include "MessageText.h"
+#include "TemporaryFiles.h"
 
 namespace {
 
@@ -75,17 +77,40 @@ std::string RandomTag() {
 
 }  // namespace
 
+std::string TOutputFile::FollowLinks(const std::string& path) {
+  std::string at = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat link {};
+    if (lstat(at.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return at;
+    // The folder the link lies in, and whose the link is.
+    const std::string folder = FolderOf(at).empty() ? std::string(".") : FolderOf(at);
+    struct stat home {};
+    if (stat(folder.c_str(), &home) != 0) Fail(errno);
+    if (link.st_uid != geteuid() && link.st_uid != home.st_uid)
+      throw EWriteError("cannot write " + QuotedForMessage(FPath) + ": " + QuotedForMessage(at) +
+                            " is a symbolic link of another user (uid " + std::to_string(link.st_uid) +
+                            ") in a folder that is not theirs; it is not followed",
+                        TWriteProblem::LinkNotTrusted, FPath);
+    std::string target(PATH_MAX, '\0');
+    const ssize_t n = readlink(at.c_str(), target.data(), target.size());
+    if (n < 0) Fail(errno);
+    target.resize(static_cast<std::size_t>(n));
+    at = !target.empty() && target[0] == '/' ? target : FolderOf(at) + target;
+  }
+  Fail(ELOOP);
+}
+
 TOutputFile::TOutputFile(const std::string& path)
     : FPath(path), FFinalPath(path), FBuffer(std::make_unique<unsigned char[]>(BufferSize)) {
   if (path.empty()) throw EWriteError("cannot write '': no file name", TWriteProblem::NoName, path);
   struct stat st {};
   bool exists = false;
-  mode_t keepMode = 0;
   if (lstat(path.c_str(), &st) == 0) {
     exists = true;
     if (S_ISLNK(st.st_mode)) {
+      const std::string end = FollowLinks(path);
       struct stat target {};
-      if (stat(path.c_str(), &target) != 0) {
+      if (stat(end.c_str(), &target) != 0) {
         const int error = errno;
         throw EWriteError("cannot write " + QuotedForMessage(path) +
                               ": a symbolic link whose target cannot be reached (" + SystemReason(error) +
@@ -99,7 +124,7 @@ TOutputFile::TOutputFile(const std::string& path)
                           TWriteProblem::LinkToNonRegular, path, 0, kind);
       }
       // Replace the file the link names and keep the link.
-      char* resolved = realpath(path.c_str(), nullptr);
+      char* resolved = realpath(end.c_str(), nullptr);
       if (resolved == nullptr) Fail(errno);
       FFinalPath = resolved;
       std::free(resolved);
@@ -110,7 +135,10 @@ TOutputFile::TOutputFile(const std::string& path)
           "cannot write " + QuotedForMessage(path) + ": it is " + KindText(kind) + ", not a regular file",
           TWriteProblem::NotRegular, path, 0, kind);
     }
-    keepMode = st.st_mode & 07777;
+    // Write-protected for its owner: root asks the same as anyone.
+    if ((st.st_mode & S_IWUSR) == 0)
+      throw EWriteError("cannot write " + QuotedForMessage(path) + ": it is write-protected",
+                        TWriteProblem::WriteProtected, path);
     if (access(FFinalPath.c_str(), W_OK) != 0) Fail(errno);
   } else if (errno != ENOENT) {
     Fail(errno);
@@ -123,14 +151,21 @@ TOutputFile::TOutputFile(const std::string& path)
   for (int attempt = 0; attempt < 100 && FFd < 0; ++attempt) {
     const std::string temp = folder + "." + name + "." + RandomTag() + ".tmp";
     FFd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (FFd >= 0)
+    if (FFd >= 0) {
       FTempPath = temp;
-    else if (errno != EEXIST)
+      HoldTemporary(FTempPath);
+    } else if (errno != EEXIST) {
       Fail(errno);
+    }
   }
   if (FFd < 0) Fail(EEXIST);
-  // A replaced picture keeps its permissions; a new one gets the umask's.
-  if (exists) (void)fchmod(FFd, keepMode);
+  if (exists) {
+    // A replaced picture keeps its owner and group (where the caller may
+    // give them: root may, others only their own) and its permissions, but
+    // never set-user-id or set-group-id; a new one gets the umask's.
+    (void)fchown(FFd, st.st_uid, st.st_gid);
+    (void)fchmod(FFd, st.st_mode & 07777 & ~static_cast<mode_t>(S_ISUID | S_ISGID));
+  }
 }
 
 TOutputFile::TOutputFile(TStdout)
@@ -166,6 +201,10 @@ void TOutputFile::Write(const void* data, std::size_t size) {
     bytes += n;
     size -= n;
   }
+}
+
+void TOutputFile::CheckInterrupt() {
+  if (!FIsStdout && !FDone && Interrupted()) Fail(EINTR);
 }
 
 void TOutputFile::FlushBuffer() {
@@ -213,14 +252,26 @@ void TOutputFile::Commit() {
                       TWriteProblem::NowNotRegular, TargetName(), 0, kind);
   }
   if (rename(FTempPath.c_str(), FFinalPath.c_str()) != 0) Fail(errno);
+  ReleaseTemporary(FTempPath);
   FTempPath.clear();
   FDone = true;
+  // The new name on disk too, so that a power cut cannot bring the old file
+  // back after the write was reported done.
+  const std::string folder = FolderOf(FFinalPath).empty() ? std::string(".") : FolderOf(FFinalPath);
+  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) Fail(errno);
+  const int synced = fsync(dir) == 0 || errno == EINVAL ? 0 : errno;  // some file systems cannot sync a folder
+  close(dir);
+  if (synced != 0) Fail(synced);
 }
 
 void TOutputFile::Abort() noexcept {
   if (!FIsStdout && FFd >= 0) close(FFd);
   FFd = -1;
-  if (!FTempPath.empty()) unlink(FTempPath.c_str());
+  if (!FTempPath.empty()) {
+    unlink(FTempPath.c_str());
+    ReleaseTemporary(FTempPath);
+  }
   FTempPath.clear();
   FDone = true;
 }

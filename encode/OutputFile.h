@@ -14,9 +14,16 @@ class TOutputFile : public TByteSink {
 public:
   // Refuses (EWriteError) an existing target that is not a regular file or
   // a symbolic link to one (a device, FIFO, directory, socket), one that
-  // may not be written (a write-protected picture is not replaced behind
-  // its owner's back), and a folder where no temporary file can be made.
-  // A link to a regular file keeps the link: the file it names is replaced.
+  // may not be written (a picture without write permission for its owner is
+  // not replaced behind its owner's back, whoever asks, root too), and a
+  // folder where no temporary file can be made. A link to a regular file
+  // keeps the link and the file it names is replaced, but only a link that
+  // the caller or its folder's owner owns is followed (the rule the
+  // kernel's link protection applies in shared folders), at every step of a
+  // chain of links. A replaced file keeps its owner and group where the
+  // caller may give them, and its permissions without set-user-id and
+  // set-group-id. While written, the temporary file is held for removal by
+  // a signal (TemporaryFiles.h); after the rename the folder is synced.
   explicit TOutputFile(const std::string& path);
   // Bytes go straight to standard output (file descriptor 1), which is not
   // closed; Commit flushes them.
@@ -27,6 +34,7 @@ public:
   TOutputFile& operator=(const TOutputFile&) = delete;
 
   void Write(const void* data, std::size_t size) override;
+  void CheckInterrupt() override;
   // Writes what is buffered, syncs and closes the temporary file and renames
   // it over the target. On failure the temporary file is gone and EWriteError
   // names the target and the system's reason.
@@ -51,6 +59,8 @@ private:
   std::string TargetName() const;
   // Throws EWriteError for the target with the reason of errno `error`.
   [[noreturn]] void Fail(int error);
+  // The file a chain of links ends at, following only trusted links.
+  std::string FollowLinks(const std::string& path);
 
   std::string FPath;       // as given
   std::string FFinalPath;  // what the rename replaces (a link's target)

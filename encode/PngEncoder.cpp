@@ -71,6 +71,17 @@ void FillRow(TPngJob& job, std::int32_t y) {
   }
 }
 
+// False when the sink was told to stop; its error is kept in the job.
+bool SinkGoesOn(TPngJob& job) {
+  try {
+    job.Sink->CheckInterrupt();
+    return true;
+  } catch (...) {
+    job.SinkError = std::current_exception();
+    return false;
+  }
+}
+
 void WriteImage(TPngJob& job) {
   png_structp png = job.Png;
   const bool palette = job.Palette != nullptr;
@@ -90,6 +101,9 @@ void WriteImage(TPngJob& job) {
   png_write_info(png, job.Info);
   if (job.BitDepth < 8) png_set_packing(png);  // rows hold a byte a pixel
   for (std::int32_t y = 0; y < job.Canvas->Height(); ++y) {
+    // A large picture stops soon when told to: the sink's error is kept for
+    // after libpng, which must not see an exception.
+    if (!SinkGoesOn(job)) png_error(png, "interrupted");
     FillRow(job, y);
     png_write_row(png, job.Bytes);
   }
@@ -121,6 +135,7 @@ void WritePng(const TCanvas& canvas, TByteSink& sink, const TPngOptions& options
   TColorIndex palette;
   bool fits = options.AllowPalette;
   for (std::int32_t y = 0; fits && y < canvas.Height(); ++y) {
+    sink.CheckInterrupt();
     ReadCanvasRow(canvas, y, row.data());
     for (std::size_t x = 0; fits && x < width; x = EndOfRun(row.data(), x + 1, width, row[x]))
       fits = palette.Add(row[x]) >= 0;

@@ -135,29 +135,115 @@ TEST(OutputFile, RefusesATargetThatChangedMeanwhile) {
 // A picture its owner made read-only is not replaced by someone who may not
 // write it (the folder would let the rename through). Checked in a child
 // process as the unprivileged user "nobody" when run as root.
-TEST(OutputFile, RefusesAWriteProtectedPicture) {
-  TTempFolder dir;
-  const std::string path = dir / "kept.png";
-  std::ofstream(path) << "old";
-  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-  ASSERT_EQ(chmod(dir.Path().c_str(), 0777), 0);
+// Runs Work in a child process as another user (nobody) when the test runs
+// as root, or as the caller; the child's exit status.
+template <class TWork>
+int InChild(bool AsNobody, TWork&& Work) {
   const pid_t pid = fork();
   if (pid == 0) {
     constexpr uid_t Nobody = 65534;
-    if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(3);
-    try {
-      TOutputFile file(path);
-      _exit(1);
-    } catch (const EWriteError& e) {
-      _exit(std::string(e.what()) == "cannot write " + QuotedForMessage(path) + ": Permission denied" ? 0 : 2);
-    }
+    if (AsNobody && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(3);
+    _exit(Work());
   }
   int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened; 2: another message; 3: could not become nobody";
-  EXPECT_EQ(ReadText(path), "old");
-  EXPECT_EQ(dir.Names(), std::set<std::string>{"kept.png"});
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A picture without write permission for its owner is refused whoever asks,
+// root too; one its owner may write but the caller may not, as the system
+// says.
+TEST(OutputFile, RefusesAWriteProtectedPicture) {
+  const struct {
+    mode_t Mode;
+    bool AsNobody;
+    const char* Says;
+  } rows[] = {{0444, true, ": it is write-protected"},
+              {0444, false, ": it is write-protected"},
+              {0644, true, ": Permission denied"}};
+  for (const auto& r : rows) {
+    if (r.AsNobody && geteuid() != 0) continue;  // needs root to become another user
+    TTempFolder dir;
+    const std::string path = dir / "kept.png";
+    std::ofstream(path) << "old";
+    ASSERT_EQ(chmod(path.c_str(), r.Mode), 0);
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0777), 0);
+    const int status = InChild(r.AsNobody, [&] {
+      try {
+        TOutputFile file(path);
+        return 1;
+      } catch (const EWriteError& e) {
+        return std::string(e.what()) == "cannot write " + QuotedForMessage(path) + r.Says ? 0 : 2;
+      }
+    });
+    EXPECT_EQ(status, 0) << std::oct << r.Mode << (r.AsNobody ? " as nobody" : " as the caller")
+                         << " (1: opened; 2: another message; 3: could not become nobody)";
+    EXPECT_EQ(ReadText(path), "old");
+    EXPECT_EQ(dir.Names(), std::set<std::string>{"kept.png"});
+  }
+}
+
+// A link is followed only when the caller or the link's folder's owner owns
+// it: a link another user planted in a folder not theirs is refused and
+// its target stays as it was; the same link of the caller's is followed.
+TEST(OutputFile, FollowsOnlyTrustedLinks) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+  constexpr uid_t Someone = 12345;
+  const struct {
+    uid_t LinkOwner;
+    bool Followed;
+  } rows[] = {{Someone, false}, {0, true}};
+  for (const auto& r : rows) {
+    TTempFolder dir, elsewhere;
+    const std::string target = elsewhere / "database", link = dir / "pic.png";
+    std::ofstream(target) << "precious";
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_EQ(lchown(link.c_str(), r.LinkOwner, r.LinkOwner), 0);
+    try {
+      TOutputFile file(link);
+      file.Write("new", 3);
+      file.Commit();
+      EXPECT_TRUE(r.Followed) << "followed a link of uid " << r.LinkOwner;
+    } catch (const EWriteError& e) {
+      EXPECT_FALSE(r.Followed) << e.what();
+      EXPECT_EQ(e.Problem(), TWriteProblem::LinkNotTrusted);
+      EXPECT_NE(std::string(e.what()).find("symbolic link of another user"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadText(target), r.Followed ? "new" : "precious");
+    struct stat st {};
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));  // the link stays a link
+    EXPECT_EQ(dir.Names(), std::set<std::string>{"pic.png"});
+    EXPECT_EQ(elsewhere.Names(), std::set<std::string>{"database"});
+  }
+}
+
+// Root replacing another user's picture leaves it theirs, with its
+// permissions, but never set-user-id or set-group-id.
+TEST(OutputFile, ReplacedFileKeepsItsOwnerButNoSetIdBits) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+  constexpr uid_t Someone = 12345;
+  const struct {
+    mode_t Before, After;
+  } rows[] = {{0600, 0600}, {06755, 0755}, {04700, 0700}, {02640, 0640}};
+  for (const auto& r : rows) {
+    TTempFolder dir;
+    const std::string path = dir / "theirs.png";
+    std::ofstream(path) << "old";
+    ASSERT_EQ(chown(path.c_str(), Someone, Someone + 1), 0);
+    ASSERT_EQ(chmod(path.c_str(), r.Before), 0);
+    {
+      TOutputFile file(path);
+      file.Write("new", 3);
+      file.Commit();
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, Someone);
+    EXPECT_EQ(st.st_gid, Someone + 1);
+    EXPECT_EQ(st.st_mode & 07777, r.After) << std::oct << r.Before;
+    EXPECT_EQ(ReadText(path), "new");
+  }
 }
 
 TEST(MessageText, NamesStayOnOneLine) {

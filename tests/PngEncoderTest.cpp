@@ -4,6 +4,7 @@
 
 #include "FrameTestUtil.h"
 #include "PictureDecode.h"
+#include "GifEncoder.h"
 #include "PngEncoder.h"
 #include "SolidTables.h"
 #include "TestPictures.h"
@@ -63,6 +64,50 @@ TEST(PngEncoder, ASinkThatFailsIsReported) {
       EXPECT_STREQ(e.what(), TFullSink::Message);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A sink told to stop once the encoder has asked a number of times.
+class TStoppingSink : public TMemorySink {
+public:
+  explicit TStoppingSink(int asks) : FAsks(asks) {}
+  void CheckInterrupt() override {
+    if (++Asked > FAsks) throw EWriteError("cannot write 'x': Interrupted system call");
+  }
+  int Asked = 0;
+
+private:
+  int FAsks;
+};
+
+// The encoders ask between rows, so that an interrupt stops a large
+// picture within a row: the sink's error comes out, early.
+TEST(Encoders, StopWithinARowWhenTold) {
+  // Many colours: straight to the rows; few: a palette scan of a row an ask
+  // first, then the rows.
+  const struct {
+    int Colors, Asks;
+  } rows[] = {{300, 10}, {16, 410}};
+  for (const auto& r : rows) {
+    const TCanvas canvas = CanvasWithColors(r.Colors, 64, 400);
+    TStoppingSink sink(r.Asks);
+    try {
+      WritePng(canvas, sink);
+      ADD_FAILURE() << r.Colors << " colours: not stopped";
+    } catch (const EWriteError& e) {
+      EXPECT_STREQ(e.what(), "cannot write 'x': Interrupted system call");
+    }
+    EXPECT_EQ(sink.Asked, r.Asks + 1) << r.Colors;
+    EXPECT_LT(sink.Bytes().size(), 64u * 400u) << r.Colors;
+  }
+  TStoppingSink sink(25);
+  TGifWriter gif(sink, 64, 400, 50);
+  const TCanvas few = CanvasWithColors(16, 64, 400);
+  EXPECT_THROW(gif.AddFrame(few), EWriteError);
+  EXPECT_EQ(sink.Asked, 26);
 }
 
 }  // namespace

@@ -454,23 +454,33 @@ TEST(RenderTool, AFailedAnimationLeavesNoFile) {
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"full.gif", "spin.gif"}));
 }
 
-// An interrupted run removes its temporary file and ends as the signal would.
-TEST(RenderTool, AnInterruptLeavesNothingBehind) {
-  TTempFolder dir;
-  const std::string out = dir / "long.gif";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execl(VORN_RENDER_PATH, VORN_RENDER_PATH, "--frames", "14400", "-o", out.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  // Once the temporary file is there, the run is under way.
-  for (int i = 0; i < 1000 && dir.Names().empty(); ++i) usleep(10000);
-  EXPECT_EQ(dir.Names().size(), 1u);
-  kill(pid, SIGTERM);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-  EXPECT_TRUE(dir.Names().empty());
+// Any signal that ends a program, sent while a run writes, removes its
+// temporary file and ends it as the signal would; the old file of that name
+// stays as it was. So does an interrupt followed at once by a second.
+TEST(RenderTool, AnySignalThatEndsLeavesNothingBehind) {
+  const int signals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
+  for (const int sig : signals)
+    for (const bool twice : {false, true}) {
+      if (twice && sig != SIGTERM && sig != SIGINT) continue;
+      TTempFolder dir;
+      const std::string out = dir / "long.gif";
+      WriteText(out, "the animation from before");
+      const pid_t pid = fork();
+      if (pid == 0) {
+        execl(VORN_RENDER_PATH, VORN_RENDER_PATH, "--frames", "14400", "-o", out.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+      }
+      // Once the temporary file is there, the run is under way.
+      for (int i = 0; i < 1000 && dir.Names().size() < 2; ++i) usleep(10000);
+      EXPECT_EQ(dir.Names().size(), 2u) << strsignal(sig);
+      kill(pid, sig);
+      if (twice) kill(pid, sig);
+      int status = 0;
+      ASSERT_EQ(waitpid(pid, &status, 0), pid);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << strsignal(sig) << ": " << status;
+      EXPECT_EQ(dir.Names(), std::set<std::string>{"long.gif"}) << strsignal(sig) << (twice ? " twice" : "");
+      EXPECT_EQ(ReadText(out), "the animation from before") << strsignal(sig);
+    }
 }
 
 // Starts vorn-render with the signal `ignored` (0 for none) ignored, as

@@ -21,31 +21,43 @@
 #include "NetPrint.h"
 #include "RunErrors.h"
 #include "SolidWords.h"
+#include "TemporaryFiles.h"
 #include "Viewer.h"
 
 namespace {
 
 volatile std::sig_atomic_t GInterrupt = 0;
 
-extern "C" void NoteInterrupt(int signal) { GInterrupt = signal; }
+extern "C" void NoteInterrupt(int signal) {
+  GInterrupt = signal;
+  // The next one of these ends the program at once, its temporary files removed.
+  struct sigaction next {};
+  next.sa_handler = RemoveTemporariesAndEnd;
+  sigfillset(&next.sa_mask);
+  sigaction(signal, &next, nullptr);
+}
 
 bool WasInterrupted() { return GInterrupt != 0; }
 
 // Ctrl-C, a terminal's hang-up and a polite kill end the run between frames
-// or in a write that waits on a reader, so that the files being written are
-// abandoned; a second one ends it at once. A signal that was ignored when
-// the program started (nohup, a background job) stays ignored. A write past
-// the file-size limit fails like any other failed write, instead of ending
-// the program with its temporary file left behind.
+// or rows, or in a write that waits on a reader, so that the files being
+// written are abandoned; a second one ends it at once, the temporary files
+// removed. Every other signal that ends a program removes them and ends it.
+// A signal that was ignored when the program started (nohup, a background
+// job) stays ignored. A write past the file-size limit fails like any other
+// failed write, instead of ending the program with its temporary file left
+// behind.
 void CatchSignals() {
   std::signal(SIGXFSZ, SIG_IGN);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  static constexpr int Interrupts[] = {SIGINT, SIGTERM, SIGHUP};
+  RemoveTemporariesOnSignals(Interrupts, 3);
+  for (const int signal : Interrupts) {
     struct sigaction old {};
     if (sigaction(signal, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
     struct sigaction note {};
     note.sa_handler = NoteInterrupt;
     sigemptyset(&note.sa_mask);
-    note.sa_flags = static_cast<int>(SA_RESETHAND);  // and no SA_RESTART: a waiting write returns
+    note.sa_flags = 0;  // no SA_RESTART: a waiting write returns
     sigaction(signal, &note, nullptr);
   }
   TOutputFile::SetInterruptCheck(WasInterrupted);

@@ -537,7 +537,7 @@ Distributed under the MIT License.</translation>
     </message>
     <message>
         <source>表示している立体の展開図を、のりしろを付けて A4 の PDF、SVG か PNG に保存します。</source>
-        <translation>Saves the shown solid's net with glue tabs on an A4 sheet, as PDF, SVG or PNG.</translation>
+        <translation>Saves the shown solid&apos;s net with glue tabs on an A4 sheet, as PDF, SVG or PNG.</translation>
     </message>
     <message>
         <source>立体を展開図に開いては閉じます（正多面体の輪郭だけ）。もう一度選ぶと元に戻ります。</source>
@@ -546,6 +546,14 @@ Distributed under the MIT License.</translation>
     <message>
         <source>頂点・辺・面の数、二面角、半径、表面積、体積、双対を示します。</source>
         <translation>Shows the numbers of corners, edges and faces, the dihedral angle, the radii, surface area, volume and the dual.</translation>
+    </message>
+    <message>
+        <source>「%1」に書き込めません: ほかの利用者のシンボリックリンクなので、たどりません</source>
+        <translation>cannot write '%1': a symbolic link of another user in a folder that is not theirs; it is not followed</translation>
+    </message>
+    <message>
+        <source>「%1」に書き込めません: 書き込み禁止のファイルです</source>
+        <translation>cannot write '%1': it is write-protected</translation>
     </message>
 </context>
 </TS>

@@ -61,6 +61,10 @@ QString WriteErrorWords(const EWriteError& Error) {
     case TWriteProblem::LinkToNonRegular:
       return TTexts::tr("「%1」に書き込めません: 通常のファイルではなく、%2へのシンボリックリンクです")
           .arg(name, KindWords(Error.Kind()));
+    case TWriteProblem::LinkNotTrusted:
+      return TTexts::tr("「%1」に書き込めません: ほかの利用者のシンボリックリンクなので、たどりません").arg(name);
+    case TWriteProblem::WriteProtected:
+      return TTexts::tr("「%1」に書き込めません: 書き込み禁止のファイルです").arg(name);
     case TWriteProblem::Closed: return TTexts::tr("「%1」に書き込めません: もう閉じています").arg(name);
     case TWriteProblem::Other: break;
   }

@@ -14,6 +14,7 @@
 #include "FormVorn.h"
 #include "Language.h"
 #include "MessageText.h"
+#include "TemporaryFiles.h"
 #include "TimerSlack.h"
 #include "Version.h"
 
@@ -191,8 +192,10 @@ int RunViewer(int argc, char* argv[]) {
     return Usage(QStringLiteral("unknown language %1: ja or en").arg(Quoted(lang.toLocal8Bit().constData())));
 
   // A picture saved past the file-size limit fails with the error box like
-  // any other failed write, instead of ending the program.
+  // any other failed write, instead of ending the program; a signal that
+  // ends it leaves no temporary file behind.
   std::signal(SIGXFSZ, SIG_IGN);
+  RemoveTemporariesOnSignals();
   WindowSystemNamed = NamesAWindowSystem(argc, argv);
   PreviousHandler = qInstallMessageHandler(StartHandler);
   QApplication app(argc, argv);

@@ -1,0 +1,23 @@
+// Temporary files that no signal may leave behind. While a picture is being
+// written its temporary name is held here; a signal that ends the program
+// (and that it does not take as an interrupt of its own) removes every
+// name held and then ends the program as the signal would have. The window
+// and vorn-render share it.
+#pragma once
+
+#include <string>
+
+// Holds and lets go of a temporary file's name (up to 32 at once; a name
+// past that is not held, and a signal leaves that one behind).
+void HoldTemporary(const std::string& Path);
+void ReleaseTemporary(const std::string& Path);
+
+// For every signal that ends a program by default and can be caught (hang-up,
+// interrupt, quit, termination, the user signals, the alarms and profiling
+// timers, the CPU limit, a broken pipe), except those in Except and those
+// ignored when the program started: remove the held files, then end.
+void RemoveTemporariesOnSignals(const int* Except = nullptr, int ExceptCount = 0);
+
+// The same removal and end, as a signal handler, for a program that takes
+// a signal as its own interrupt first and ends on the next one.
+extern "C" void RemoveTemporariesAndEnd(int Signal);
