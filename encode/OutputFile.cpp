@@ -150,10 +150,9 @@ TOutputFile::TOutputFile(const std::string& path)
   const std::string name = NameOf(FFinalPath).substr(0, 200);
   for (int attempt = 0; attempt < 100 && FFd < 0; ++attempt) {
     const std::string temp = folder + "." + name + "." + RandomTag() + ".tmp";
-    FFd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    FFd = CreateHeldTemporary(temp);
     if (FFd >= 0) {
       FTempPath = temp;
-      HoldTemporary(FTempPath);
     } else if (errno != EEXIST) {
       Fail(errno);
     }

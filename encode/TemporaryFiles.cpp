@@ -1,7 +1,10 @@
 #include "TemporaryFiles.h"
 
+#include <fcntl.h>
 #include <limits.h>
+#include <pthread.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -12,27 +15,49 @@
 namespace {
 
 // Slots a signal handler may read at any moment: a slot's name is complete
-// before it is marked held, and is not changed while held.
+// before its file is made (Opening), and is not changed while held.
 constexpr int Slots = 32;
-enum : int { Free = 0, Filling = 1, Held = 2 };
+enum : int { Free = 0, Filling = 1, Opening = 2, Held = 3 };
 std::atomic<int> GState[Slots];
 char GPaths[Slots][PATH_MAX];
 
 constexpr int EndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1, SIGUSR2,
                                  SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPIPE};
 
+sigset_t EndingSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int s : EndingSignals) sigaddset(&set, s);
+  return set;
+}
+
 }  // namespace
 
-void HoldTemporary(const std::string& Path) {
-  if (Path.size() >= PATH_MAX) return;
+int CreateHeldTemporary(const std::string& Path) {
+  const auto create = [&Path] { return open(Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); };
+  if (Path.size() >= PATH_MAX) return create();
+  // While this thread makes the file its signals wait, so that the removal
+  // never runs between the file's making and its name's holding; a removal
+  // in another thread waits for the open to end.
+  const sigset_t ending = EndingSet();
+  sigset_t before;
+  pthread_sigmask(SIG_BLOCK, &ending, &before);
+  std::atomic<int>* held = nullptr;
   for (std::atomic<int>& state : GState) {
     int expected = Free;
     if (!state.compare_exchange_strong(expected, Filling)) continue;
     const auto slot = static_cast<std::size_t>(&state - GState);
     std::memcpy(GPaths[slot], Path.c_str(), Path.size() + 1);
-    state.store(Held);
-    return;
+    state.store(Opening);
+    held = &state;
+    break;
   }
+  const int fd = create();
+  const int error = errno;
+  if (held != nullptr) held->store(fd >= 0 ? Held : Free);
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  errno = error;
+  return fd;
 }
 
 void ReleaseTemporary(const std::string& Path) {
@@ -46,9 +71,14 @@ void ReleaseTemporary(const std::string& Path) {
 }
 
 extern "C" void RemoveTemporariesAndEnd(int Signal) {
-  // Only what a signal handler may do: unlink, and the default action.
-  for (int slot = 0; slot < Slots; ++slot)
+  // Only what a signal handler may do: unlink, sleep, and the default action.
+  // A file another thread is making at this moment is waited for (a second
+  // at most), so that it is removed if it was made and nothing else if not.
+  for (int slot = 0; slot < Slots; ++slot) {
+    const timespec millisecond{0, 1000000};
+    for (int wait = 0; wait < 1000 && GState[slot].load() == Opening; ++wait) nanosleep(&millisecond, nullptr);
     if (GState[slot].load() == Held) unlink(GPaths[slot]);
+  }
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
   sigemptyset(&fallback.sa_mask);
@@ -65,8 +95,7 @@ void RemoveTemporariesOnSignals(const int* Except, int ExceptCount) {
   struct sigaction removal {};
   removal.sa_handler = RemoveTemporariesAndEnd;
   // A second signal while the first removes waits: it would remove the same.
-  sigemptyset(&removal.sa_mask);
-  for (const int s : EndingSignals) sigaddset(&removal.sa_mask, s);
+  removal.sa_mask = EndingSet();
   for (const int s : EndingSignals) {
     bool excepted = false;
     for (int i = 0; i < ExceptCount; ++i) excepted = excepted || Except[i] == s;

@@ -7,9 +7,14 @@
 
 #include <string>
 
-// Holds and lets go of a temporary file's name (up to 32 at once; a name
-// past that is not held, and a signal leaves that one behind).
-void HoldTemporary(const std::string& Path);
+// Creates a temporary file (new, write only, close-on-exec, mode 0666 less
+// the umask) and holds its name from the moment it exists, so that no signal
+// finds the file there and its name not yet held. Returns its descriptor,
+// or -1 with errno set (EEXIST: the name is taken; nothing of another's is
+// removed). Up to 32 names are held at once; a file past that is made but
+// not held, and a signal leaves that one behind.
+int CreateHeldTemporary(const std::string& Path);
+// Lets go of a name, once the file is renamed or removed.
 void ReleaseTemporary(const std::string& Path);
 
 // For every signal that ends a program by default and can be caught (hang-up,
