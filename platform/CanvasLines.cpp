@@ -38,6 +38,20 @@ std::uint32_t DashPattern(TPenStyle style) {
   }
 }
 
+// What a one-pixel line puts on a step: the pen's colour where the pattern
+// is on (always for a solid pen); in the gaps the brush colour, only while
+// the brush is solid.
+struct TLineInk {
+  std::uint32_t Pen, Gap, Pattern;
+  bool Styled, PaintGaps;
+};
+
+TLineInk LineInkOf(const TPen& pen, const TBrush& brush) {
+  const TPenStyle style = pen.Style();
+  return {PixelOf(pen.Color()), PixelOf(brush.Color()), DashPattern(style),
+          style != TPenStyle::Solid && style != TPenStyle::InsideFrame, brush.Style() == TBrushStyle::Solid};
+}
+
 // Pixel N - 1 of a walk of N >= 1 steps ending at `to`, without dividing:
 // its minor offset is AMinor, or one less when the line is steeper than a
 // half (2 * AMinor > AMajor, ties to the end pixel's side).
@@ -229,30 +243,25 @@ void TCanvas::DrawThinLineReference(TPoint from, TPoint to) {
 
   std::uint32_t* const pixels = FPixels.data();
   const std::size_t stride = FStride;
-  const std::uint32_t pen = PixelOf(Pen.Color());
-  const TPenStyle style = Pen.Style();
-  const bool styled = style != TPenStyle::Solid && style != TPenStyle::InsideFrame;
-  const std::uint32_t pattern = DashPattern(style);
-  const bool paintGaps = Brush.Style() == TBrushStyle::Solid;
-  const std::uint32_t gap = PixelOf(Brush.Color());
+  const TLineInk ink = LineInkOf(Pen, Brush);
 
   WithPenMode(Pen.Mode(), [&](auto tag) {
     constexpr TPenMode M = decltype(tag)::value;
     auto at = [&](std::int32_t px, std::int32_t py) -> std::uint32_t& {
       return pixels[static_cast<std::size_t>(py) * stride + static_cast<std::size_t>(px)];
     };
-    if (!styled) {
+    if (!ink.Styled) {
       WalkLine(walk, lo, hi, [&](std::int32_t px, std::int32_t py, std::int64_t) {
         std::uint32_t& p = at(px, py);
-        p = Combine<M>(pen, p);
+        p = Combine<M>(ink.Pen, p);
       });
     } else {
       WalkLine(walk, lo, hi, [&](std::int32_t px, std::int32_t py, std::int64_t i) {
         std::uint32_t& p = at(px, py);
-        if ((pattern >> (i % 24)) & 1u)
-          p = Combine<M>(pen, p);
-        else if (paintGaps)
-          p = Combine<M>(gap, p);
+        if ((ink.Pattern >> (i % 24)) & 1u)
+          p = Combine<M>(ink.Pen, p);
+        else if (ink.PaintGaps)
+          p = Combine<M>(ink.Gap, p);
       });
     }
   });
@@ -279,20 +288,15 @@ void TCanvas::DrawScaledThinLine(TPoint from, TPoint to, std::int32_t scale) {
 
   std::uint32_t* const pixels = FPixels.data();
   const std::size_t stride = FStride;
-  const std::uint32_t pen = PixelOf(Pen.Color());
-  const TPenStyle style = Pen.Style();
-  const bool styled = style != TPenStyle::Solid && style != TPenStyle::InsideFrame;
-  const std::uint32_t pattern = DashPattern(style);
-  const bool paintGaps = Brush.Style() == TBrushStyle::Solid;
-  const std::uint32_t gap = PixelOf(Brush.Color());
+  const TLineInk ink = LineInkOf(Pen, Brush);
   const std::int32_t width = FWidth, height = FHeight;
 
   WithPenMode(Pen.Mode(), [&](auto tag) {
     constexpr TPenMode M = decltype(tag)::value;
     WalkLine(walk, lo, hi, [&](std::int32_t px, std::int32_t py, std::int64_t i) {
-      const bool on = !styled || ((pattern >> (i / scale % 24)) & 1u);
-      if (!on && !paintGaps) return;
-      const std::uint32_t colour = on ? pen : gap;
+      const bool on = !ink.Styled || ((ink.Pattern >> (i / scale % 24)) & 1u);
+      if (!on && !ink.PaintGaps) return;
+      const std::uint32_t colour = on ? ink.Pen : ink.Gap;
       for (std::int64_t d = -before; d <= after; ++d) {
         const std::int64_t x = px + d * xGrow, y = py + d * yGrow;
         if (x < 0 || y < 0 || x >= width || y >= height) continue;

@@ -17,18 +17,6 @@
 #include "PictureActions.h"
 #include "RadioGroup.h"
 
-namespace {
-
-bool HasJapanese(const QString& Text) {
-  for (const QChar c : Text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x3040 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF)) return true;  // kana, kanji
-  }
-  return false;
-}
-
-}  // namespace
-
 class TEnglishCaptionsTest : public QObject {
   Q_OBJECT
 

@@ -18,6 +18,15 @@
 #include "Frame.h"
 #include "ImageHost.h"
 
+// Whether a text holds kana or kanji.
+inline bool HasJapanese(const QString& Text) {
+  for (const QChar c : Text) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x3040 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF)) return true;  // kana, kanji
+  }
+  return false;
+}
+
 // A main window as a fresh program makes it, shown, active and exposed. The
 // test's own QVERIFY macros cannot run here, so exposure is returned.
 inline std::unique_ptr<TFormVorn> ShowFreshForm(bool& Exposed) {

@@ -20,14 +20,6 @@
 
 namespace {
 
-bool HasJapanese(const QString& Text) {
-  for (const QChar c : Text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x3040 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF)) return true;  // kana, kanji
-  }
-  return false;
-}
-
 // The texts of every label and button of the visible top-level widget of
 // the given kind, once it shows; then it is closed.
 template <class TWidget>
