@@ -253,6 +253,23 @@ TEST(OrbitAnimation, DrawsTheTicksTheSurfaceWouldShowNext) {
   EXPECT_EQ(FirstDifference(window.Image.Canvas(), picture), "");
 }
 
+// Taken while the solid unfolds, the animation goes on opening and folding
+// from where the surface is.
+TEST(OrbitAnimation, GoesOnUnfoldingFromWhereTheSurfaceIs) {
+  TFrameFixture window(301, 260), twin(301, 260);
+  for (TFrameFixture* t : {&window, &twin}) {
+    t->SelectSolid(4);  // the dodecahedron
+    t->StartUnfoldingAt(0.3);
+    for (int i = 0; i < 5; ++i) t->Tick();
+  }
+  TOrbitAnimation animation(window);
+  for (int tick = 0; tick < 130; ++tick) {
+    const TCanvas& frame = animation.NextFrame();
+    twin.Tick();
+    ASSERT_EQ(FirstDifference(frame, twin.Image.Canvas()), "") << "tick " << tick;
+  }
+}
+
 TEST(Frame, RangeCheckFailureEndsTheFrame) {
   TFrameFixture t;
   t.View.SolidNo = 6;

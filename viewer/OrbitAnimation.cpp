@@ -2,6 +2,7 @@
 
 TOrbitAnimation::TOrbitAnimation(TViewer& Viewer) {
   FViewer.View = Viewer.View;
+  FViewer.FollowUnfolding(Viewer);
   TKivoImage& Shown = Viewer.Image;
   TKivoImage& image = FViewer.Image;
   image.SetSize(Shown.Width(), Shown.Height());

@@ -1,7 +1,7 @@
 // The ticks a viewer would show next, drawn on a viewer of their own: a copy
-// of the view settings and of the surface's state (picture size,
-// projection, zoom, pen and brush) starts it, and each NextFrame is one
-// tick. The given viewer does not change, so an animation can be taken from
+// of the view settings, of the surface's state (picture size, projection,
+// zoom, pen and brush) and of the unfolding's point in its cycle starts it,
+// and each NextFrame is one tick. The given viewer does not change, so an animation can be taken from
 // the window while the window goes on.
 #pragma once
 

@@ -69,6 +69,11 @@ public:
   void StartUnfoldingAt(double T);
   // How far open the frames are drawn: 0 when not unfolding.
   double UnfoldAmount() const;
+  // Unfolding as the other viewer is, at the same point of the cycle.
+  void FollowUnfolding(const TViewer& Other) {
+    FUnfolding = Other.FUnfolding;
+    FUnfoldTick = Other.FUnfoldTick;
+  }
 
   // The surface takes a new size; the frame for the current angles and
   // settings is drawn again about the new centre (no orbit step). Before
