@@ -93,7 +93,6 @@ void TFormVorn::FormCreate() {
   BtnTeishi->setEnabled(true);
   // The start zoom, for the screen's pixels.
   Viewer.SetPixelRatio(KivoImage1Host->devicePixelRatioF());
-  Viewer.Start(KivoImage1.Width(), KivoImage1.Height());
   View.OrbitLat = 0;
   View.OrbitLon = 60;
 }
