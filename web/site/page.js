@@ -508,6 +508,9 @@ function showNet() {
 // animated GIF at the current speed, with a progress dialog that cancels.
 async function exportAnimation() {
   if (!guard(() => Viewer.startAnimation())) return;
+  // The animation's viewer keeps the size the picture has now; the window
+  // may be resized meanwhile.
+  const width = Viewer.width(), height = Viewer.height();
   const Progress = $('Progress');
   const bar = $('ProgressBar');
   const ticks = Module.Viewer.circleTicks();
@@ -531,7 +534,7 @@ async function exportAnimation() {
       const rgba = Viewer.nextAnimationFrame();
       if (rgba === null) return showError(Viewer.animationError());
       const { palette, index } = exactIndexed(rgba);
-      gif.writeFrame(index, Viewer.width(), Viewer.height(), { palette, delay, repeat: 0 });
+      gif.writeFrame(index, width, height, { palette, delay, repeat: 0 });
     }
     gif.finish();
     bar.value = ticks;
