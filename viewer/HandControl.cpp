@@ -83,10 +83,13 @@ bool THandControl::eventFilter(QObject* Watched, QEvent* Event) {
     }
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(Event);
+      const bool onButton = Watched != &FShell.Picture;
+      // Up and Down would move the focus from button to button, to 終了 too.
+      if (onButton && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) return true;
       if (key->key() != Qt::Key_Right && key->key() != Qt::Key_Left) break;
       const bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
       // On a button no arrow moves the focus, with or without modifiers.
-      if (!plain && Watched == &FShell.Picture) break;
+      if (!plain && !onButton) break;
       // While the animation runs, the ticks move the solid.
       if (plain && !FShell.Running())
         RunGuarded([&] { key->key() == Qt::Key_Right ? viewer.Tick() : viewer.TickBack(); });

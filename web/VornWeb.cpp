@@ -159,23 +159,30 @@ public:
   // The solid opening into its net, tick after tick, until turned off.
   void SetUnfolding(bool On) { FViewer.SetUnfolding(On); }
   bool Unfolding() const { return FViewer.Unfolding(); }
-  // The shown solid's net on an A4 sheet as SVG, and its facts as text.
-  std::string NetSvg(bool English) const {
-    const int solid = FViewer.View.SolidNo;
-    const TNetPage page = LayOutNetPage(solid, {});
-    return NetPageSvg(page, NetCaption(solid, page.EdgeMm, English));
+  // The shown solid's net on an A4 sheet as SVG, or its facts, made into
+  // the text Text then hands out.
+  std::string MakeNetSvg(bool English) {
+    return Guarded([&] {
+      const int solid = FViewer.View.SolidNo;
+      const TNetPage page = LayOutNetPage(solid, {});
+      FText = NetPageSvg(page, NetCaption(solid, page.EdgeMm, English));
+    });
   }
-  std::string Facts(bool English) const {
-    const TViewSettings& v = FViewer.View;
-    return FactsText(v.SolidNo, English, v.ShapeModes.Contains(TShapeMode::Truncated),
-                     v.ShapeModes.Contains(TShapeMode::Midpoint));
+  std::string MakeFacts(bool English) {
+    return Guarded([&] {
+      const TViewSettings& v = FViewer.View;
+      FText = FactsText(v.SolidNo, English, v.ShapeModes.Contains(TShapeMode::Truncated),
+                        v.ShapeModes.Contains(TShapeMode::Midpoint));
+    });
   }
+  std::string Text() const { return FText; }
 
 private:
   TViewer FViewer;
   std::unique_ptr<TOrbitAnimation> FAnimation;
   std::string FAnimationError;
   std::vector<std::uint32_t> FRgba;
+  std::string FText;
 };
 
 EMSCRIPTEN_BINDINGS(vorn) {
@@ -214,6 +221,7 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .class_function("circleTicks", &TWebViewer::CircleTicks)
       .function("setUnfolding", &TWebViewer::SetUnfolding)
       .function("unfolding", &TWebViewer::Unfolding)
-      .function("netSvg", &TWebViewer::NetSvg)
-      .function("facts", &TWebViewer::Facts);
+      .function("makeNetSvg", &TWebViewer::MakeNetSvg)
+      .function("makeFacts", &TWebViewer::MakeFacts)
+      .function("text", &TWebViewer::Text);
 }

@@ -150,7 +150,8 @@ void THandControlTest::arrowsWaitWhileRunning() {
 }
 
 // After 停止 the focus is on 回転: Right and Left step the picture there and
-// leave the focus where it is, so no arrow can bring it to 終了.
+// leave the focus where it is, Up and Down leave it too, so no arrow can
+// bring it to 終了.
 void THandControlTest::arrowsOnAButtonStepAndKeepTheFocus() {
   TFormVorn& f = *FForm;
   QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
@@ -163,6 +164,8 @@ void THandControlTest::arrowsOnAButtonStepAndKeepTheFocus() {
   QTest::keyClick(f.BtnKaiten, Qt::Key_Left);
   QTest::keyClick(f.BtnKaiten, Qt::Key_Left, Qt::ShiftModifier);  // held, and no step
   QCOMPARE(f.View.OrbitLat, lat);
+  QVERIFY(f.BtnKaiten->hasFocus());
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) QTest::keyClick(f.BtnKaiten, key);
   QVERIFY(f.BtnKaiten->hasFocus());
   QTest::keyClick(f.BtnKaiten, Qt::Key_Space);
   QVERIFY(f.Timer1->isActive());  // 回転 pressed, nothing ended

@@ -114,19 +114,27 @@ function showError(name) {
   $('ErrorBoxText').textContent = tr(ErrorWords[name] ?? name);
   if (!ErrorBox.open) ErrorBox.showModal();
 }
+function showThrown(error) {
+  console.warn(error);
+  showError(String(error && error.message ? error.message : error));
+}
 // Runs a handler or an action: an error ends it and shows the box, and the
-// page goes on. The viewer's operations answer an error's name ("" for none).
+// page goes on. The viewer's operations answer an error's name ("" for none);
+// an action that waits (saving, loading) shows its error when it comes.
 function guard(action) {
   try {
     const error = action();
+    if (error instanceof Promise) {
+      error.then((name) => { if (typeof name === 'string' && name !== '') showError(name); }, showThrown);
+      return true;
+    }
     if (typeof error === 'string' && error !== '') {
       showError(error);
       return false;
     }
     return error !== false;
   } catch (error) {
-    console.warn(error);
-    showError(String(error && error.message ? error.message : error));
+    showThrown(error);
     return false;
   }
 }
@@ -196,10 +204,10 @@ function Timer1Timer() {
 // ---- the designed handlers ----
 
 function FormCreate() {
-  RdoMensuuClick();
+  guard(RdoMensuuClick);
   RdoToueiClick();
-  RdoColorClick();
-  RdoPaintClick();
+  guard(RdoColorClick);
+  guard(RdoPaintClick);
   BarSpeedChange();
   ClbKatachi[0].checked = true;
   ClbKatachiClick();
@@ -415,7 +423,7 @@ PictureMenu.addEventListener('click', (e) => {
   const action = e.target.closest('button')?.dataset.action;
   if (!action) return;
   closeMenu();
-  actions[action]();
+  guard(actions[action]);
 });
 PictureMenu.addEventListener('keydown', (e) => {
   const items = [...PictureMenu.querySelectorAll('button')];
@@ -484,7 +492,8 @@ const actions = {
     describe();
   },
   facts() {
-    $('FactsText').textContent = Viewer.facts(english);
+    if (!guard(() => Viewer.makeFacts(english))) return;
+    $('FactsText').textContent = Viewer.text();
     $('Facts').showModal();
   },
 };
@@ -493,7 +502,8 @@ const actions = {
 // it) or save as SVG.
 let netUrl = '';
 function showNet() {
-  const svg = new Blob([Viewer.netSvg(english)], { type: 'image/svg+xml' });
+  if (!guard(() => Viewer.makeNetSvg(english))) return;
+  const svg = new Blob([Viewer.text()], { type: 'image/svg+xml' });
   if (netUrl) URL.revokeObjectURL(netUrl);
   netUrl = URL.createObjectURL(svg);
   $('NetPicture').src = netUrl;
@@ -645,7 +655,7 @@ document.addEventListener('keydown', (e) => {
   else if (ctrl && !e.altKey && !e.shiftKey && key === 'c' && !(window.getSelection()?.toString())) action = actions.copy;
   if (action === null || document.querySelector('dialog[open]:modal')) return;
   e.preventDefault();
-  action();
+  guard(action);
 });
 
 // ---- language on the page ----
@@ -747,4 +757,6 @@ function layOutRadioGroup(name) {
   group.style.setProperty('--columns', String(columns));
 }
 
-start();
+// Waited for, so that a failure while starting reaches boot's message
+// rather than leaving it at "Starting…".
+await start();

@@ -32,22 +32,26 @@ async function browserFrames(page) {
     const { default: VornModule } = await import('/vorn.js');
     const module = await VornModule({ locateFile: (name) => name });
     const times = {};
+    // The viewer answers an error's name; a failed frame is no figure.
+    const ok = (error) => {
+      if (error !== '') throw new Error(error);
+    };
     for (const solid of solids) {
       const v = new module.Viewer();
-      v.selectSolid(solid);
+      ok(v.selectSolid(solid));
       v.setShapeModes(7);
-      v.setColor(1);
-      v.setPaint(2);
+      ok(v.setColor(1));
+      ok(v.setPaint(2));
       v.setAxes(true);
       v.usePerspective();
       v.setOrbit(0, 60);
-      v.start(525, 500);
+      ok(v.start(525, 500));
       let lon = 0;
       const tick = () => {
         if ((v.orbitLat() + 3) % 360 === 0) v.setOrbit(v.orbitLat(), (lon + 357) % 360);
-        v.tick();
+        ok(v.tick());
       };
-      for (let i = 0; i < 30; ++i) v.tick();
+      for (let i = 0; i < 30; ++i) ok(v.tick());
       lon = v.orbitLon();
       for (let i = 0; i < 600; ++i) tick();
       let best = Infinity;
