@@ -97,7 +97,8 @@ TEST(ViewerStart, UnknownArgumentsAreOneLineErrors) {
   } cases[] = {
       {{"--bogus"}, "vorn: unknown option '--bogus' (see --help)\n"},
       {{"-style", "fusion", "picture.png"}, "vorn: unexpected argument 'picture.png' (see --help)\n"},
-      {{"--platform=offscreen", "-reverse", "x"}, "vorn: unexpected argument 'x' (see --help)\n"},
+      {{"--platform", "offscreen", "-reverse", "--style=fusion", "x"}, "vorn: unexpected argument 'x' (see --help)\n"},
+      {{"--platform=offscreen"}, "vorn: unknown option '--platform=offscreen' (see --help)\n"},
       {{"-platform"}, "vorn: '-platform' needs a value (see --help)\n"},
       {{"--lang", "fr"}, "vorn: unknown language 'fr': ja or en (see --help)\n"},
       {{"--lang"}, "vorn: --lang needs a language, ja or en (see --help)\n"},

@@ -158,10 +158,12 @@ TViewerArguments ParseViewerArguments(int argc, char* argv[]) {
       for (const char* flag : QtFlagOptions) known = known || name == QLatin1String(flag);
       for (const char* option : QtOptionsWithValue) {
         if (bare != QLatin1String(option)) continue;
+        // The value follows; only -style and -stylesheet take it after '='
+        // too (Qt would leave "-platform=x" unread, not use it).
+        const bool joined = name.contains(QLatin1Char('='));
+        if (joined && bare != QLatin1String("style") && bare != QLatin1String("stylesheet")) break;
         known = true;
-        // The value follows, unless given after '='.
-        if (!name.contains(QLatin1Char('=')) && ++i >= argc)
-          return {{}, QStringLiteral("%1 needs a value").arg(Quoted(argv[i - 1]))};
+        if (!joined && ++i >= argc) return {{}, QStringLiteral("%1 needs a value").arg(Quoted(argv[i - 1]))};
       }
       if (!known) return {{}, QStringLiteral("unknown option %1").arg(Quoted(argv[i]))};
       continue;

@@ -165,6 +165,17 @@ for (const b of Browsers) {
       await page.close();
     });
 
+    test('an animation that cannot be saved says why', async () => {
+      const { page } = await openPage(browser, url);
+      await page.setRequestInterception(true);
+      page.on('request', (r) => (r.url().endsWith('/gifenc.esm.js') ? r.abort() : r.continue()));
+      await page.click('#KivoImage1', { button: 'right' });
+      await page.click('#PictureMenu [data-action="export"]');
+      await page.waitForFunction(() => document.getElementById('ErrorBox').open, { timeout: 10000 });
+      assert.equal(await page.$eval('#Progress', (d) => d.open), false);
+      await page.close();
+    });
+
     test("the solid's net, unfolding and facts from the menu", async () => {
       const { page, problems } = await openPage(browser, url);
       const at = await tickThenStop(page, 2);
