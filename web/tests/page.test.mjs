@@ -160,7 +160,13 @@ for (const b of Browsers) {
       assert.equal(frames.length, 120);
       const rendered = renderedGifFrames(['--solid', '4', '--lat', String(at.lat), '--lon', String(at.lon)], 121, shown);
       for (let i = 0; i < 120; ++i) assert.equal(firstDifference(frames[i], rendered[i + 1]), '', `frame ${i + 1}`);
-      assert.deepEqual(await angles(page), at);  // the window's own frame did not move
+      // The window's own frame did not move: a step goes on from where it was.
+      await page.focus('#KivoImage1');
+      await page.keyboard.press('ArrowRight');
+      await sleep(50);
+      const next = { lat: (at.lat + 3) % 360, lon: at.lat + 3 >= 360 ? (at.lon + 3) % 360 : at.lon };
+      assert.deepEqual(await angles(page), next);
+      assert.equal(firstDifference(await canvasPixels(page), renderedFrame(['--solid', '4'], next, shown)), '');
       assert.deepEqual(problems, []);
       await page.close();
     });
