@@ -255,10 +255,11 @@ void TOutputFile::Commit() {
   FTempPath.clear();
   FDone = true;
   // The new name on disk too, so that a power cut cannot bring the old file
-  // back after the write was reported done.
+  // back after the write was reported done. A folder one may write in but
+  // not read cannot be opened to sync; the picture is in place all the same.
   const std::string folder = FolderOf(FFinalPath).empty() ? std::string(".") : FolderOf(FFinalPath);
   const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) Fail(errno);
+  if (dir < 0) return;
   const int synced = fsync(dir) == 0 || errno == EINVAL ? 0 : errno;  // some file systems cannot sync a folder
   close(dir);
   if (synced != 0) Fail(synced);

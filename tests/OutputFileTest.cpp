@@ -132,9 +132,6 @@ TEST(OutputFile, RefusesATargetThatChangedMeanwhile) {
   }
 }
 
-// A picture its owner made read-only is not replaced by someone who may not
-// write it (the folder would let the rename through). Checked in a child
-// process as the unprivileged user "nobody" when run as root.
 // Runs Work in a child process as another user (nobody) when the test runs
 // as root, or as the caller; the child's exit status.
 template <class TWork>
@@ -148,6 +145,29 @@ int InChild(bool AsNobody, TWork&& Work) {
   int status = 0;
   if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+// In a folder one may write in but not read (so not open to sync), a picture
+// is written and reported written.
+TEST(OutputFile, WritesInAFolderItMayNotRead) {
+  TTempFolder dir;
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0711), 0);
+  ASSERT_EQ(mkdir((dir / "drop").c_str(), 0700), 0);
+  ASSERT_EQ(chmod((dir / "drop").c_str(), geteuid() == 0 ? 0333 : 0300), 0);
+  const std::string path = dir / "drop/a.png";
+  const int status = InChild(geteuid() == 0, [&] {
+    try {
+      TOutputFile file(path);
+      file.Write("new", 3);
+      file.Commit();
+      return 0;
+    } catch (const EWriteError&) {
+      return 1;
+    }
+  });
+  EXPECT_EQ(status, 0) << "(1: reported failed; 3: could not become nobody)";
+  ASSERT_EQ(chmod((dir / "drop").c_str(), 0700), 0);
+  EXPECT_EQ(ReadText(path), "new");
 }
 
 // A picture without write permission for its owner is refused whoever asks,
