@@ -120,13 +120,9 @@ public:
   bool HasPicture() const { return FViewer.Image.HasPicture(); }
   int Width() const { return FViewer.Image.Width(); }
   int Height() const { return FViewer.Image.Height(); }
-  // The picture as RGBA bytes, valid until the next call into the viewer.
-  emscripten::val Picture() {
-    CopyRgba(FViewer.Image.Canvas(), FRgba);
-    return View(FRgba);
-  }
   // What changed since the last look: {x, y, width, height, data} (RGBA
-  // bytes as Picture's), or null when nothing did.
+  // bytes, valid until the next call into the viewer), or null when nothing
+  // did.
   emscripten::val TakeChanges() {
     if (!FViewer.Image.HasPicture()) return emscripten::val::null();
     TCanvas& canvas = FViewer.Image.Canvas();
@@ -143,7 +139,7 @@ public:
   }
 
   // The ticks the viewer would show next, for a saved animation: a start,
-  // then one frame a call (RGBA bytes as Picture's; null after a failure,
+  // then one frame a call (RGBA bytes as TakeChanges'; null after a failure,
   // whose name AnimationError gives).
   std::string StartAnimation() {
     return Guarded([&] { FAnimation = std::make_unique<TOrbitAnimation>(FViewer); });
@@ -212,7 +208,6 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("hasPicture", &TWebViewer::HasPicture)
       .function("width", &TWebViewer::Width)
       .function("height", &TWebViewer::Height)
-      .function("picture", &TWebViewer::Picture)
       .function("takeChanges", &TWebViewer::TakeChanges)
       .function("startAnimation", &TWebViewer::StartAnimation)
       .function("nextAnimationFrame", &TWebViewer::NextAnimationFrame)

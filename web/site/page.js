@@ -287,20 +287,17 @@ function layOut(entry) {
   if (width === deviceSize.width && height === deviceSize.height && ratio === deviceSize.ratio && Viewer.hasPicture())
     return;
   deviceSize = { width, height, ratio };
-  KivoImage1.width = width;
-  KivoImage1.height = height;
+  // A canvas given a size is cleared, even given the one it has.
+  if (KivoImage1.width !== width) KivoImage1.width = width;
+  if (KivoImage1.height !== height) KivoImage1.height = height;
   guard(() => Viewer.setPixelRatio(ratio));
   if (first) {
     guard(() => Viewer.start(width, height));
   } else {
+    // A new size changes all of the picture, and shows as any change.
     guard(() => Viewer.resize(width, height));
-    // The canvas is new: all of the picture is to be shown again.
-    if (Viewer.hasPicture()) context.putImageData(pictureData(), 0, 0);
+    show();
   }
-}
-function pictureData() {
-  const view = Viewer.picture();
-  return new ImageData(new Uint8ClampedArray(view.buffer, view.byteOffset, view.length), Viewer.width(), Viewer.height());
 }
 
 // ---- the solid by hand ----
