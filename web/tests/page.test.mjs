@@ -233,6 +233,12 @@ for (const b of Browsers) {
       const shown = await canvasPixels(page);
       assert.equal(shown.width, 1170);
       assert.equal(firstDifference(shown, renderedFrame([], at, shown, 3)), '');
+      // Turned on its side, the stopped picture is drawn again at its new size.
+      await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+      await sleep(300);
+      const turned = await canvasPixels(page);
+      assert.notEqual(turned.width, shown.width);
+      assert.equal(firstDifference(turned, renderedFrame([], at, turned, 3)), '');
       assert.deepEqual(problems, []);
       await page.close();
     });
