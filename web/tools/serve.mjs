@@ -3,7 +3,8 @@
 //   node serve.mjs FOLDER [PORT]     (PORT 0 or none: a free one)
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
-import { extname, join, normalize, sep } from 'node:path';
+import { extname, join, resolve, sep } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 const Types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript; charset=utf-8',
@@ -12,10 +13,17 @@ const Types = {
 };
 
 export function serve(folder, port = 0) {
-  const root = normalize(folder + sep);
+  // Absolute, so that every file's path starts with it, whatever the folder given.
+  const root = resolve(folder) + sep;
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    } catch {
+      response.writeHead(400).end();
+      return;
+    }
+    const file = resolve(join(root, path.endsWith('/') ? path + 'index.html' : path));
     if (!file.startsWith(root) || (request.method !== 'GET' && request.method !== 'HEAD')) {
       response.writeHead(404).end();
       return;
@@ -31,7 +39,7 @@ export function serve(folder, port = 0) {
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
-if (import.meta.url === `file://${process.argv[1]}`) {
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
   const [folder, port] = process.argv.slice(2);
   const server = await serve(folder ?? '.', Number(port ?? 8000));
   console.log(`Vorn is served at http://127.0.0.1:${server.address().port}/ (Ctrl+C ends)`);
