@@ -14,7 +14,7 @@ const Types = {
 
 export function serve(folder, port = 0) {
   // Absolute, so that every file's path starts with it, whatever the folder given.
-  const root = resolve(folder) + sep;
+  const root = join(resolve(folder), sep);
   const server = createServer(async (request, response) => {
     let path;
     try {
