@@ -22,7 +22,6 @@ const PageWords = {
   close: ['閉じる', 'Close'],
   licence: ['ライセンス', 'Licence'],
   language: ['English', '日本語'],
-  copied: ['画像をクリップボードにコピーしました。', 'The picture is on the clipboard.'],
   noClipboard: ['このブラウザーでは画像をクリップボードにコピーできません。', 'This browser cannot put a picture on the clipboard.'],
   running: ['回転中', 'turning'],
   stopped: ['停止中', 'stopped'],
@@ -64,7 +63,6 @@ const ClbKatachi = [...document.querySelectorAll('#ClbKatachi input')];
 class TUpDown {
   constructor(element, field, changing) {
     this.Position = 0;
-    this.Field = field;
     this.Changing = changing;
     const [up, down] = element.querySelectorAll('button');
     up.addEventListener('click', () => this.StepBy(1));
@@ -99,7 +97,6 @@ class TUpDown {
 
 let Module = null;
 let Viewer = null;
-const View = { LookAt: { X: 0, Y: 0, Z: 0 } };
 const context = KivoImage1.getContext('2d', { alpha: false });
 let ended = false;
 
@@ -172,7 +169,7 @@ function describe() {
   const caption = (name) => document.querySelector(`input[name="${name}"]:checked + span`).textContent.trim();
   const outlines = ClbKatachi.filter((c) => c.checked).map((c) => c.nextElementSibling.textContent);
   const parts = [caption('RdoMensuu'), (outlines.length ? outlines : [tr('正多面体')]).join(' '), caption('RdoColor'),
-    caption('RdoPaint'), caption('RdoTouei'), `${tr('  視点').trim()} ${fixed2(View.LookAt.X)}, ${fixed2(View.LookAt.Y)}, ${fixed2(View.LookAt.Z)}`];
+    caption('RdoPaint'), caption('RdoTouei'), `${tr('  視点').trim()} ${lookAt().map(fixed2).join(', ')}`];
   if (ChkAxis.checked) parts.push(pageWord('axesOn'));
   if (Viewer.unfolding()) parts.push(pageWord('unfolding'));
   parts.push(pageWord(timerOn ? 'running' : 'stopped'));
@@ -238,11 +235,12 @@ function BarSpeedChange() {
     setTimerEnabled(true);
   }
 }
-function lookAtChanging(axis, field) {
+// The point looked at: X, Y and Z as their up-downs stand.
+const lookAt = () => upDowns.map((u) => u.Position / 100);
+function lookAtChanging(field) {
   return (position) => {
-    View.LookAt[axis] = position / 100;
-    Viewer.setLookAt(View.LookAt.X, View.LookAt.Y, View.LookAt.Z);
-    field.value = fixed2(View.LookAt[axis]);
+    Viewer.setLookAt(...lookAt());
+    field.value = fixed2(position / 100);
   };
 }
 function BtnKaitenClick() {
@@ -272,10 +270,9 @@ function ButtonCloseClick() {
 // ---- the picture's size: the area in the screen's own pixels ----
 
 let deviceSize = { width: 0, height: 0, ratio: 0 };
-let ratio = 1;
 function layOut(entry) {
   const css = KivoImage1Area.getBoundingClientRect();
-  ratio = window.devicePixelRatio || 1;
+  const ratio = window.devicePixelRatio || 1;
   // Exactly the device pixels the canvas covers, where the browser says so
   // (and agrees with its own ratio; an emulated screen may not).
   const box = entry?.devicePixelContentBoxSize?.[0];
@@ -720,7 +717,7 @@ async function start() {
   BarSpeed.addEventListener('input', () => guard(BarSpeedChange));
   for (const axis of ['X', 'Y', 'Z']) {
     const field = $(`EdtObject${axis}`);
-    const changing = lookAtChanging(axis, field);
+    const changing = lookAtChanging(field);
     upDowns.push(new TUpDown($(`UpdObject${axis}`), field, (p) => { changing(p); describe(); }));
   }
   BtnKaiten.addEventListener('click', () => { guard(BtnKaitenClick); describe(); });
