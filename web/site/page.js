@@ -29,6 +29,9 @@ const PageWords = {
   print: ['印刷', 'Print'],
   save: ['保存', 'Save'],
   unfolding: ['展開中', 'unfolding'],
+  helpSave: ['画像を PNG で保存します。', 'Saves the picture as PNG.'],
+  helpNet: ['表示している立体の展開図を、のりしろを付けて A4 の用紙に示します。印刷するか（ブラウザーで PDF にもできます）、SVG で保存します。',
+            "Shows the shown solid's net with glue tabs on an A4 sheet, to print (the browser can also make a PDF of it) or save as SVG."],
 };
 const pageWord = (key) => PageWords[key][english ? 1 : 0];
 
@@ -571,6 +574,8 @@ function exactIndexed(rgba) {
 
 // ---- help and About ----
 
+// The desktop's help, in its words, but for what the page does otherwise:
+// those rows in the page's own words.
 const HelpRows = [
   ['パネル', [
     ['４面体 … 20面体', '表示する正多面体を選びます。'],
@@ -589,11 +594,11 @@ const HelpRows = [
     ['Ctrl+0', '始めの大きさに戻します。'],
     ['→、←', '止まっているとき、絵かボタンにフォーカスがあれば、次と前のコマを描きます。'],
     ['絵の上で右クリック', '絵のメニューを開きます。'],
-    ['Ctrl+S', '画像を保存します（PNG か GIF）。'],
+    ['Ctrl+S', { page: 'helpSave' }],
     ['Ctrl+C', '画像をクリップボードにコピーします。'],
     ['Ctrl+Shift+S', '軌道の次の一周をアニメーション GIF に保存します。'],
     ['表示を元に戻す', '大きさと見る点を始めの状態に戻します（絵のメニュー）。'],
-    ['展開図を保存…', '表示している立体の展開図を、のりしろを付けて A4 の PDF、SVG か PNG に保存します。'],
+    ['展開図を保存…', { page: 'helpNet' }],
     ['展開する', '立体を展開図に開いては閉じます（正多面体の輪郭だけ）。もう一度選ぶと元に戻ります。'],
     ['この立体について', '頂点・辺・面の数、二面角、半径、表面積、体積、双対を示します。'],
     ['F1', 'このヘルプを開きます。'],
@@ -611,7 +616,7 @@ function fillHelp() {
       const tr_ = table.insertRow();
       const a = tr_.insertCell(), b = tr_.insertCell();
       a.textContent = tr(what);
-      b.textContent = tr(does);
+      b.textContent = does.page ? pageWord(does.page) : tr(does);
     }
     text.append(h, table);
   }

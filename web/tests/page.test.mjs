@@ -259,7 +259,9 @@ for (const b of Browsers) {
       // F1: the help, in English.
       await page.keyboard.press('F1');
       await page.waitForFunction(() => document.getElementById('Help').open);
-      assert.match(await page.$eval('#HelpText', (h) => h.textContent), /Reset View/);
+      const help = await page.$eval('#HelpText', (h) => h.textContent);
+      assert.match(help, /Reset View/);
+      assert.match(help, /Saves the picture as PNG\./);
       await page.click('#HelpClose');
       // Exit ends the program and says how to start again; no tick follows.
       await page.click('#ButtonClose');
