@@ -31,7 +31,7 @@ const PageWords = {
   unfolding: ['展開中', 'unfolding'],
   helpSave: ['画像を PNG で保存します。', 'Saves the picture as PNG.'],
   helpNet: ['表示している立体の展開図を、のりしろを付けて A4 の用紙に示します。印刷するか（ブラウザーで PDF にもできます）、SVG で保存します。',
-            "Shows the shown solid's net with glue tabs on an A4 sheet, to print (the browser can also make a PDF of it) or save as SVG."],
+            "Puts the shown solid's net with glue tabs on an A4 sheet, to print (the browser can also make a PDF of it) or to save as SVG."],
 };
 const pageWord = (key) => PageWords[key][english ? 1 : 0];
 
@@ -574,8 +574,8 @@ function exactIndexed(rgba) {
 
 // ---- help and About ----
 
-// The desktop's help, in its words, but for what the page does otherwise:
-// those rows in the page's own words.
+// The desktop's help rows; where the page does otherwise, a row says so in
+// the page's own words ({ page: key }).
 const HelpRows = [
   ['パネル', [
     ['４面体 … 20面体', '表示する正多面体を選びます。'],
