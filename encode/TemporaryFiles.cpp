@@ -20,6 +20,9 @@ constexpr int Slots = 32;
 enum : int { Free = 0, Filling = 1, Opening = 2, Held = 3 };
 std::atomic<int> GState[Slots];
 char GPaths[Slots][PATH_MAX];
+// Set when the removal begins: from then on no file is made and no name is
+// written, so that what the removal reads stays as it is.
+std::atomic<bool> GEnding{false};
 
 constexpr int EndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1, SIGUSR2,
                                  SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPIPE};
@@ -46,11 +49,20 @@ int CreateHeldTemporary(const std::string& Path) {
   for (std::atomic<int>& state : GState) {
     int expected = Free;
     if (!state.compare_exchange_strong(expected, Filling)) continue;
-    const auto slot = static_cast<std::size_t>(&state - GState);
-    std::memcpy(GPaths[slot], Path.c_str(), Path.size() + 1);
-    state.store(Opening);
     held = &state;
     break;
+  }
+  if (GEnding.load()) {
+    // The program is ending: the file would be left behind.
+    if (held != nullptr) held->store(Free);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = EINTR;
+    return -1;
+  }
+  if (held != nullptr) {
+    const auto slot = static_cast<std::size_t>(held - GState);
+    std::memcpy(GPaths[slot], Path.c_str(), Path.size() + 1);
+    held->store(Opening);
   }
   const int fd = create();
   const int error = errno;
@@ -74,9 +86,11 @@ extern "C" void RemoveTemporariesAndEnd(int Signal) {
   // Only what a signal handler may do: unlink, sleep, and the default action.
   // A file another thread is making at this moment is waited for (a second
   // at most), so that it is removed if it was made and nothing else if not.
+  GEnding.store(true);
   for (int slot = 0; slot < Slots; ++slot) {
     const timespec millisecond{0, 1000000};
-    for (int wait = 0; wait < 1000 && GState[slot].load() == Opening; ++wait) nanosleep(&millisecond, nullptr);
+    const auto busy = [slot] { return GState[slot].load() == Filling || GState[slot].load() == Opening; };
+    for (int wait = 0; wait < 1000 && busy(); ++wait) nanosleep(&millisecond, nullptr);
     if (GState[slot].load() == Held) unlink(GPaths[slot]);
   }
   struct sigaction fallback {};
