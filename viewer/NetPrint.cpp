@@ -128,14 +128,6 @@ void DrawToFile(const TNetPage& Page, const std::vector<std::string>& Caption, T
 void WriteNetFile(const TNetPage& Page, const std::vector<std::string>& Caption, const std::string& Name,
                   TNetFormat Format, int Dots) {
   TOutputFile file(Name);
-  try {
-    DrawToFile(Page, Caption, file, Format, Dots);
-  } catch (...) {
-    // Nothing of cairo's is alive any more: its font caches go too, so that
-    // a net leaves nothing behind in the program.
-    cairo_debug_reset_static_data();
-    throw;
-  }
-  cairo_debug_reset_static_data();
+  DrawToFile(Page, Caption, file, Format, Dots);
   file.Commit();
 }
