@@ -3,10 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <new>
 #include <stdexcept>
@@ -18,10 +14,10 @@
 #include "OrbitAnimation.h"
 #include "PictureFiles.h"
 #include "PictureFormat.h"
+#include "SaveFileName.h"
 
 namespace {
 
-std::string FileSystemName(const QString& Path) { return QFile::encodeName(Path).toStdString(); }
 
 }  // namespace
 
@@ -33,14 +29,19 @@ TPictureActions::TPictureActions(const TViewerShell& Shell) : QObject(&Shell.Win
 
   connect(SaveAction, &QAction::triggered, this, [this] {
     const QString path =
-        AskFileName(TTexts::tr("画像を保存"), TTexts::tr("PNG 画像 (*.png);;GIF 画像 (*.gif)"));
+        AskName(TTexts::tr("画像を保存"), TTexts::tr("PNG 画像 (*.png);;GIF 画像 (*.gif)"));
     if (!path.isEmpty()) SavePictureTo(path);
   });
   connect(CopyAction, &QAction::triggered, this, [this] { RunGuarded([this] { CopyPicture(); }); });
   connect(ExportAction, &QAction::triggered, this, [this] {
-    const QString path = AskFileName(TTexts::tr("アニメーションを保存"), TTexts::tr("GIF アニメーション (*.gif)"));
+    const QString path = AskName(TTexts::tr("アニメーションを保存"), TTexts::tr("GIF アニメーション (*.gif)"));
     if (!path.isEmpty()) ExportAnimationTo(path);
   });
+}
+
+QString TPictureActions::AskName(const QString& Title, const QString& Filters) {
+  return AskSaveFileName(FShell.Window, Title, Filters,
+                         [](const std::string& Name) { return FormatOfName(Name).has_value(); });
 }
 
 QAction* TPictureActions::AddAction(const QString& Text, const QKeySequence& Keys) {
@@ -51,23 +52,6 @@ QAction* TPictureActions::AddAction(const QString& Text, const QKeySequence& Key
   FShell.Window.addAction(action);
   FShell.Picture.addAction(action);
   return action;
-}
-
-QString TPictureActions::AskFileName(const QString& Title, const QString& Filters) {
-  QString filter;
-  QString path = QFileDialog::getSaveFileName(&FShell.Window, Title, QString(), Filters, &filter);
-  // A name with a picture's suffix is taken as it is; any other (none, or
-  // one like "cube.v2") gets the chosen type's.
-  if (path.isEmpty() || FormatOfName(FileSystemName(path))) return path;
-  path += filter.contains(QLatin1String("*.gif")) ? QLatin1String(".gif") : QLatin1String(".png");
-  // The dialog asked about replacing the name as typed, not this one; as
-  // the dialog's own question, this one keeps the old file unless told.
-  if (QFileInfo::exists(path) &&
-      QMessageBox::question(&FShell.Window, Title,
-                            TTexts::tr("%1 はすでにあります。置き換えますか?").arg(QFileInfo(path).fileName()),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-    return {};
-  return path;
 }
 
 bool TPictureActions::SavePictureTo(const QString& Path) {

@@ -31,8 +31,8 @@ public:
 
 private:
   // A file name from the save dialog, with ".png" or ".gif" added when it
-  // has no picture's suffix; empty when the dialog was cancelled.
-  QString AskFileName(const QString& Title, const QString& Filters);
+  // has no picture's suffix (AskSaveFileName); empty when cancelled.
+  QString AskName(const QString& Title, const QString& Filters);
   // Adds an action to the window (for its shortcut) and to the picture's menu.
   QAction* AddAction(const QString& Text, const QKeySequence& Keys);
 

@@ -1,9 +1,6 @@
 #include "SolidActions.h"
 
 #include <QAction>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <stdexcept>
 
@@ -12,6 +9,7 @@
 #include "Language.h"
 #include "NetPage.h"
 #include "NetPrint.h"
+#include "SaveFileName.h"
 #include "SolidWords.h"
 #include "Viewer.h"
 
@@ -31,15 +29,11 @@ TSolidActions::TSolidActions(const TViewerShell& Shell) : QObject(&Shell.Window)
   FactsAction = AddAction(TTexts::tr("この立体について"));
 
   connect(SaveNetAction, &QAction::triggered, this, [this] {
-    QString filter;
-    QString path = QFileDialog::getSaveFileName(&FShell.Window, TTexts::tr("展開図を保存"), QString(),
-                                                TTexts::tr("PDF (*.pdf);;SVG (*.svg);;PNG 画像 (*.png)"), &filter);
-    if (path.isEmpty()) return;
-    if (!NetFormatOfName(QFile::encodeName(path).toStdString()))
-      path += filter.contains(QLatin1String("*.svg")) ? QLatin1String(".svg")
-              : filter.contains(QLatin1String("*.png")) ? QLatin1String(".png")
-                                                         : QLatin1String(".pdf");
-    SaveNetTo(path);
+    const QString path =
+        AskSaveFileName(FShell.Window, TTexts::tr("展開図を保存"),
+                        TTexts::tr("PDF (*.pdf);;SVG (*.svg);;PNG 画像 (*.png)"),
+                        [](const std::string& Name) { return NetFormatOfName(Name).has_value(); });
+    if (!path.isEmpty()) SaveNetTo(path);
   });
   connect(UnfoldAction, &QAction::toggled, this, [this](bool On) { RunGuarded([&] { SetUnfolding(On); }); });
   connect(FactsAction, &QAction::triggered, this, [this] {
@@ -59,7 +53,7 @@ QAction* TSolidActions::AddAction(const QString& Text) {
 
 bool TSolidActions::SaveNetTo(const QString& Path) {
   return RunGuarded([&] {
-    const std::string name = QFile::encodeName(Path).toStdString();
+    const std::string name = FileSystemName(Path);
     const std::optional<TNetFormat> format = NetFormatOfName(name);
     if (!format) throw std::runtime_error(TTexts::tr("展開図は .pdf、.svg か .png の名前で保存します").toStdString());
     const int solid = FShell.Viewer.View.SolidNo;

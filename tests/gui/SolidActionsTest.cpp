@@ -3,6 +3,10 @@
 // facts with the outlines that are drawn.
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +23,7 @@ private slots:
   void init();
   void cleanup();
   void netOfTheShownSolid();
+  void aNetNameWithoutSuffixAsksBeforeReplacing();
   void unfoldingOnAndOff();
   void factsOfTheShownSolid();
 
@@ -50,6 +55,39 @@ void TSolidActionsTest::netOfTheShownSolid() {
   TBoxCatcher catcher;
   QVERIFY(!FForm->SolidActions->SaveNetTo(dir.filePath(QStringLiteral("net.gif"))));
   QCOMPARE(catcher.Count, 1);
+}
+
+// "net" typed with PDF chosen is net.pdf; an existing one is asked about and
+// kept unless told.
+void TSolidActionsTest::aNetNameWithoutSuffixAsksBeforeReplacing() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("net.pdf"));
+  {
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+  }
+  QString asked;
+  QTimer user;
+  connect(&user, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible()) continue;
+      if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(QStringLiteral("net"));
+        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+      } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        asked = box->text();
+        box->button(QMessageBox::No)->click();
+      }
+    }
+  });
+  user.start(5);
+  FForm->SolidActions->SaveNetAction->trigger();
+  user.stop();
+  QVERIFY2(asked.contains(QStringLiteral("net.pdf")), qPrintable(asked));
+  QFile kept(path);
+  QVERIFY(kept.open(QIODevice::ReadOnly));
+  QCOMPARE(kept.readAll(), QByteArray("old"));
 }
 
 void TSolidActionsTest::unfoldingOnAndOff() {

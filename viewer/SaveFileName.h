@@ -1,0 +1,20 @@
+// The name a file is saved under, as the save dialog gives it.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+// The name as the file system takes it.
+std::string FileSystemName(const QString& Path);
+
+// Asks for a name in the save dialog; empty when cancelled. A name with a
+// suffix the caller knows (Known, given the file system's name) is taken
+// as it is; any other (none, or one like "cube.v2") gets the chosen
+// filter's suffix. The dialog asked about replacing the name as typed, not
+// that one, so the same question is asked for it here, keeping the old
+// file unless told, as the dialog's own question does.
+QString AskSaveFileName(QWidget& Parent, const QString& Title, const QString& Filters,
+                        const std::function<bool(const std::string&)>& Known);
