@@ -671,9 +671,13 @@ TEST(RenderTool, FactsAsTextAndJson) {
   EXPECT_NE(japanese.Out.find("正十二面体\n面：正五角形\n"), std::string::npos) << japanese.Out;
   for (const std::vector<std::string>& wrong :
        {std::vector<std::string>{"--facts", "--format", "png"}, {"--facts", "-o", "x.png"}, {"--net", "-o", "x.gif"},
-        {"--edge", "20", "-o", "x.png"}, {"--net", "--facts"}, {"--unfold", "1.5", "-o", "x.png"}, {"--lang", "de", "--facts"}}) {
+        {"--edge", "20", "-o", "x.png"}, {"--net", "--facts"}, {"--unfold", "1.5", "-o", "x.png"}, {"--lang", "de", "--facts"},
+        // what the net or the facts would ignore
+        {"--net", "--size", "100x100", "-o", "x.pdf"}, {"--net", "--format", "gif", "-o", "x.pdf"},
+        {"--facts", "--frames", "3"}, {"--facts", "--color", "blue"}, {"--lang", "en", "-o", "x.png"}}) {
     const TChildRun run = Render(wrong);
     EXPECT_EQ(run.Status, 2) << Joined(wrong);
+    ExpectOneLine(run.Err);
   }
 }
 

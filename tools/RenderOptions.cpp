@@ -64,6 +64,7 @@ window.
                        and midpoint outlines' counts as --outline names them)
       --format NAME    with --facts: text or json (default text)
       --lang LANG      the net's caption and the facts: ja or en (default ja)
+  With --net or --facts, the options only frames use are refused.
   -h, --help           show this help and exit
       --version        show the version and exit
 
@@ -258,6 +259,18 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
   if (has(OptNet) && has(OptFacts)) return "--net and --facts: one at a time";
   for (const TOptionId id : {OptPaper, OptEdge, OptDpi})
     if (has(id) && !has(OptNet)) return NameOf(Options[id]) + " is for --net";
+  // A net and the facts are of the solid alone: what only the frames use
+  // would be ignored, so it is refused.
+  if (has(OptNet) || has(OptFacts)) {
+    const std::string work = has(OptNet) ? "--net" : "--facts";
+    for (const TOptionId id : {OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat, OptLon, OptSize,
+                               OptScale, OptFrames, OptDelay, OptUnfold})
+      if (has(id)) return NameOf(Options[id]) + " is for frames, not for " + work;
+    for (const TOptionId id : {OptOutline, OptFormat})
+      if (has(id) && has(OptNet)) return NameOf(Options[id]) + " is not for --net";
+  } else if (has(OptLang)) {
+    return "--lang is for --net and --facts";
+  }
   if (has(OptNet)) {
     o.Work = TRenderOptions::Net;
     if (has(OptPaper)) {
