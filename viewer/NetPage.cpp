@@ -105,12 +105,8 @@ TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options) {
 }
 
 std::vector<std::string> NetCaption(int SolidNo, double EdgeMm, bool English) {
-  const TSolidFacts f = FactsOf(SolidNo);
-  const std::string v = std::to_string(f.Counts.V), e = std::to_string(f.Counts.E), faces = std::to_string(f.Counts.F);
-  if (English)
-    return {std::string(SolidName(SolidNo, true)), "V = " + v + ", E = " + e + ", F = " + faces,
-            "edge " + Millimetres(EdgeMm) + " mm"};
-  return {SolidName(SolidNo, false), "頂点 " + v + "、辺 " + e + "、面 " + faces, "辺の長さ " + Millimetres(EdgeMm) + " mm"};
+  return {SolidName(SolidNo, English), CountsText(FactsOf(SolidNo).Counts, English),
+          (English ? "edge " : "辺の長さ ") + Millimetres(EdgeMm) + " mm"};
 }
 
 std::string NetPageSvg(const TNetPage& Page, const std::vector<std::string>& Caption) {

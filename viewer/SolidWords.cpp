@@ -26,12 +26,12 @@ std::string Number(double v, int decimals) {
   return text;
 }
 
-std::string Counts(const TCounts& c, bool English) {
+}  // namespace
+
+std::string CountsText(const TCounts& c, bool English) {
   return English ? "V = " + std::to_string(c.V) + ", E = " + std::to_string(c.E) + ", F = " + std::to_string(c.F)
                  : "頂点 " + std::to_string(c.V) + "、辺 " + std::to_string(c.E) + "、面 " + std::to_string(c.F);
 }
-
-}  // namespace
 
 const char* SolidName(int SolidNo, bool English) {
   const TWords& w = SolidNames[RangeChecked(SolidNo, 1, SolidCount) - 1];
@@ -56,7 +56,7 @@ std::string FactsText(int SolidNo, bool English, bool Truncated, bool Midpoint) 
   const auto exact = [](const char* form, double value) { return std::string(form) + " ≈ " + Number(value, 6); };
   std::string t = std::string(SolidName(SolidNo, English)) + "\n";
   t += line("面", "faces", FacePolygonName(f.P, English));
-  t += line("頂点・辺・面", "corners, edges, faces", Counts(f.Counts, English));
+  t += line("頂点・辺・面", "corners, edges, faces", CountsText(f.Counts, English));
   t += line("V − E + F", "V − E + F", std::to_string(f.Euler));
   t += line("シュレーフリ記号", "Schläfli symbol", "{" + std::to_string(f.P) + ", " + std::to_string(f.Q) + "}");
   t += line("1 つの頂点に集まる面", "faces at each corner", std::to_string(f.Q));
@@ -67,8 +67,8 @@ std::string FactsText(int SolidNo, bool English, bool Truncated, bool Midpoint) 
   t += line("表面積（辺 1）", "surface area (edge 1)", exact(f.AreaExact, f.Area));
   t += line("体積（辺 1）", "volume (edge 1)", exact(f.VolumeExact, f.Volume));
   t += line("双対", "dual", SolidName(f.Dual, English));
-  if (Truncated) t += line("準正多面体（切頭）", "truncated outline", Counts(f.Truncated, English));
-  if (Midpoint) t += line("準正多面体（中点連結）", "midpoints-joined outline", Counts(f.Midpoint, English));
+  if (Truncated) t += line("準正多面体（切頭）", "truncated outline", CountsText(f.Truncated, English));
+  if (Midpoint) t += line("準正多面体（中点連結）", "midpoints-joined outline", CountsText(f.Midpoint, English));
   return t;
 }
 

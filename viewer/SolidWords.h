@@ -5,10 +5,16 @@
 
 #include <string>
 
+#include "SolidFacts.h"
+
 // The name of solid 1..5 ("正六面体（立方体）", "cube").
 const char* SolidName(int SolidNo, bool English);
 // The polygon of a face of p corners ("正方形", "square").
 const char* FacePolygonName(int Corners, bool English);
+
+// Corners, edges and faces in a line ("V = 8, E = 12, F = 6",
+// "頂点 8、辺 12、面 6").
+std::string CountsText(const TCounts& Counts, bool English);
 
 // The facts of solid 1..5 as text, a line each (with the truncated and the
 // midpoint outlines' counts when asked for), or as JSON.
