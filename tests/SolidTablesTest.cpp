@@ -10,12 +10,6 @@
 
 namespace {
 
-TPoint3D Sub(const TPoint3D& a, const TPoint3D& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
-TPoint3D Cross(const TPoint3D& a, const TPoint3D& b) {
-  return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
-}
-double Dot(const TPoint3D& a, const TPoint3D& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
-
 const int FirstVertex[6] = {1, 5, 13, 19, 39, 51};  // vertex blocks per solid
 
 TEST(SolidTables, FaceStartOfEverySolid) {
@@ -50,7 +44,7 @@ TEST(SolidTables, FacesAreClosedOutwardAndOwnTheirVertices) {
         ++edges[{v, FaceList(f + (j % n) + 1)}];
       }
       const TPoint3D& p1 = Vertices(FaceList(f + 1));
-      const TPoint3D normal = Cross(Sub(Vertices(FaceList(f + 2)), p1), Sub(Vertices(FaceList(f + 3)), p1));
+      const TPoint3D normal = Cross(Minus(Vertices(FaceList(f + 2)), p1), Minus(Vertices(FaceList(f + 3)), p1));
       EXPECT_GT(Dot(normal, c), 0) << "solid " << s << " face " << face + 1;
       // The centre points along the normal: they are parallel.
       const double cosAngle = Dot(normal, c) / std::sqrt(Dot(normal, normal) * Dot(c, c));

@@ -15,14 +15,6 @@ constexpr std::int32_t FrontPenWidth = 2;
 // The most corners a face has (the dodecahedron's pentagons).
 constexpr int MaxFaceCorners = 5;
 
-TPoint3D Plus(const TPoint3D& a, const TPoint3D& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
-TPoint3D Minus(const TPoint3D& a, const TPoint3D& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
-TPoint3D Half(const TPoint3D& a) { return {a.X / 2.0, a.Y / 2.0, a.Z / 2.0}; }
-// s*a + t*b, per coordinate.
-TPoint3D Mix(double s, const TPoint3D& a, double t, const TPoint3D& b) {
-  return {s * a.X + t * b.X, s * a.Y + t * b.Y, s * a.Z + t * b.Z};
-}
-
 void MoveTo(TKivoImage& image, const TPoint3D& p) { image.MoveToWorld(p.X, p.Y, p.Z); }
 void LineTo(TKivoImage& image, const TPoint3D& p) { image.LineToWorld(p.X, p.Y, p.Z); }
 

@@ -37,9 +37,6 @@ TPointKey KeyOf(const TPoint3D& p) {
   const auto k = [](double v) { return std::llround(v * 1e4); };
   return {k(p.X), k(p.Y), k(p.Z)};
 }
-TPoint3D Mix(double s, const TPoint3D& a, double t, const TPoint3D& b) {
-  return {s * a.X + t * b.X, s * a.Y + t * b.Y, s * a.Z + t * b.Z};
-}
 
 // Corners, lines and closed loops of an outline, as drawn: each face's
 // polylines, the segments shared by two faces counted once.

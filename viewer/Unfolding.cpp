@@ -14,13 +14,6 @@
 
 namespace {
 
-TPoint3D Minus(const TPoint3D& a, const TPoint3D& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
-double Dot(const TPoint3D& a, const TPoint3D& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
-TPoint3D Unit(const TPoint3D& a) {
-  const double l = std::sqrt(Dot(a, a));
-  return {a.X / l, a.Y / l, a.Z / l};
-}
-
 // A face's outward normal: of the plane that fits its corners best (Newell's
 // way), as the tables' corners, with three decimals, are not quite flat.
 TPoint3D NormalOf(const TSolidShape& s, int face) {
