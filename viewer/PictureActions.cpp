@@ -14,6 +14,7 @@
 #include "OrbitAnimation.h"
 #include "PictureFiles.h"
 #include "PictureFormat.h"
+#include "PictureMenu.h"
 #include "SaveFileName.h"
 
 namespace {
@@ -22,9 +23,9 @@ namespace {
 }  // namespace
 
 TPictureActions::TPictureActions(const TViewerShell& Shell) : QObject(&Shell.Window), FShell(Shell) {
-  SaveAction = AddAction(TTexts::tr("画像を保存…"), QKeySequence(Qt::CTRL | Qt::Key_S));
-  CopyAction = AddAction(TTexts::tr("画像をコピー"), QKeySequence(Qt::CTRL | Qt::Key_C));
-  ExportAction = AddAction(TTexts::tr("アニメーションを保存…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  SaveAction = AddPictureMenuItem(FShell, TTexts::tr("画像を保存…"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  CopyAction = AddPictureMenuItem(FShell, TTexts::tr("画像をコピー"), QKeySequence(Qt::CTRL | Qt::Key_C));
+  ExportAction = AddPictureMenuItem(FShell, TTexts::tr("アニメーションを保存…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   FShell.Picture.setContextMenuPolicy(Qt::ActionsContextMenu);
 
   connect(SaveAction, &QAction::triggered, this, [this] {
@@ -42,16 +43,6 @@ TPictureActions::TPictureActions(const TViewerShell& Shell) : QObject(&Shell.Win
 QString TPictureActions::AskName(const QString& Title, const QString& Filters) {
   return AskSaveFileName(FShell.Window, Title, Filters,
                          [](const std::string& Name) { return FormatOfName(Name).has_value(); });
-}
-
-QAction* TPictureActions::AddAction(const QString& Text, const QKeySequence& Keys) {
-  auto* action = new QAction(Text, &FShell.Window);
-  action->setShortcut(Keys);
-  action->setShortcutContext(Qt::WindowShortcut);
-  // On the window for its shortcuts, on the drawing area for its menu.
-  FShell.Window.addAction(action);
-  FShell.Picture.addAction(action);
-  return action;
 }
 
 bool TPictureActions::SavePictureTo(const QString& Path) {

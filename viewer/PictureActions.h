@@ -33,8 +33,6 @@ private:
   // A file name from the save dialog, with ".png" or ".gif" added when it
   // has no picture's suffix (AskSaveFileName); empty when cancelled.
   QString AskName(const QString& Title, const QString& Filters);
-  // Adds an action to the window (for its shortcut) and to the picture's menu.
-  QAction* AddAction(const QString& Text, const QKeySequence& Keys);
 
   TViewerShell FShell;
 };

@@ -9,6 +9,7 @@
 #include "Language.h"
 #include "NetPage.h"
 #include "NetPrint.h"
+#include "PictureMenu.h"
 #include "SaveFileName.h"
 #include "SolidWords.h"
 #include "Viewer.h"
@@ -20,13 +21,11 @@ bool English() { return LanguageInForce() == TLanguage::English; }
 }  // namespace
 
 TSolidActions::TSolidActions(const TViewerShell& Shell) : QObject(&Shell.Window), FShell(Shell) {
-  auto* separator = new QAction(this);
-  separator->setSeparator(true);
-  FShell.Picture.addAction(separator);
-  SaveNetAction = AddAction(TTexts::tr("展開図を保存…"));
-  UnfoldAction = AddAction(TTexts::tr("展開する"));
+  AddPictureMenuSeparator(FShell);
+  SaveNetAction = AddPictureMenuItem(FShell, TTexts::tr("展開図を保存…"));
+  UnfoldAction = AddPictureMenuItem(FShell, TTexts::tr("展開する"));
   UnfoldAction->setCheckable(true);
-  FactsAction = AddAction(TTexts::tr("この立体について"));
+  FactsAction = AddPictureMenuItem(FShell, TTexts::tr("この立体について"));
 
   connect(SaveNetAction, &QAction::triggered, this, [this] {
     const QString path =
@@ -43,12 +42,6 @@ TSolidActions::TSolidActions(const TViewerShell& Shell) : QObject(&Shell.Window)
       box.exec();
     });
   });
-}
-
-QAction* TSolidActions::AddAction(const QString& Text) {
-  auto* action = new QAction(Text, &FShell.Window);
-  FShell.Picture.addAction(action);
-  return action;
 }
 
 bool TSolidActions::SaveNetTo(const QString& Path) {

@@ -30,7 +30,5 @@ public:
   QString FactsText() const;
 
 private:
-  QAction* AddAction(const QString& Text);
-
   TViewerShell FShell;
 };

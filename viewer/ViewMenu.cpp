@@ -11,6 +11,7 @@
 #include "HandlerGuard.h"
 #include "ImageHost.h"
 #include "Language.h"
+#include "PictureMenu.h"
 #include "UpDown.h"
 #include "Version.h"
 #include "Viewer.h"
@@ -82,29 +83,14 @@ QString LicenceText() {
 
 TViewMenu::TViewMenu(const TViewerShell& Shell, const std::array<TUpDown*, 3>& LookAtFields)
     : QObject(&Shell.Window), FShell(Shell), FLookAt(LookAtFields) {
-  auto* separator = new QAction(this);
-  separator->setSeparator(true);
-  FShell.Picture.addAction(separator);
-  ResetAction = AddAction(TTexts::tr("表示を元に戻す"), QKeySequence());
-  auto* second = new QAction(this);
-  second->setSeparator(true);
-  FShell.Picture.addAction(second);
-  HelpAction = AddAction(TTexts::tr("ヘルプ"), QKeySequence(Qt::Key_F1));
-  AboutAction = AddAction(TTexts::tr("バージョン情報"), QKeySequence());
+  AddPictureMenuSeparator(FShell);
+  ResetAction = AddPictureMenuItem(FShell, TTexts::tr("表示を元に戻す"));
+  AddPictureMenuSeparator(FShell);
+  HelpAction = AddPictureMenuItem(FShell, TTexts::tr("ヘルプ"), QKeySequence(Qt::Key_F1));
+  AboutAction = AddPictureMenuItem(FShell, TTexts::tr("バージョン情報"));
   connect(ResetAction, &QAction::triggered, this, [this] { RunGuarded([this] { ResetView(); }); });
   connect(HelpAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowHelp(); }); });
   connect(AboutAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowAbout(); }); });
-}
-
-QAction* TViewMenu::AddAction(const QString& Text, const QKeySequence& Keys) {
-  auto* action = new QAction(Text, &FShell.Window);
-  if (!Keys.isEmpty()) {
-    action->setShortcut(Keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    FShell.Window.addAction(action);
-  }
-  FShell.Picture.addAction(action);
-  return action;
 }
 
 void TViewMenu::ResetView() {

@@ -33,8 +33,6 @@ public:
   QDialog* HelpWindow() const { return FHelp; }
 
 private:
-  QAction* AddAction(const QString& Text, const QKeySequence& Keys);
-
   TViewerShell FShell;
   std::array<TUpDown*, 3> FLookAt;
   QPointer<QDialog> FHelp;
