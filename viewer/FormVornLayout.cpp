@@ -14,6 +14,7 @@
 
 #include "CaptionClick.h"
 #include "CheckListBox.h"
+#include "FittedFont.h"
 #include "FormVorn.h"
 #include "ImageHost.h"
 #include "Language.h"
@@ -40,16 +41,11 @@ QLabel* MakeLabel(const QString& Caption, Qt::Alignment Vertical, QWidget* Paren
   return label;
 }
 
-// A caption too wide for its label (a translation's) is set a pixel
-// tighter a letter, and then, while it still does not fit, a pixel smaller
-// (to 9 pixels at the least); captions that fit are left as they are.
+// A caption too wide for its label (a translation's) is fitted to it;
+// captions that fit are left as they are.
 void FitCaption(QLabel* Label) {
-  QFont font = Label->font();
-  const auto fits = [&] { return QFontMetrics(font).horizontalAdvance(Label->text()) <= Label->width(); };
-  if (fits()) return;
-  font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
-  while (!fits() && font.pixelSize() > 9) font.setPixelSize(font.pixelSize() - 1);
-  Label->setFont(font);
+  const QFont font = FittedFont(Label->font(), Label->text(), Label->width());
+  if (font != Label->font()) Label->setFont(font);
 }
 
 QLineEdit* MakeCoordinateEdit(TPanel* Parent, int Left, const char* Name) {

@@ -7,6 +7,7 @@
 #include <QStyleOptionButton>
 #include <qdrawutil.h>
 
+#include "FittedFont.h"
 #include "RunErrors.h"
 
 TRadioGroup::TRadioGroup(const QStringList& Items, int Columns, QWidget* Parent)
@@ -83,14 +84,7 @@ void TRadioGroup::FitCaption(QRadioButton* Button) {
   option.initFrom(Button);
   option.text = Button->text();
   const int room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, Button).width() - 6;
-  // A caption too wide is set a pixel tighter a letter, then, while it still
-  // does not fit, a pixel smaller (to 9 pixels at the least).
-  QFont caption = font();
-  const auto fits = [&] { return QFontMetrics(caption).horizontalAdvance(Button->text()) <= room; };
-  if (!fits()) {
-    caption.setLetterSpacing(QFont::AbsoluteSpacing, -1);
-    while (!fits() && caption.pixelSize() > 9) caption.setPixelSize(caption.pixelSize() - 1);
-  }
+  const QFont caption = FittedFont(font(), Button->text(), room);
   if (caption != Button->font()) Button->setFont(caption);
 }
 
