@@ -116,24 +116,30 @@ std::string NetPageSvg(const TNetPage& Page, const std::vector<std::string>& Cap
   std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Coordinate(Page.WidthMm) + "mm\" height=\"" +
                     Coordinate(Page.HeightMm) + "mm\" viewBox=\"0 0 " + Coordinate(Page.WidthMm) + " " +
                     Coordinate(Page.HeightMm) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
+  char tabColour[8];
+  const int grey = static_cast<int>(std::lround(NetTabGrey * 255));
+  std::snprintf(tabColour, sizeof tabColour, "#%02x%02x%02x", grey, grey, grey);
   for (const std::vector<TPoint2>& tab : Page.Tabs) {
-    svg += "<path fill=\"#e6e6e6\" d=\"";
+    svg += std::string("<path fill=\"") + tabColour + "\" d=\"";
     for (std::size_t k = 0; k < tab.size(); ++k)
       svg += (k == 0 ? "M" : "L") + Coordinate(tab[k].X) + " " + Coordinate(tab[k].Y);
     svg += "Z\"/>\n";
   }
-  const auto paths = [&](const std::vector<TNetSegment>& lines, const char* style) {
-    svg += std::string("<path fill=\"none\" stroke=\"#000\" stroke-linecap=\"round\" ") + style + " d=\"";
+  const auto paths = [&](const std::vector<TNetSegment>& lines, const std::string& style) {
+    svg += "<path fill=\"none\" stroke=\"#000\" stroke-linecap=\"round\" " + style + " d=\"";
     for (const TNetSegment& s : lines) svg += line(s);
     svg += "\"/>\n";
   };
-  paths(Page.Folds, "stroke-width=\"0.2\" stroke-dasharray=\"2 1.5\"");
-  paths(Page.Cuts, "stroke-width=\"0.3\"");
-  paths(Page.Mark, "stroke-width=\"0.3\"");
+  const std::string cut = "stroke-width=\"" + Coordinate(NetCutWidthMm) + "\"";
+  paths(Page.Folds, "stroke-width=\"" + Coordinate(NetFoldWidthMm) + "\" stroke-dasharray=\"" +
+                        Coordinate(NetFoldDashMm[0]) + " " + Coordinate(NetFoldDashMm[1]) + "\"");
+  paths(Page.Cuts, cut);
+  paths(Page.Mark, cut);
   for (std::size_t k = 0; k < Caption.size(); ++k)
     svg += "<text x=\"" + Coordinate(Page.CaptionAt.X) + "\" y=\"" +
            Coordinate(Page.CaptionAt.Y + Page.CaptionLineMm * static_cast<double>(k)) +
-           "\" font-size=\"4.2\" font-family=\"IPAPGothic, IPAGothic, 'Noto Sans CJK JP', sans-serif\">" +
+           "\" font-size=\"" + Coordinate(NetCaptionSizeMm) + "\" font-family=\"" + NetCaptionFont +
+           ", IPAGothic, 'Noto Sans CJK JP', sans-serif\">" +
            XmlEscaped(Caption[k]) + "</text>\n";
   return svg + "</svg>\n";
 }

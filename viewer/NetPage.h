@@ -33,6 +33,16 @@ struct TNetPage {
 inline constexpr double NetMarginMm = 10;
 inline constexpr double NetCaptionMm = 16;
 
+// How every format draws the page: cut lines and the face mark solid, fold
+// lines thinner and dashed, tabs shaded light grey (0 black, 1 white), the
+// caption in the Japanese font the program ships with.
+inline constexpr double NetCutWidthMm = 0.3;
+inline constexpr double NetFoldWidthMm = 0.2;
+inline constexpr double NetFoldDashMm[2] = {2, 1.5};  // on, off
+inline constexpr double NetTabGrey = 0.9;
+inline constexpr double NetCaptionSizeMm = 4.2;
+inline constexpr const char* NetCaptionFont = "IPAPGothic";
+
 // An edge asked for that does not fit the sheet; says the largest that does.
 class ENetDoesNotFit : public std::runtime_error {
 public:

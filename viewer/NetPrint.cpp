@@ -40,7 +40,7 @@ void DrawPage(cairo_t* cr, const TNetPage& page, const std::vector<std::string>&
   cairo_paint(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+  cairo_set_source_rgb(cr, NetTabGrey, NetTabGrey, NetTabGrey);
   for (const std::vector<TPoint2>& tab : page.Tabs) {
     for (std::size_t k = 0; k < tab.size(); ++k)
       k == 0 ? cairo_move_to(cr, tab[k].X, tab[k].Y) : cairo_line_to(cr, tab[k].X, tab[k].Y);
@@ -55,16 +55,15 @@ void DrawPage(cairo_t* cr, const TNetPage& page, const std::vector<std::string>&
     }
     cairo_stroke(cr);
   };
-  const double dashes[] = {2, 1.5};
-  cairo_set_line_width(cr, 0.2);
-  cairo_set_dash(cr, dashes, 2, 0);
+  cairo_set_line_width(cr, NetFoldWidthMm);
+  cairo_set_dash(cr, NetFoldDashMm, 2, 0);
   lines(page.Folds);
   cairo_set_dash(cr, nullptr, 0, 0);
-  cairo_set_line_width(cr, 0.3);
+  cairo_set_line_width(cr, NetCutWidthMm);
   lines(page.Cuts);
   lines(page.Mark);
-  cairo_select_font_face(cr, "IPAPGothic", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, 4.2);
+  cairo_select_font_face(cr, NetCaptionFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, NetCaptionSizeMm);
   for (std::size_t k = 0; k < caption.size(); ++k) {
     cairo_move_to(cr, page.CaptionAt.X, page.CaptionAt.Y + page.CaptionLineMm * static_cast<double>(k));
     cairo_show_text(cr, caption[k].c_str());
