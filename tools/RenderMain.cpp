@@ -195,7 +195,9 @@ int main(int argc, char* argv[]) {
   } catch (const ERunError& e) {
     Fail(e.what());
   } catch (const std::bad_alloc&) {
-    Fail("not enough memory for a " + std::to_string(o.Width) + "x" + std::to_string(o.Height) + " picture");
+    Fail(o.Work == TRenderOptions::Net
+             ? std::string("not enough memory for the net")
+             : "not enough memory for a " + std::to_string(o.Width) + "x" + std::to_string(o.Height) + " picture");
   } catch (const ENetDoesNotFit& e) {
     Fail(std::string("--edge: ") + e.what() + " (see --help)");
     return 2;
