@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -37,6 +38,36 @@ inline std::unique_ptr<TFormVorn> ShowFreshForm(bool& Exposed) {
   QApplication::setActiveWindow(form.get());
   return form;
 }
+
+// Plays the user at a save dialog, every few milliseconds from the event
+// loop while it lives: types a name in a folder and saves; asked whether to
+// replace a file, answers, noting the question and the button offered.
+class TSaveDialogUser {
+public:
+  TSaveDialogUser(const QString& Folder, const QString& Typed, bool Replace) {
+    QObject::connect(&FTimer, &QTimer::timeout, [this, Folder, Typed, Replace] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+          dialog->setDirectory(Folder);
+          dialog->selectFile(Typed);
+          QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+          Asked = box->text();
+          Offered = box->standardButton(box->defaultButton());
+          box->button(Replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        }
+      }
+    });
+    FTimer.start(5);
+  }
+
+  QString Asked;
+  QMessageBox::StandardButton Offered = QMessageBox::NoButton;
+
+private:
+  QTimer FTimer;
+};
 
 // Looks for a shown message box every few milliseconds from the event loop
 // (also the box's own modal loop), notes what it shows and presses OK.

@@ -161,28 +161,10 @@ void TPictureActionsTest::aNameWithoutSuffixAsksBeforeReplacing() {
     QFile old(path);
     QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
   }
-  QString asked;
-  QMessageBox::StandardButton offered = QMessageBox::NoButton;
-  QTimer user;
-  connect(&user, &QTimer::timeout, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (!w->isVisible()) continue;
-      if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
-        dialog->setDirectory(FDir->path());
-        dialog->selectFile(typed);
-        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
-      } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-        asked = box->text();
-        offered = box->standardButton(box->defaultButton());
-        box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
-      }
-    }
-  });
-  user.start(5);
+  TSaveDialogUser user(FDir->path(), typed, replace);
   FForm->Pictures->SaveAction->trigger();
-  user.stop();
-  QVERIFY2(asked.contains(name), qPrintable(asked));
-  QCOMPARE(offered, QMessageBox::No);
+  QVERIFY2(user.Asked.contains(name), qPrintable(user.Asked));
+  QCOMPARE(user.Offered, QMessageBox::No);
   if (replace) {
     QCOMPARE(Read(path), ToImage(FForm->KivoImage1.Canvas()));
   } else {

@@ -3,10 +3,6 @@
 // facts with the outlines that are drawn.
 #include <QCheckBox>
 #include <QFile>
-#include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,25 +62,9 @@ void TSolidActionsTest::aNetNameWithoutSuffixAsksBeforeReplacing() {
     QFile old(path);
     QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
   }
-  QString asked;
-  QTimer user;
-  connect(&user, &QTimer::timeout, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (!w->isVisible()) continue;
-      if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
-        dialog->setDirectory(dir.path());
-        dialog->selectFile(QStringLiteral("net"));
-        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
-      } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-        asked = box->text();
-        box->button(QMessageBox::No)->click();
-      }
-    }
-  });
-  user.start(5);
+  TSaveDialogUser user(dir.path(), QStringLiteral("net"), false);
   FForm->SolidActions->SaveNetAction->trigger();
-  user.stop();
-  QVERIFY2(asked.contains(QStringLiteral("net.pdf")), qPrintable(asked));
+  QVERIFY2(user.Asked.contains(QStringLiteral("net.pdf")), qPrintable(user.Asked));
   QFile kept(path);
   QVERIFY(kept.open(QIODevice::ReadOnly));
   QCOMPARE(kept.readAll(), QByteArray("old"));
