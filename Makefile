@@ -36,7 +36,7 @@ build-san: $(SAN_BUILD)/CMakeCache.txt
 # Builds only what the viewer needs, then starts it.
 run: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target vorn
-	$(BUILD)/viewer/vorn
+	$(BUILD)/viewer/qt/vorn
 
 # The release build's programs, desktop entry, icons, metainfo, manual pages
 # and documents under PREFIX.

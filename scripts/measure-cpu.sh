@@ -12,7 +12,7 @@ set -eu
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
 SECONDS_TO_RUN=${RUN_SECONDS:-30}
-VORN=$BUILD/viewer/vorn
+VORN=$BUILD/viewer/qt/vorn
 BARE=$BUILD/bench/vorn_bare_window
 for p in "$VORN" "$BARE"; do
   [ -x "$p" ] || { echo "measure-cpu: $p not built (make build)" >&2; exit 1; }

@@ -14,7 +14,7 @@ BUILD=${BUILD:-build}
 SETTLE=${SETTLE:-3}
 OUT=${1:-$BUILD/screenshot.png}
 [ $# -gt 0 ] && shift
-VORN=$BUILD/viewer/vorn
+VORN=$BUILD/viewer/qt/vorn
 GRAB=$BUILD/screen-grab
 
 [ -x "$VORN" ] || { echo "screenshot: $VORN not built (make build)" >&2; exit 1; }

@@ -5,11 +5,7 @@
 #include <cstdint>
 
 #include "ImageI.h"
-
-struct TPoint2D {
-  double X = 0.0;
-  double Y = 0.0;
-};
+#include "Point2D.h"
 
 class TImageII : public TImageI {
 public:

@@ -27,7 +27,7 @@ TEST(NetPage, EveryEdgeAsLongAsAskedAndInsideTheMargins) {
         EXPECT_EQ(static_cast<int>(page.Folds.size()), facts.Counts.E);
         EXPECT_EQ(page.Tabs.size(), static_cast<std::size_t>(facts.Counts.E - facts.Counts.F + 1));
         for (const TNetSegment& s : page.Folds) EXPECT_NEAR(Length(s), edge, 1e-9) << "solid " << solid;
-        const auto inside = [&](const TPoint2& p) {
+        const auto inside = [&](const TPoint2D& p) {
           return p.X >= NetMarginMm - 1e-9 && p.X <= page.WidthMm - NetMarginMm + 1e-9 && p.Y >= NetMarginMm - 1e-9 &&
                  p.Y <= page.HeightMm - NetMarginMm - NetCaptionMm + 1e-9;
         };

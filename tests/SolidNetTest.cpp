@@ -19,7 +19,7 @@ namespace {
 
 using std::numbers::pi;
 
-double Length(TPoint2 a, TPoint2 b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
+double Length(TPoint2D a, TPoint2D b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
 
 struct TVec {
   double X = 0, Y = 0, Z = 0;
@@ -94,7 +94,7 @@ TEST_P(EverySolidNet, NetIsTheSolidLaidFlat) {
     for (const TNetSegment& side : seam.Sides) EXPECT_NEAR(Length(side.From, side.To), 1.0, 1e-12);
 
   // Nothing overlaps: faces, tabs.
-  std::vector<std::vector<TPoint2>> tabs;
+  std::vector<std::vector<TPoint2D>> tabs;
   for (const TNetSeam& seam : net.Seams) {
     tabs.push_back({seam.Tab[3], seam.Tab[2], seam.Tab[1], seam.Tab[0]});
     EXPECT_GT(Length(seam.Tab[2], seam.Sides[static_cast<std::size_t>(seam.TabSide)].To), 0.02);
@@ -119,7 +119,7 @@ TEST_P(EverySolidNet, NetIsTheSolidLaidFlat) {
       const std::vector<int>& pc = shape.Faces[static_cast<std::size_t>(p.Face)];
       std::size_t j = 0;
       while (pc[j] != f.HingeA) ++j;
-      const TPoint2 a = p.Corners[j], b = p.Corners[(j + 1) % pc.size()];
+      const TPoint2D a = p.Corners[j], b = p.Corners[(j + 1) % pc.size()];
       const TVec u = {b.X - a.X, b.Y - a.Y, 0};
       motion[i] = motion[static_cast<std::size_t>(f.Parent)].After(TurnAbout({a.X, a.Y, 0}, u, pi - facts.Dihedral));
     }
@@ -154,7 +154,7 @@ std::pair<double, double> TightestBox(const TNet& net) {
     t.Seams.clear();
     double l = 1e9, r = -1e9, top = 1e9, b = -1e9;
     for (const TNetFace& f : t.Faces)
-      for (const TPoint2& p : f.Corners) l = std::min(l, p.X), r = std::max(r, p.X), top = std::min(top, p.Y), b = std::max(b, p.Y);
+      for (const TPoint2D& p : f.Corners) l = std::min(l, p.X), r = std::max(r, p.X), top = std::min(top, p.Y), b = std::max(b, p.Y);
     if ((r - l) * (b - top) < best.first * best.second) best = {std::min(r - l, b - top), std::max(r - l, b - top)};
   }
   return best;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "FaceMark.h"
 #include "RunErrors.h"
 #include "SolidTables.h"
 #include "Unfolding.h"
@@ -202,5 +203,23 @@ void DrawUnfolded(TViewSettings& View, TKivoImage& Image, double T) {
     centre = {centre.X / n, centre.Y / n, centre.Z / n};
     DrawFace(View, Image, f, corners, n, C, pose.Turn(centre), frontPenWidth, false);
     f = RangeChecked<std::uint8_t>(f + n, 0, 255);
+  }
+}
+
+void DrawFaceMark(TKivoImage& Image, TPoint3D Edge, TPoint3D Apothem, TPoint3D Center) {
+  // Only the ratio of the two lengths scales the figure: u = 1 is an
+  // apothem's length along the edge.
+  const double m =
+      CheckedDouble(std::sqrt((Apothem.X * Apothem.X + Apothem.Y * Apothem.Y + Apothem.Z * Apothem.Z) /
+                              (Edge.X * Edge.X + Edge.Y * Edge.Y + Edge.Z * Edge.Z)));
+  for (const TMarkStep& step : FaceMarkSteps()) {
+    const double mu = m * step.U;
+    const double x = Center.X + mu * Edge.X + step.V * Apothem.X;
+    const double y = Center.Y + mu * Edge.Y + step.V * Apothem.Y;
+    const double z = Center.Z + mu * Edge.Z + step.V * Apothem.Z;
+    if (step.Line)
+      Image.LineToWorld(x, y, z);
+    else
+      Image.MoveToWorld(x, y, z);
   }
 }

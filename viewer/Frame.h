@@ -3,8 +3,6 @@
 // same routines into a TKivoImage.
 #pragma once
 
-#include <vector>
-
 #include "KivoImage.h"
 #include "ViewSettings.h"
 
@@ -44,12 +42,3 @@ void DrawUnfolded(TViewSettings& View, TKivoImage& Image, double T);
 // edge (corner 1 minus corner 2), Apothem runs from the centre to that
 // edge's midpoint, Center is the face centre.
 void DrawFaceMark(TKivoImage& Image, TPoint3D Edge, TPoint3D Apothem, TPoint3D Center);
-
-// The same figure as steps for drawing it elsewhere (a printed net): a move
-// (Line false) or a line to the point Center + m U Edge + V Apothem, where m
-// is the apothem's length over the edge's.
-struct TMarkStep {
-  bool Line;
-  double U, V;
-};
-std::vector<TMarkStep> FaceMarkSteps();

@@ -21,12 +21,12 @@ struct TNetPageOptions {
 struct TNetPage {
   double WidthMm = 0, HeightMm = 0;
   double EdgeMm = 0;
-  std::vector<TNetSegment> Cuts;               // solid lines
-  std::vector<TNetSegment> Folds;              // dashed lines
-  std::vector<std::vector<TPoint2>> Tabs;      // the tabs, to be shaded
-  std::vector<TNetSegment> Mark;               // the face mark
-  TPoint2 CaptionAt;                           // the caption's first baseline, left
-  double CaptionLineMm = 0;                    // from one caption line to the next
+  std::vector<TNetSegment> Cuts;            // solid lines
+  std::vector<TNetSegment> Folds;           // dashed lines
+  std::vector<std::vector<TPoint2D>> Tabs;  // the tabs, to be shaded
+  std::vector<TNetSegment> Mark;            // the face mark
+  TPoint2D CaptionAt;                       // the caption's first baseline, left
+  double CaptionLineMm = 0;                 // from one caption line to the next
 };
 
 // The margin on every side of the sheet, and the room kept for the caption.

@@ -41,7 +41,7 @@ void DrawPage(cairo_t* cr, const TNetPage& page, const std::vector<std::string>&
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_source_rgb(cr, NetTabGrey, NetTabGrey, NetTabGrey);
-  for (const std::vector<TPoint2>& tab : page.Tabs) {
+  for (const std::vector<TPoint2D>& tab : page.Tabs) {
     for (std::size_t k = 0; k < tab.size(); ++k)
       k == 0 ? cairo_move_to(cr, tab[k].X, tab[k].Y) : cairo_line_to(cr, tab[k].X, tab[k].Y);
     cairo_close_path(cr);

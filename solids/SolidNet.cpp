@@ -17,14 +17,6 @@ namespace {
 
 using std::numbers::pi;
 
-TPoint2 Plus(TPoint2 a, TPoint2 b) { return {a.X + b.X, a.Y + b.Y}; }
-TPoint2 Minus(TPoint2 a, TPoint2 b) { return {a.X - b.X, a.Y - b.Y}; }
-TPoint2 Times(double s, TPoint2 a) { return {s * a.X, s * a.Y}; }
-TPoint2 Rotated(TPoint2 a, double angle) {
-  const double c = std::cos(angle), s = std::sin(angle);
-  return {c * a.X - s * a.Y, s * a.X + c * a.Y};
-}
-
 // A tree edge: the faces it joins and the solid's edge between them.
 struct THinge {
   int A = 0, B = 0;  // faces
@@ -79,9 +71,9 @@ std::pair<int, int> SharedEdge(const TSolidShape& s, int a, int b) {
 }
 
 // The first face as the exact regular polygon, centred at the origin.
-std::vector<TPoint2> FirstFace(int corners) {
+std::vector<TPoint2D> FirstFace(int corners) {
   const double radius = 0.5 / std::sin(pi / corners);
-  std::vector<TPoint2> c;
+  std::vector<TPoint2D> c;
   for (int j = 0; j < corners; ++j) {
     const double a = -pi / 2 - pi / corners + 2 * pi * j / corners;
     c.push_back({radius * std::cos(a), radius * std::sin(a)});
@@ -108,13 +100,13 @@ TNet LayOut(const TSolidShape& s, const std::vector<THinge>& tree) {
       const auto index = [](const std::vector<int>& c, int v) {
         return static_cast<std::size_t>(std::find(c.begin(), c.end(), v) - c.begin());
       };
-      const TPoint2 pa = net.Faces[at].Corners[index(pc, a)], pb = net.Faces[at].Corners[index(pc, b)];
+      const TPoint2D pa = net.Faces[at].Corners[index(pc, a)], pb = net.Faces[at].Corners[index(pc, b)];
       const std::vector<int>& cc = s.Faces[static_cast<std::size_t>(child)];
       const std::size_t n = cc.size(), k = index(cc, b);
-      std::vector<TPoint2> corners(n);
+      std::vector<TPoint2D> corners(n);
       corners[k] = pb;
       corners[(k + 1) % n] = pa;
-      TPoint2 direction = Minus(pa, pb);
+      TPoint2D direction = Minus(pa, pb);
       for (std::size_t step = 2; step < n; ++step) {
         direction = Rotated(direction, 2 * pi / static_cast<double>(n));
         corners[(k + step) % n] = Plus(corners[(k + step - 1) % n], direction);
@@ -133,8 +125,8 @@ bool AnyOverlap(const TNet& net) {
   return false;
 }
 
-void Bound(TNet& net, const std::vector<TPoint2>& points) {
-  for (const TPoint2& p : points) {
+void Bound(TNet& net, const std::vector<TPoint2D>& points) {
+  for (const TPoint2D& p : points) {
     net.Left = std::min(net.Left, p.X), net.Right = std::max(net.Right, p.X);
     net.Top = std::min(net.Top, p.Y), net.Bottom = std::max(net.Bottom, p.Y);
   }
@@ -225,16 +217,16 @@ std::vector<THinge> StripTree(const TSolidShape& s) {
 
 // A glue tab on a cut edge, outward from its face: a trapezoid of the given
 // height with its ends drawn in at the given angle (degrees) to the edge.
-std::array<TPoint2, 4> TabOn(const TNetSegment& side, double height, double angle) {
-  const TPoint2 along = Minus(side.To, side.From);
+std::array<TPoint2D, 4> TabOn(const TNetSegment& side, double height, double angle) {
+  const TPoint2D along = Minus(side.To, side.From);
   const double length = std::hypot(along.X, along.Y);
-  const TPoint2 u = Times(1 / length, along), out = {u.Y, -u.X};  // the face lies to the left
+  const TPoint2D u = Times(1 / length, along), out = {u.Y, -u.X};  // the face lies to the left
   const double inset = std::min(height / std::tan(angle * pi / 180), 0.45 * length);
   return {side.From, side.To, Plus(Minus(side.To, Times(inset, u)), Times(height, out)),
           Plus(Plus(side.From, Times(inset, u)), Times(height, out))};
 }
 
-std::vector<TPoint2> CounterClockwise(const std::array<TPoint2, 4>& tab) {
+std::vector<TPoint2D> CounterClockwise(const std::array<TPoint2D, 4>& tab) {
   // From, To, then the outer corners: clockwise seen with the face on the
   // left of From -> To, so reversed.
   return {tab[3], tab[2], tab[1], tab[0]};
@@ -258,7 +250,7 @@ void PlaceSeams(const TSolidShape& s, TNet& net) {
   };
   std::vector<int> netIndex(s.Faces.size());
   for (std::size_t i = 0; i < net.Faces.size(); ++i) netIndex[static_cast<std::size_t>(net.Faces[i].Face)] = static_cast<int>(i);
-  std::vector<std::vector<TPoint2>> tabs;
+  std::vector<std::vector<TPoint2D>> tabs;
   for (const TSolidEdge& e : s.Edges) {
     if (folds.contains({e.A, e.B})) continue;
     TNetSeam seam;
@@ -268,11 +260,11 @@ void PlaceSeams(const TSolidShape& s, TNet& net) {
     for (double height = 0.2; !done && height > 0.02; height *= 0.7)
       for (const double angle : {50.0, 35.0, 25.0, 15.0})
         for (int which = 0; which < 2 && !done; ++which) {
-          const std::array<TPoint2, 4> tab = TabOn(seam.Sides[static_cast<std::size_t>(which)], height, angle);
-          const std::vector<TPoint2> polygon = CounterClockwise(tab);
+          const std::array<TPoint2D, 4> tab = TabOn(seam.Sides[static_cast<std::size_t>(which)], height, angle);
+          const std::vector<TPoint2D> polygon = CounterClockwise(tab);
           bool clear = true;
           for (const TNetFace& f : net.Faces) clear = clear && !Overlap(polygon, f.Corners);
-          for (const std::vector<TPoint2>& t : tabs) clear = clear && !Overlap(polygon, t);
+          for (const std::vector<TPoint2D>& t : tabs) clear = clear && !Overlap(polygon, t);
           if (!clear) continue;
           seam.TabSide = which;
           seam.Tab = tab;
@@ -294,20 +286,20 @@ void PlaceSeams(const TSolidShape& s, TNet& net) {
 
 }  // namespace
 
-bool Overlap(const std::vector<TPoint2>& A, const std::vector<TPoint2>& B) {
+bool Overlap(const std::vector<TPoint2D>& A, const std::vector<TPoint2D>& B) {
   // Separating axes: the normals of both polygons' edges.
-  for (const std::vector<TPoint2>* polygon : {&A, &B}) {
-    const std::vector<TPoint2>& p = *polygon;
+  for (const std::vector<TPoint2D>* polygon : {&A, &B}) {
+    const std::vector<TPoint2D>& p = *polygon;
     for (std::size_t i = 0; i < p.size(); ++i) {
-      const TPoint2 edge = Minus(p[(i + 1) % p.size()], p[i]);
+      const TPoint2D edge = Minus(p[(i + 1) % p.size()], p[i]);
       const double length = std::hypot(edge.X, edge.Y);
-      const TPoint2 axis = {-edge.Y / length, edge.X / length};
+      const TPoint2D axis = {-edge.Y / length, edge.X / length};
       double minA = std::numeric_limits<double>::infinity(), maxA = -minA, minB = minA, maxB = -minA;
-      for (const TPoint2& q : A) {
+      for (const TPoint2D& q : A) {
         const double d = q.X * axis.X + q.Y * axis.Y;
         minA = std::min(minA, d), maxA = std::max(maxA, d);
       }
-      for (const TPoint2& q : B) {
+      for (const TPoint2D& q : B) {
         const double d = q.X * axis.X + q.Y * axis.Y;
         minB = std::min(minB, d), maxB = std::max(maxB, d);
       }
@@ -319,7 +311,7 @@ bool Overlap(const std::vector<TPoint2>& A, const std::vector<TPoint2>& B) {
 
 TNet Turned(const TNet& Net, double Angle) {
   TNet t = Net;
-  const auto turn = [Angle](TPoint2& p) { p = Rotated(p, Angle); };
+  const auto turn = [Angle](TPoint2D& p) { p = Rotated(p, Angle); };
   for (TNetFace& f : t.Faces) std::for_each(f.Corners.begin(), f.Corners.end(), turn);
   for (TNetSegment& s : t.Folds) turn(s.From), turn(s.To);
   for (TNetSeam& seam : t.Seams) {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "Frame.h"
+#include "FaceMark.h"
 #include "RunErrors.h"
 #include "SolidFacts.h"
 #include "SolidWords.h"
@@ -70,7 +70,7 @@ TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options) {
   // Centred in the room above the caption; the net's y runs up, the page's down.
   const double left = NetMarginMm + (roomWidth - e * (best.Right - best.Left)) / 2;
   const double top = NetMarginMm + (roomHeight - e * (best.Bottom - best.Top)) / 2;
-  const auto onPage = [&](TPoint2 p) { return TPoint2{left + (p.X - best.Left) * e, top + (best.Bottom - p.Y) * e}; };
+  const auto onPage = [&](TPoint2D p) { return TPoint2D{left + (p.X - best.Left) * e, top + (best.Bottom - p.Y) * e}; };
   const auto segment = [&](const TNetSegment& s) { return TNetSegment{onPage(s.From), onPage(s.To)}; };
 
   for (const TNetSegment& fold : best.Folds) page.Folds.push_back(segment(fold));
@@ -79,21 +79,21 @@ TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options) {
     page.Folds.push_back(segment(seam.Sides[static_cast<std::size_t>(seam.TabSide)]));
     page.Cuts.push_back(segment(seam.Sides[static_cast<std::size_t>(1 - seam.TabSide)]));
     for (std::size_t k = 1; k < 4; ++k) page.Cuts.push_back({onPage(seam.Tab[k]), onPage(seam.Tab[(k + 1) % 4])});
-    std::vector<TPoint2> tab;
-    for (const TPoint2& p : seam.Tab) tab.push_back(onPage(p));
+    std::vector<TPoint2D> tab;
+    for (const TPoint2D& p : seam.Tab) tab.push_back(onPage(p));
     page.Tabs.push_back(tab);
   }
 
   // The face mark on the first face, as the screen draws it there.
-  const std::vector<TPoint2>& c = best.Faces[0].Corners;
-  TPoint2 centre;
-  for (const TPoint2& p : c) centre = {centre.X + p.X / static_cast<double>(c.size()), centre.Y + p.Y / static_cast<double>(c.size())};
-  const TPoint2 edge = {c[0].X - c[1].X, c[0].Y - c[1].Y};
-  const TPoint2 apothem = {(c[0].X + c[1].X) / 2 - centre.X, (c[0].Y + c[1].Y) / 2 - centre.Y};
+  const std::vector<TPoint2D>& c = best.Faces[0].Corners;
+  TPoint2D centre;
+  for (const TPoint2D& p : c) centre = {centre.X + p.X / static_cast<double>(c.size()), centre.Y + p.Y / static_cast<double>(c.size())};
+  const TPoint2D edge = {c[0].X - c[1].X, c[0].Y - c[1].Y};
+  const TPoint2D apothem = {(c[0].X + c[1].X) / 2 - centre.X, (c[0].Y + c[1].Y) / 2 - centre.Y};
   const double m = std::hypot(apothem.X, apothem.Y) / std::hypot(edge.X, edge.Y);
-  TPoint2 pen;
+  TPoint2D pen;
   for (const TMarkStep& step : FaceMarkSteps()) {
-    const TPoint2 p = {centre.X + m * step.U * edge.X + step.V * apothem.X,
+    const TPoint2D p = {centre.X + m * step.U * edge.X + step.V * apothem.X,
                        centre.Y + m * step.U * edge.Y + step.V * apothem.Y};
     if (step.Line) page.Mark.push_back({onPage(pen), onPage(p)});
     pen = p;
@@ -119,7 +119,7 @@ std::string NetPageSvg(const TNetPage& Page, const std::vector<std::string>& Cap
   char tabColour[8];
   const int grey = static_cast<int>(std::lround(NetTabGrey * 255));
   std::snprintf(tabColour, sizeof tabColour, "#%02x%02x%02x", grey, grey, grey);
-  for (const std::vector<TPoint2>& tab : Page.Tabs) {
+  for (const std::vector<TPoint2D>& tab : Page.Tabs) {
     svg += std::string("<path fill=\"") + tabColour + "\" d=\"";
     for (std::size_t k = 0; k < tab.size(); ++k)
       svg += (k == 0 ? "M" : "L") + Coordinate(tab[k].X) + " " + Coordinate(tab[k].Y);

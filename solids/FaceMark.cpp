@@ -1,11 +1,7 @@
-// The face mark: a small line figure in the plane of a solid's first face,
-// so that the turning can be followed.
-#include <cmath>
-#include <cstdint>
-#include <vector>
+#include "FaceMark.h"
 
-#include "Frame.h"
-#include "RunErrors.h"
+#include <array>
+#include <cstdint>
 
 namespace {
 
@@ -37,33 +33,17 @@ constexpr TMarkStroke MarkStrokes[36] = {
     {0, 29}, {6, 28}, {6, 27}, {6, 30}, {6, 31}, {6, 30}, {6, 28},
 };
 
-const TMarkPoint& MarkPoint(int No) { return MarkPoints[RangeChecked(No, 1, 31) - 1]; }
-
-}  // namespace
-
-void DrawFaceMark(TKivoImage& Image, TPoint3D Edge, TPoint3D Apothem, TPoint3D Center) {
-  // Only the ratio of the two lengths scales the figure: u = 1 is an
-  // apothem's length along the edge.
-  const double m = CheckedDouble(std::sqrt((Apothem.X * Apothem.X + Apothem.Y * Apothem.Y + Apothem.Z * Apothem.Z) /
-                             (Edge.X * Edge.X + Edge.Y * Edge.Y + Edge.Z * Edge.Z)));
-  for (const TMarkStroke& stroke : MarkStrokes) {
-    const TMarkPoint& p = MarkPoint(stroke.Point);
-    const double mu = m * p.U;
-    const double x = Center.X + mu * Edge.X + p.V * Apothem.X;
-    const double y = Center.Y + mu * Edge.Y + p.V * Apothem.Y;
-    const double z = Center.Z + mu * Edge.Z + p.V * Apothem.Z;
-    if (stroke.Pen == 0)
-      Image.MoveToWorld(x, y, z);
-    else
-      Image.LineToWorld(x, y, z);
-  }
-}
-
-std::vector<TMarkStep> FaceMarkSteps() {
-  std::vector<TMarkStep> steps;
-  for (const TMarkStroke& stroke : MarkStrokes) {
-    const TMarkPoint& p = MarkPoint(stroke.Point);
-    steps.push_back({stroke.Pen != 0, p.U, p.V});
+constexpr std::array<TMarkStep, std::size(MarkStrokes)> MakeSteps() {
+  std::array<TMarkStep, std::size(MarkStrokes)> steps{};
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const TMarkPoint& p = MarkPoints[MarkStrokes[k].Point - 1];
+    steps[k] = {MarkStrokes[k].Pen != 0, p.U, p.V};
   }
   return steps;
 }
+
+constexpr std::array<TMarkStep, std::size(MarkStrokes)> MarkSteps = MakeSteps();
+
+}  // namespace
+
+std::span<const TMarkStep> FaceMarkSteps() { return MarkSteps; }

@@ -13,27 +13,25 @@
 #include <array>
 #include <vector>
 
-struct TPoint2 {
-  double X = 0, Y = 0;
-};
+#include "Point2D.h"
 
 struct TNetFace {
-  int Face = 0;                  // the solid's face, 0-based in the tables' order
-  int Parent = -1;               // the net face it hangs from (an index into Faces); -1 for the first
-  int HingeA = 0, HingeB = 0;    // vertex numbers of the fold with the parent
-  std::vector<TPoint2> Corners;  // in the face's order, counter-clockwise seen from outside
+  int Face = 0;                   // the solid's face, 0-based in the tables' order
+  int Parent = -1;                // the net face it hangs from (an index into Faces); -1 for the first
+  int HingeA = 0, HingeB = 0;     // vertex numbers of the fold with the parent
+  std::vector<TPoint2D> Corners;  // in the face's order, counter-clockwise seen from outside
 };
 
 struct TNetSegment {
-  TPoint2 From, To;
+  TPoint2D From, To;
 };
 
 // An edge of the solid that the net cuts: it lies twice on the net's outline,
 // once on each face it joins, and one side carries the glue tab.
 struct TNetSeam {
   std::array<TNetSegment, 2> Sides;
-  int TabSide = 0;                // 0 or 1
-  std::array<TPoint2, 4> Tab;     // the tab on that side: the side's ends, then the tab's outer corners
+  int TabSide = 0;               // 0 or 1
+  std::array<TPoint2D, 4> Tab;  // the tab on that side: the side's ends, then the tab's outer corners
 };
 
 struct TNet {
@@ -52,4 +50,4 @@ TNet Turned(const TNet& Net, double Angle);
 
 // Whether two convex polygons (counter-clockwise) overlap in more than an
 // edge or a corner (by more than 1e-9).
-bool Overlap(const std::vector<TPoint2>& A, const std::vector<TPoint2>& B);
+bool Overlap(const std::vector<TPoint2D>& A, const std::vector<TPoint2D>& B);
