@@ -47,11 +47,15 @@ const char* FacePolygonName(int Corners, bool English) {
   }
 }
 
-std::string FactsText(int SolidNo, bool English, bool Truncated, bool Midpoint) {
+std::string FactsLine(const std::string& Label, const std::string& Value, bool English) {
+  return Label + (English ? ": " : "：") + Value + "\n";
+}
+
+std::string FactsText(int SolidNo, bool English) {
   const TSolidFacts f = FactsOf(SolidNo);
   const double degrees = f.Dihedral * 180 / std::numbers::pi;
   const auto line = [&](const char* ja, const char* en, const std::string& value) {
-    return std::string(English ? en : ja) + (English ? ": " : "：") + value + "\n";
+    return FactsLine(English ? en : ja, value, English);
   };
   const auto exact = [](const char* form, double value) { return std::string(form) + " ≈ " + Number(value, 6); };
   std::string t = std::string(SolidName(SolidNo, English)) + "\n";
@@ -67,8 +71,6 @@ std::string FactsText(int SolidNo, bool English, bool Truncated, bool Midpoint) 
   t += line("表面積（辺 1）", "surface area (edge 1)", exact(f.AreaExact, f.Area));
   t += line("体積（辺 1）", "volume (edge 1)", exact(f.VolumeExact, f.Volume));
   t += line("双対", "dual", SolidName(f.Dual, English));
-  if (Truncated) t += line("準正多面体（切頭）", "truncated outline", CountsText(f.Truncated, English));
-  if (Midpoint) t += line("準正多面体（中点連結）", "midpoints-joined outline", CountsText(f.Midpoint, English));
   return t;
 }
 

@@ -7,7 +7,7 @@
 
 #include "SolidFacts.h"
 
-// The name of solid 1..5 ("正六面体（立方体）", "cube").
+// The name of solid 1..5, in Japanese or English ("cube").
 const char* SolidName(int SolidNo, bool English);
 // The polygon of a face of p corners ("正方形", "square").
 const char* FacePolygonName(int Corners, bool English);
@@ -16,7 +16,10 @@ const char* FacePolygonName(int Corners, bool English);
 // "頂点 8、辺 12、面 6").
 std::string CountsText(const TCounts& Counts, bool English);
 
-// The facts of solid 1..5 as text, a line each (with the truncated and the
-// midpoint outlines' counts when asked for), or as JSON.
-std::string FactsText(int SolidNo, bool English, bool Truncated, bool Midpoint);
+// The facts of solid 1..5 as text, a line each, or as JSON (with the
+// truncated and the midpoint outlines' counts when asked for).
+std::string FactsText(int SolidNo, bool English);
 std::string FactsJson(int SolidNo, bool Truncated, bool Midpoint);
+
+// One line of the facts as text: the label, then the value.
+std::string FactsLine(const std::string& Label, const std::string& Value, bool English);

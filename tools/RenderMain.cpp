@@ -20,6 +20,7 @@
 #include "NetPage.h"
 #include "NetPrint.h"
 #include "RunErrors.h"
+#include "ShownSolid.h"
 #include "SolidWords.h"
 #include "TemporaryFiles.h"
 #include "Viewer.h"
@@ -182,7 +183,7 @@ int main(int argc, char* argv[]) {
   }
   if (o.Work == TRenderOptions::Facts) {
     const bool truncated = o.ShapeModes.Contains(TShapeMode::Truncated), midpoint = o.ShapeModes.Contains(TShapeMode::Midpoint);
-    return Print(o.Json ? FactsJson(o.SolidNo, truncated, midpoint) : FactsText(o.SolidNo, o.English, truncated, midpoint));
+    return Print(o.Json ? FactsJson(o.SolidNo, truncated, midpoint) : SolidFactsText(o.SolidNo, o.ShapeModes, o.English));
   }
   CatchSignals();
   try {

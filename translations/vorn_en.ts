@@ -549,11 +549,19 @@ Distributed under the MIT License.</translation>
     </message>
     <message>
         <source>「%1」に書き込めません: ほかの利用者のシンボリックリンクなので、たどりません</source>
-        <translation>cannot write '%1': a symbolic link of another user in a folder that is not theirs; it is not followed</translation>
+        <translation>cannot write &apos;%1&apos;: a symbolic link of another user in a folder that is not theirs; it is not followed</translation>
     </message>
     <message>
         <source>「%1」に書き込めません: 書き込み禁止のファイルです</source>
-        <translation>cannot write '%1': it is write-protected</translation>
+        <translation>cannot write &apos;%1&apos;: it is write-protected</translation>
+    </message>
+    <message>
+        <source>画像を PNG で保存します。</source>
+        <translation>Saves the picture as PNG.</translation>
+    </message>
+    <message>
+        <source>表示している立体の展開図を、のりしろを付けて A4 の用紙に示します。印刷するか（ブラウザーで PDF にもできます）、SVG で保存します。</source>
+        <translation>Puts the shown solid&apos;s net with glue tabs on an A4 sheet, to print (the browser can also make a PDF of it) or to save as SVG.</translation>
     </message>
 </context>
 </TS>

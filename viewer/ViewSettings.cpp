@@ -1,16 +1,28 @@
 #include "ViewSettings.h"
 
+#include "PanelForm.h"
+#include "RunErrors.h"
 #include "SolidTables.h"
 
 TViewSettings StartViewSettings() {
+  // What FormCreate reads from the controls, as they start.
   TViewSettings v;
-  v.SelectSolid(2);
-  v.ShapeModes = {TShapeMode::Regular};
-  v.ColorNo = 1;
-  v.PaintNo = 0;
-  v.OrbitLat = 0;
-  v.OrbitLon = 60;
+  v.SelectSolid(PanelControl("RdoMensuu").Start + 1);
+  v.MarkOutlines({TShapeMode::Regular});
+  v.ColorNo = RangeChecked<std::uint8_t>(PanelControl("RdoColor").Start + 1, 0, 255);
+  v.PaintNo = RangeChecked<std::uint8_t>(PanelControl("RdoPaint").Start, 0, 255);
+  v.AxisOn = PanelControl("ChkAxis").Start != 0;
+  v.LookAt = {PanelControl("UpdObjectX").Start / 100.0, PanelControl("UpdObjectY").Start / 100.0,
+              PanelControl("UpdObjectZ").Start / 100.0};
+  v.OrbitLat = StartOrbitLat;
+  v.OrbitLon = StartOrbitLon;
   return v;
+}
+
+bool StartsInPerspective() { return PanelControl("RdoTouei").Start != 0; }
+
+void TViewSettings::MarkOutlines(TShapeModes Marked) {
+  ShapeModes = Marked.IsEmpty() ? TShapeModes{TShapeMode::Regular} : Marked;
 }
 
 void TViewSettings::SelectSolid(int Solid) {

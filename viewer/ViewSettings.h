@@ -44,9 +44,20 @@ struct TViewSettings {
   // without the other draws another solid's faces. A number outside 1..5
   // raises the range error and changes nothing.
   void SelectSolid(int Solid);
+  // The outlines as marked in the panel's list: with no mark at all the
+  // regular outline is still drawn.
+  void MarkOutlines(TShapeModes Marked);
 };
 
-// The settings as the main window's controls leave them right after start:
-// the cube, regular outlines, red, no fill, orbit angles (0, 60). Headless
-// drawing (the renderer, the tests) starts from here too.
+// The orbit angles FormCreate starts the eye at.
+inline constexpr int StartOrbitLat = 0;
+inline constexpr int StartOrbitLon = 60;
+
+// The settings as the main window's controls leave them right after start
+// (each control's start value in the designed panel, PanelForm.h, the
+// regular outline marked, the start orbit angles): the cube, regular
+// outlines, red, no fill, parallel, no axes, (0, 0, 0) looked at, (0, 60).
+// Every front end starts from here.
 TViewSettings StartViewSettings();
+// Whether the window starts in perspective (the projection chosen at start).
+bool StartsInPerspective();

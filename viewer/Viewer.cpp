@@ -46,6 +46,11 @@ void TViewer::SetUnfolding(bool On) {
   FUnfoldTick = 0;
 }
 
+void TViewer::ShowUnfolding(bool On) {
+  SetUnfolding(On);
+  if (Image.HasPicture()) Redraw();
+}
+
 void TViewer::StartUnfoldingAt(double T) {
   FUnfolding = true;
   FUnfoldTick = UnfoldTickOf(T);
@@ -66,6 +71,13 @@ void TViewer::ZoomBy(int Steps) {
   FZoomStep = step;
   ApplyZoom();
   Redraw();
+}
+
+void TViewer::ResetView() {
+  View.LookAt = {};
+  const bool zoomed = FZoomStep != 0;
+  ResetZoom();
+  if (!zoomed && Image.HasPicture()) Redraw();
 }
 
 void TViewer::Resize(std::int32_t Width, std::int32_t Height) {

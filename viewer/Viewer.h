@@ -58,6 +58,11 @@ public:
   // and draws the frame; a step that changes nothing draws nothing.
   void ZoomBy(int Steps);
   void ResetZoom() { ZoomBy(-FZoomStep); }
+  // Back to the start view (the picture menu's 表示を元に戻す): the point
+  // looked at to (0, 0, 0) and the zoom to the start, shown at once, also
+  // while stopped. The front end then steps its fields to the point, as if
+  // stepped there.
+  void ResetView();
 
   // The solid opening into its net and folding back, a step a tick, again
   // and again (Unfolding.h), while the orbit moves the eye as ever; only the
@@ -65,6 +70,9 @@ public:
   // Draws nothing by itself.
   void SetUnfolding(bool On);
   bool Unfolding() const { return FUnfolding; }
+  // The same from the picture menu: shown at once, also while stopped, so
+  // that off, the designed frame returns.
+  void ShowUnfolding(bool On);
   // On, starting where the opening is T open (0 to 1).
   void StartUnfoldingAt(double T);
   // How far open the frames are drawn: 0 when not unfolding.

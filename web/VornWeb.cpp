@@ -1,9 +1,11 @@
 // The headless viewer for the page: a thin binding over TViewer (and the
 // orbit animation for a saved GIF), with the picture handed out as RGBA
-// bytes for the page's canvas. Every operation answers an error's name ("",
-// "range", "overflow", "invalid", "fpoverflow", "zerodivide", "memory", or
-// the error's own text), which the page words in its error box; none throws
-// into the page.
+// bytes for the page's canvas; and the core's tables the page is made from
+// (the designed panel, the picture menu, the help rows, the texts), its
+// rules (the hand control's steps, the start) and what it tells of the
+// shown solid. Every operation answers the error box's words for what went
+// wrong ("" for nothing; the core's Japanese words, which the page
+// translates, or the error's own text); none throws into the page.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -11,39 +13,24 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "HandSteps.h"
+#include "HelpRows.h"
 #include "NetPage.h"
 #include "OrbitAnimation.h"
+#include "PanelForm.h"
+#include "PictureMenuItems.h"
+#include "RunErrorWords.h"
 #include "RunErrors.h"
-#include "SolidWords.h"
+#include "ShownSolid.h"
 #include "Viewer.h"
+#include "WheelSteps.h"
+#include "Words.h"
 
 namespace {
-
-// The name of the error being handled.
-std::string ErrorName() {
-  try {
-    throw;
-  } catch (const ERangeError&) {
-    return "range";
-  } catch (const EIntOverflow&) {
-    return "overflow";
-  } catch (const EInvalidOp&) {
-    return "invalid";
-  } catch (const EOverflow&) {
-    return "fpoverflow";
-  } catch (const EZeroDivide&) {
-    return "zerodivide";
-  } catch (const std::bad_alloc&) {
-    return "memory";
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown";
-  }
-}
 
 template <class TAction>
 std::string Guarded(TAction&& Action) {
@@ -51,7 +38,8 @@ std::string Guarded(TAction&& Action) {
     Action();
     return {};
   } catch (...) {
-    return ErrorName();
+    const TErrorWords words = WordsOfCurrentError();
+    return words.Text != nullptr ? words.Text : words.Own;
   }
 }
 
@@ -77,7 +65,167 @@ emscripten::val View(const std::vector<std::uint32_t>& Rgba) {
       emscripten::typed_memory_view(Rgba.size() * 4, reinterpret_cast<const std::uint8_t*>(Rgba.data())));
 }
 
+// ---- the core's tables, as plain objects of the page ----
+
+emscripten::val Texts(std::span<const char* const> Items) {
+  emscripten::val list = emscripten::val::array();
+  int k = 0;
+  for (const char* item : Items) list.set(k++, std::string(item));
+  return list;
+}
+
+emscripten::val Text(const char* Text) { return Text != nullptr ? emscripten::val(std::string(Text)) : emscripten::val::null(); }
+
+const char* KindName(TControlKind Kind) {
+  switch (Kind) {
+    case TControlKind::Form: return "form";
+    case TControlKind::Panel: return "panel";
+    case TControlKind::Picture: return "picture";
+    case TControlKind::RadioGroup: return "radio-group";
+    case TControlKind::CheckListBox: return "check-list-box";
+    case TControlKind::CheckBox: return "check-box";
+    case TControlKind::Label: return "label";
+    case TControlKind::Edit: return "edit";
+    case TControlKind::UpDown: return "up-down";
+    case TControlKind::TrackBar: return "track-bar";
+    case TControlKind::Button: return "button";
+  }
+  return "";
+}
+
+const char* AlignName(TControlAlign Align) {
+  switch (Align) {
+    case TControlAlign::None: return "";
+    case TControlAlign::Top: return "top";
+    case TControlAlign::Bottom: return "bottom";
+    case TControlAlign::Left: return "left";
+    case TControlAlign::Right: return "right";
+    case TControlAlign::Client: return "client";
+  }
+  return "";
+}
+
+const char* LookName(TPanelLook Look) {
+  switch (Look) {
+    case TPanelLook::Raised: return "raised";
+    case TPanelLook::Single: return "single";
+    case TPanelLook::Lowered: return "lowered";
+  }
+  return "";
+}
+
+// The designed panel (PanelForm.h): a control an object, in the order the
+// form makes them.
+emscripten::val PanelFormOfPage() {
+  emscripten::val controls = emscripten::val::array();
+  int k = 0;
+  for (const TControlForm& f : PanelForm()) {
+    emscripten::val c = emscripten::val::object();
+    c.set("name", std::string(f.Name));
+    c.set("kind", std::string(KindName(f.Kind)));
+    c.set("parent", std::string(f.Parent));
+    c.set("left", f.Left);
+    c.set("top", f.Top);
+    c.set("width", f.Width);
+    c.set("height", f.Height);
+    c.set("align", std::string(AlignName(f.Align)));
+    c.set("caption", Text(f.Caption));
+    c.set("items", Texts(f.Items));
+    c.set("columns", f.Columns);
+    c.set("start", f.Start);
+    c.set("min", f.Min);
+    c.set("max", f.Max);
+    c.set("pageSize", f.PageSize);
+    c.set("tickFrequency", f.TickFrequency);
+    c.set("hint", Text(f.Hint));
+    c.set("buddy", Text(f.Buddy));
+    c.set("look", std::string(LookName(f.Look)));
+    controls.set(k++, c);
+  }
+  return controls;
+}
+
+emscripten::val PanelTabOrderOfPage() { return Texts(PanelTabOrder()); }
+
+// The picture menu (PictureMenuItems.h): an item an object.
+emscripten::val PictureMenuOfPage() {
+  emscripten::val items = emscripten::val::array();
+  int k = 0;
+  for (const TMenuItem& m : PictureMenuItems()) {
+    emscripten::val item = emscripten::val::object();
+    item.set("id", std::string(m.Id));
+    item.set("text", std::string(m.Text));
+    item.set("keys", std::string(m.Keys));
+    item.set("checkable", m.Checkable);
+    item.set("groupStart", m.GroupStart);
+    items.set(k++, item);
+  }
+  return items;
+}
+
+// The help rows (HelpRows.h) the page shows: [{heading, rows: [{what, does}]}].
+emscripten::val HelpSectionsOfPage() {
+  // (Set by index: embind's method calls would keep thread-local state.)
+  emscripten::val sections = emscripten::val::array();
+  int k = 0;
+  for (const THelpSection& s : HelpSections()) {
+    emscripten::val rows = emscripten::val::array();
+    int n = 0;
+    for (const THelpRow& r : s.Rows) {
+      if (r.Shown == TShownIn::Window) continue;
+      emscripten::val row = emscripten::val::object();
+      row.set("what", std::string(r.What));
+      row.set("does", std::string(r.Does));
+      rows.set(n++, row);
+    }
+    emscripten::val section = emscripten::val::object();
+    section.set("heading", std::string(s.Heading));
+    section.set("rows", rows);
+    sections.set(k++, section);
+  }
+  return sections;
+}
+
+// The texts that belong to no table (Words.h), and where the eye starts.
+emscripten::val WordsOfPage() {
+  emscripten::val w = emscripten::val::object();
+  w.set("helpTitle", std::string(TWords::HelpTitle));
+  w.set("aboutTitle", std::string(TWords::AboutTitle));
+  w.set("about", std::string(TWords::About));
+  w.set("netTitle", std::string(TWords::NetTitle));
+  w.set("savingAnimation", std::string(TWords::SavingAnimation));
+  w.set("cancel", std::string(TWords::Cancel));
+  w.set("outOfMemory", std::string(TWords::OutOfMemory));
+  return w;
+}
+
+emscripten::val StartOfPage() {
+  emscripten::val s = emscripten::val::object();
+  s.set("orbitLat", StartOrbitLat);
+  s.set("orbitLon", StartOrbitLon);
+  s.set("timerInterval", StoredTimerInterval);
+  return s;
+}
+
 }  // namespace
+
+// The hand control's arithmetic for the page's drags and wheels.
+class TWebDragSteps {
+public:
+  void Start(double X, double Y) { FSteps.Start(X, Y); }
+  // {lat, lon}: the whole steps since the last.
+  emscripten::val MoveTo(double X, double Y) {
+    const TTurnSteps steps = FSteps.MoveTo(X, Y);
+    emscripten::val v = emscripten::val::object();
+    v.set("lat", steps.Lat);
+    v.set("lon", steps.Lon);
+    return v;
+  }
+  static int StepPixels() { return TDragSteps::DragStepPixels; }
+
+private:
+  TDragSteps FSteps;
+};
 
 // One viewer of the page, as the window holds one.
 class TWebViewer {
@@ -86,11 +234,12 @@ public:
   std::string SetPixelRatio(double Ratio) { return Guarded([&] { FViewer.SetPixelRatio(Ratio); }); }
   std::string Resize(int Width, int Height) { return Guarded([&] { FViewer.Resize(Width, Height); }); }
   std::string SelectSolid(int Solid) { return Guarded([&] { FViewer.SelectSolid(Solid); }); }
+  // The outline list's marks, a bit each.
   void SetShapeModes(int Bits) {
     TShapeModes modes;
     for (int m = 0; m < 3; ++m)
       if ((Bits >> m) & 1) modes.Include(static_cast<TShapeMode>(m));
-    FViewer.View.ShapeModes = modes;
+    FViewer.View.MarkOutlines(modes);
   }
   std::string SetColor(int ColorNo) {
     return Guarded([&] { FViewer.View.ColorNo = RangeChecked<std::uint8_t>(ColorNo, 0, 255); });
@@ -114,6 +263,7 @@ public:
   std::string TurnBy(int Lat, int Lon) { return Guarded([&] { FViewer.TurnBy(Lat, Lon); }); }
   std::string ZoomBy(int Steps) { return Guarded([&] { FViewer.ZoomBy(Steps); }); }
   std::string ResetZoom() { return Guarded([&] { FViewer.ResetZoom(); }); }
+  std::string ResetView() { return Guarded([&] { FViewer.ResetView(); }); }
   int ZoomStep() const { return FViewer.ZoomStep(); }
   std::string Redraw() { return Guarded([&] { FViewer.Redraw(); }); }
 
@@ -154,22 +304,18 @@ public:
 
   // The solid opening into its net, tick after tick, until turned off.
   void SetUnfolding(bool On) { FViewer.SetUnfolding(On); }
+  std::string ShowUnfolding(bool On) { return Guarded([&] { FViewer.ShowUnfolding(On); }); }
   bool Unfolding() const { return FViewer.Unfolding(); }
   // The shown solid's net on an A4 sheet as SVG, or its facts, made into
   // the text Text then hands out.
   std::string MakeNetSvg(bool English) {
     return Guarded([&] {
-      const int solid = FViewer.View.SolidNo;
-      const TNetPage page = LayOutNetPage(solid, {});
-      FText = NetPageSvg(page, NetCaption(solid, page.EdgeMm, English));
+      const TNetSheet sheet = ShownSolidNet(FViewer.View, English);
+      FText = NetPageSvg(sheet.Page, sheet.Caption);
     });
   }
   std::string MakeFacts(bool English) {
-    return Guarded([&] {
-      const TViewSettings& v = FViewer.View;
-      FText = FactsText(v.SolidNo, English, v.ShapeModes.Contains(TShapeMode::Truncated),
-                        v.ShapeModes.Contains(TShapeMode::Midpoint));
-    });
+    return Guarded([&] { FText = ShownSolidFacts(FViewer.View, English); });
   }
   std::string Text() const { return FText; }
 
@@ -182,6 +328,18 @@ private:
 };
 
 EMSCRIPTEN_BINDINGS(vorn) {
+  emscripten::function("panelForm", &PanelFormOfPage);
+  emscripten::function("panelTabOrder", &PanelTabOrderOfPage);
+  emscripten::function("pictureMenu", &PictureMenuOfPage);
+  emscripten::function("helpSections", &HelpSectionsOfPage);
+  emscripten::function("words", &WordsOfPage);
+  emscripten::function("start", &StartOfPage);
+  emscripten::class_<TWheelSteps>("WheelSteps").constructor<>().function("add", &TWheelSteps::Add);
+  emscripten::class_<TWebDragSteps>("DragSteps")
+      .constructor<>()
+      .function("start", &TWebDragSteps::Start)
+      .function("moveTo", &TWebDragSteps::MoveTo)
+      .class_function("stepPixels", &TWebDragSteps::StepPixels);
   emscripten::class_<TWebViewer>("Viewer")
       .constructor<>()
       .function("start", &TWebViewer::Start)
@@ -203,6 +361,7 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("turnBy", &TWebViewer::TurnBy)
       .function("zoomBy", &TWebViewer::ZoomBy)
       .function("resetZoom", &TWebViewer::ResetZoom)
+      .function("resetView", &TWebViewer::ResetView)
       .function("zoomStep", &TWebViewer::ZoomStep)
       .function("redraw", &TWebViewer::Redraw)
       .function("hasPicture", &TWebViewer::HasPicture)
@@ -215,6 +374,7 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("endAnimation", &TWebViewer::EndAnimation)
       .class_function("circleTicks", &TWebViewer::CircleTicks)
       .function("setUnfolding", &TWebViewer::SetUnfolding)
+      .function("showUnfolding", &TWebViewer::ShowUnfolding)
       .function("unfolding", &TWebViewer::Unfolding)
       .function("makeNetSvg", &TWebViewer::MakeNetSvg)
       .function("makeFacts", &TWebViewer::MakeFacts)

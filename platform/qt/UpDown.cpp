@@ -59,16 +59,8 @@ void TUpDown::resizeEvent(QResizeEvent* Event) {
 
 void TUpDown::ServeField(QWidget* Field) { Field->installEventFilter(this); }
 
-int TUpDown::WheelSteps(const QWheelEvent* Event) {
-  // A notch of an ordinary wheel is 120; finer wheels add up to it.
-  FWheelRest += Event->angleDelta().y();
-  const int steps = FWheelRest / 120;
-  FWheelRest -= steps * 120;
-  return steps;
-}
-
 void TUpDown::wheelEvent(QWheelEvent* Event) {
-  if (const int steps = WheelSteps(Event); steps != 0) StepBy(steps);
+  if (const int steps = FWheel.Add(Event->angleDelta().y()); steps != 0) StepBy(steps);
   Event->accept();
 }
 

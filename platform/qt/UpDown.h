@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "WheelSteps.h"
+
 class QToolButton;
 
 class TUpDown : public QWidget {
@@ -46,8 +48,6 @@ protected:
 
 private:
   std::int16_t Clamped(int Position) const;
-  // Steps for the wheel's turn so far; keeps the part short of a notch.
-  int WheelSteps(const QWheelEvent* Event);
 
   QToolButton* FUp;
   QToolButton* FDown;
@@ -55,5 +55,5 @@ private:
   std::int16_t FMax = 100;
   std::int16_t FIncrement = 1;
   std::int16_t FPosition = 0;
-  int FWheelRest = 0;
+  TWheelSteps FWheel;
 };

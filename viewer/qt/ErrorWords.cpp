@@ -3,12 +3,10 @@
 #include <QFile>
 #include <cerrno>
 #include <cstring>
-#include <exception>
-#include <new>
 
 #include "ByteSink.h"
 #include "Language.h"
-#include "RunErrors.h"
+#include "RunErrorWords.h"
 
 namespace {
 
@@ -76,21 +74,8 @@ QString ErrorWords() {
     throw;
   } catch (const EWriteError& e) {
     return WriteErrorWords(e);
-  } catch (const ERangeError&) {
-    return TTexts::tr("範囲チェックエラー");
-  } catch (const EIntOverflow&) {
-    return TTexts::tr("整数オーバーフロー");
-  } catch (const EInvalidOp&) {
-    return TTexts::tr("浮動小数点数の無効な演算");
-  } catch (const EOverflow&) {
-    return TTexts::tr("浮動小数点数のオーバーフロー");
-  } catch (const EZeroDivide&) {
-    return TTexts::tr("浮動小数点数のゼロ除算");
-  } catch (const std::bad_alloc&) {
-    return TTexts::tr("メモリが足りません");
-  } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
   } catch (...) {
-    return TTexts::tr("不明な例外");
+    const TErrorWords words = WordsOfCurrentError();
+    return words.Text != nullptr ? Translated(words.Text) : QString::fromUtf8(words.Own.c_str());
   }
 }

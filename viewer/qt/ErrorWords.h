@@ -1,6 +1,7 @@
 // The error box's words in the program's language: a file that could not be
-// written (with the system's reason for the common causes), the run time's
-// errors, and running out of memory. Anything else keeps its own text.
+// written (with the system's reason for the common causes), and the run
+// time's errors and running out of memory in the words the page shares
+// (RunErrorWords.h). Anything else keeps its own text.
 #pragma once
 
 #include <QString>

@@ -93,8 +93,8 @@ void TFormVorn::FormCreate() {
   BtnTeishi->setEnabled(true);
   // The start zoom, for the screen's pixels.
   Viewer.SetPixelRatio(KivoImage1Host->devicePixelRatioF());
-  View.OrbitLat = 0;
-  View.OrbitLon = 60;
+  View.OrbitLat = StartOrbitLat;
+  View.OrbitLon = StartOrbitLon;
 }
 
 void TFormVorn::RdoMensuuClick() {
@@ -106,8 +106,8 @@ void TFormVorn::ClbKatachiClick() {
   TShapeModes modes;
   for (int i = 0; i < count; ++i)
     if (ClbKatachi->Checked(i)) modes.Include(static_cast<TShapeMode>(i));
-  // With no mark at all the regular outline is still drawn; the marks stay as they are.
-  View.ShapeModes = modes.IsEmpty() ? TShapeModes{TShapeMode::Regular} : modes;
+  // The marks stay as they are, whatever is drawn.
+  View.MarkOutlines(modes);
 }
 
 void TFormVorn::RdoColorClick() { View.ColorNo = RangeChecked<std::uint8_t>(RdoColor->ItemIndex() + 1, 0, 255); }

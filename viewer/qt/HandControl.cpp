@@ -54,17 +54,16 @@ bool THandControl::eventFilter(QObject* Watched, QEvent* Event) {
       const auto* mouse = static_cast<QMouseEvent*>(Event);
       if (mouse->button() != Qt::LeftButton) break;
       FDragging = true;
-      FDragFrom = mouse->position().toPoint();
+      const QPoint at = mouse->position().toPoint();
+      FDrag.Start(at.x(), at.y());
       FShell.Picture.setCursor(Qt::ClosedHandCursor);
       break;
     }
     case QEvent::MouseMove: {
       if (!FDragging) break;
       const QPoint at = static_cast<QMouseEvent*>(Event)->position().toPoint();
-      const int lat = (at.x() - FDragFrom.x()) / DragStepPixels, lon = (at.y() - FDragFrom.y()) / DragStepPixels;
-      // What is short of a whole step waits for the rest of the drag.
-      FDragFrom += QPoint(lat * DragStepPixels, lon * DragStepPixels);
-      RunGuarded([&] { viewer.TurnBy(lat, lon); });
+      const TTurnSteps steps = FDrag.MoveTo(at.x(), at.y());
+      RunGuarded([&] { viewer.TurnBy(steps.Lat, steps.Lon); });
       return true;
     }
     case QEvent::MouseButtonRelease:
@@ -74,10 +73,7 @@ bool THandControl::eventFilter(QObject* Watched, QEvent* Event) {
       }
       break;
     case QEvent::Wheel: {
-      // A notch of an ordinary wheel is 120; finer wheels add up to it.
-      FWheelRest += static_cast<QWheelEvent*>(Event)->angleDelta().y();
-      const int steps = FWheelRest / 120;
-      FWheelRest -= steps * 120;
+      const int steps = FWheel.Add(static_cast<QWheelEvent*>(Event)->angleDelta().y());
       RunGuarded([&] { viewer.ZoomBy(steps); });
       return true;
     }

@@ -10,17 +10,17 @@
 #pragma once
 
 #include <QObject>
-#include <QPoint>
 #include <functional>
 
+#include "HandSteps.h"
 #include "ViewerShell.h"
+#include "WheelSteps.h"
 
 class QAction;
 
 class THandControl : public QObject {
 public:
-  // Pixels of drag for one step of 3 degrees.
-  static constexpr int DragStepPixels = 6;
+  static constexpr int DragStepPixels = TDragSteps::DragStepPixels;
 
   explicit THandControl(const TViewerShell& Shell);
 
@@ -36,7 +36,7 @@ private:
 
   TViewerShell FShell;
   bool FDragging = false;
-  QPoint FDragFrom;    // where the drag's applied steps are counted from
-  int FWheelRest = 0;  // a part of a wheel notch not yet turned into a step
+  TDragSteps FDrag;
+  TWheelSteps FWheel;
   QAction* FLeaveFullScreen;
 };

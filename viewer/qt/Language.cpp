@@ -57,6 +57,8 @@ bool UseLanguage(TLanguage Language) {
   return QCoreApplication::installTranslator(GEnglish);
 }
 
+QString Translated(const char* Text) { return TTexts::tr(Text); }
+
 TLanguage LanguageInForce() { return GInForce; }
 
 bool QtSpeaksJapanese() { return GQtJapanese != nullptr; }

@@ -29,3 +29,6 @@ bool QtSpeaksJapanese();
 struct TTexts {
   Q_DECLARE_TR_FUNCTIONS(Vorn)
 };
+
+// A text of the headless core's tables (Texts.h), in the language in force.
+QString Translated(const char* Text);

@@ -16,6 +16,7 @@
 #include "PictureFormat.h"
 #include "PictureMenu.h"
 #include "SaveFileName.h"
+#include "Words.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ namespace {
 }  // namespace
 
 TPictureActions::TPictureActions(const TViewerShell& Shell) : QObject(&Shell.Window), FShell(Shell) {
-  SaveAction = AddPictureMenuItem(FShell, TTexts::tr("画像を保存…"), QKeySequence(Qt::CTRL | Qt::Key_S));
-  CopyAction = AddPictureMenuItem(FShell, TTexts::tr("画像をコピー"), QKeySequence(Qt::CTRL | Qt::Key_C));
-  ExportAction = AddPictureMenuItem(FShell, TTexts::tr("アニメーションを保存…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  SaveAction = AddPictureMenuItem(FShell, TMenuCommand::SavePicture);
+  CopyAction = AddPictureMenuItem(FShell, TMenuCommand::CopyPicture);
+  ExportAction = AddPictureMenuItem(FShell, TMenuCommand::SaveAnimation);
   FShell.Picture.setContextMenuPolicy(Qt::ActionsContextMenu);
 
   connect(SaveAction, &QAction::triggered, this, [this] {
@@ -59,7 +60,7 @@ bool TPictureActions::ExportAnimationTo(const QString& Path) {
     const std::string name = FileSystemName(Path);
     if (FormatOfName(name) != TPictureFormat::Gif)
       throw std::runtime_error(TTexts::tr("アニメーションは .gif の名前で保存します").toStdString());
-    QProgressDialog progress(TTexts::tr("アニメーションを保存しています…"), TTexts::tr("キャンセル"), 0,
+    QProgressDialog progress(Translated(TWords::SavingAnimation), Translated(TWords::Cancel), 0,
                              TOrbitAnimation::CircleTicks, &FShell.Window);
     progress.setWindowTitle(QString::fromUtf8(ErrorBoxTitle));
     progress.setWindowModality(Qt::WindowModal);

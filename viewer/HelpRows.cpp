@@ -1,0 +1,67 @@
+#include "HelpRows.h"
+
+#include "PanelForm.h"
+#include "PictureMenuItems.h"
+#include "Texts.h"
+
+namespace {
+
+using enum TShownIn;
+
+const char* MenuText(TMenuCommand Command) { return PictureMenuItem(Command).Text; }
+
+struct THelpTexts {
+  VORN_TEXTS_CONTEXT(Vorn)
+
+  static std::vector<THelpSection> Sections() {
+    return {
+        {VORN_TEXT("パネル"),
+         {
+             {VORN_TEXT("４面体 … 20面体"), VORN_TEXT("表示する正多面体を選びます。")},
+             {VORN_TEXT("正多面体、準正多面体"),
+              VORN_TEXT("描く立体に印を付けます: 正多面体、その角を切り落とした立体（切頭）、その辺の中点を結んだ"
+                        "立体（中点連結）。印がひとつもないときは正多面体を描きます。")},
+             {VORN_TEXT("赤 … 水"), VORN_TEXT("線の色を選びます。")},
+             {VORN_TEXT("□ × ＋"), VORN_TEXT("表向きの面の模様を選びます: なし、斜めの格子、縦横の格子。")},
+             {PanelControl("LblAxis").Caption, VORN_TEXT("座標軸を描きます。")},
+             {VORN_TEXT("平行投影、透視投影"), VORN_TEXT("投影のしかたを選びます。")},
+             {VORN_TEXT("視点"),
+              VORN_TEXT("見る点の X, Y, Z を -1.00 から 1.00 まで選びます: 矢印、上下の矢印キー（0.01 ずつ）、"
+                        "PageUp と PageDown（0.10 ずつ）、マウスのホイール。")},
+             {VORN_TEXT("早 … 遅"), VORN_TEXT("回る速さを選びます。")},
+             {VORN_TEXT("回転、停止、終了"), VORN_TEXT("回り始める、止まる、プログラムを終えます。")},
+         }},
+        {VORN_TEXT("マウスとキー"),
+         {
+             {VORN_TEXT("絵の上で左ボタンでドラッグ"),
+              VORN_TEXT("立体を回します: 左右は軌道に沿って、上下は軌道の面を、6 ピクセルで 3°。")},
+             {VORN_TEXT("絵の上でホイール"), VORN_TEXT("絵の中心を軸に拡大・縮小します（始めの 1/4 から 8 倍まで）。")},
+             {VORN_TEXT("Ctrl+0"), VORN_TEXT("始めの大きさに戻します。")},
+             {VORN_TEXT("→、←"), VORN_TEXT("止まっているとき、絵かボタンにフォーカスがあれば、次と前のコマを描きます。")},
+             {VORN_TEXT("F11、Esc"), VORN_TEXT("全画面表示を切り替えます。Esc は全画面表示を終えます。"), Window},
+             {VORN_TEXT("絵の上で右クリック"), VORN_TEXT("絵のメニューを開きます。")},
+             {VORN_TEXT("Ctrl+S"), VORN_TEXT("画像を保存します（PNG か GIF）。"), Window},
+             {VORN_TEXT("Ctrl+S"), VORN_TEXT("画像を PNG で保存します。"), Page},
+             {VORN_TEXT("Ctrl+C"), VORN_TEXT("画像をクリップボードにコピーします。")},
+             {VORN_TEXT("Ctrl+Shift+S"), VORN_TEXT("軌道の次の一周をアニメーション GIF に保存します。")},
+             {MenuText(TMenuCommand::ResetView), VORN_TEXT("大きさと見る点を始めの状態に戻します（絵のメニュー）。")},
+             {MenuText(TMenuCommand::SaveNet),
+              VORN_TEXT("表示している立体の展開図を、のりしろを付けて A4 の PDF、SVG か PNG に保存します。"), Window},
+             {MenuText(TMenuCommand::SaveNet),
+              VORN_TEXT("表示している立体の展開図を、のりしろを付けて A4 の用紙に示します。印刷するか（ブラウザーで "
+                        "PDF にもできます）、SVG で保存します。"),
+              Page},
+             {MenuText(TMenuCommand::Unfold),
+              VORN_TEXT("立体を展開図に開いては閉じます（正多面体の輪郭だけ）。もう一度選ぶと元に戻ります。")},
+             {MenuText(TMenuCommand::Facts), VORN_TEXT("頂点・辺・面の数、二面角、半径、表面積、体積、双対を示します。")},
+             {VORN_TEXT("F1"), VORN_TEXT("このヘルプを開きます。")},
+             {VORN_TEXT("Tab、Space、Enter"),
+              VORN_TEXT("Tab で次のコントロールへ。Space と Enter はフォーカスのあるボタンを押します。")},
+         }},
+    };
+  }
+};
+
+}  // namespace
+
+std::vector<THelpSection> HelpSections() { return THelpTexts::Sections(); }

@@ -1,0 +1,34 @@
+#include "PictureMenuItems.h"
+
+#include "RunErrors.h"
+#include "Texts.h"
+
+namespace {
+
+using enum TMenuCommand;
+
+struct TMenuTexts {
+  VORN_TEXTS_CONTEXT(Vorn)
+
+  static constexpr TMenuItem Items[] = {
+      {SavePicture, "save", VORN_TEXT("画像を保存…"), "Ctrl+S", false, false},
+      {CopyPicture, "copy", VORN_TEXT("画像をコピー"), "Ctrl+C", false, false},
+      {SaveAnimation, "export", VORN_TEXT("アニメーションを保存…"), "Ctrl+Shift+S", false, false},
+      {SaveNet, "net", VORN_TEXT("展開図を保存…"), "", false, true},
+      {Unfold, "unfold", VORN_TEXT("展開する"), "", true, false},
+      {Facts, "facts", VORN_TEXT("この立体について"), "", false, false},
+      {ResetView, "reset", VORN_TEXT("表示を元に戻す"), "", false, true},
+      {Help, "help", VORN_TEXT("ヘルプ"), "F1", false, true},
+      {About, "about", VORN_TEXT("バージョン情報"), "", false, false},
+  };
+};
+
+}  // namespace
+
+std::span<const TMenuItem> PictureMenuItems() { return TMenuTexts::Items; }
+
+const TMenuItem& PictureMenuItem(TMenuCommand Command) {
+  for (const TMenuItem& item : TMenuTexts::Items)
+    if (item.Command == Command) return item;
+  throw ERangeError();
+}

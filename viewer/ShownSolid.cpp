@@ -1,0 +1,23 @@
+#include "ShownSolid.h"
+
+#include "PanelForm.h"
+#include "SolidFacts.h"
+#include "SolidWords.h"
+
+std::string SolidFactsText(int SolidNo, TShapeModes Outlines, bool English) {
+  const TSolidFacts facts = FactsOf(SolidNo);
+  const auto panelNames = PanelControl("ClbKatachi").Items;
+  std::string text = FactsText(SolidNo, English);
+  if (Outlines.Contains(TShapeMode::Truncated))
+    text += FactsLine(English ? "truncated outline" : panelNames[1], CountsText(facts.Truncated, English), English);
+  if (Outlines.Contains(TShapeMode::Midpoint))
+    text += FactsLine(English ? "midpoints-joined outline" : panelNames[2], CountsText(facts.Midpoint, English),
+                      English);
+  return text;
+}
+
+TNetSheet NetSheet(int SolidNo, const TNetPageOptions& Options, bool English) {
+  TNetPage page = LayOutNetPage(SolidNo, Options);
+  std::vector<std::string> caption = NetCaption(SolidNo, page.EdgeMm, English);
+  return {std::move(page), std::move(caption)};
+}
