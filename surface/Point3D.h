@@ -7,6 +7,8 @@ struct TPoint3D {
   double X = 0.0;
   double Y = 0.0;
   double Z = 0.0;
+
+  friend bool operator==(const TPoint3D&, const TPoint3D&) = default;
 };
 
 inline TPoint3D Plus(const TPoint3D& a, const TPoint3D& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }

@@ -91,11 +91,11 @@ TEST(Frame, OutlineModesAloneAndCombined) {
       {{Truncated}, true, false, false},
       {{Midpoint}, false, true, false},
       {{Regular, Truncated, Midpoint}, true, true, true},
-      {{}, false, false, true},  // nothing checked still draws the regular outline
+      {{}, false, false, true},  // nothing marked still draws the regular outline
   };
   for (const Row& r : rows) {
     TFrameFixture t;
-    t.View.ShapeModes = r.Modes.IsEmpty() ? TShapeModes{Regular} : r.Modes;
+    t.View.MarkOutlines(r.Modes);
     t.View.LookAt = {0, 0.05, 0.05};  // edge-on faces turn away; the +X face stays in front
     t.DrawAt(0, 0);
     const TPoint cut = t.PixelOf(A, 0.408, 0.408);      // across the corner (A, A, A)

@@ -21,16 +21,29 @@ struct TPlainFrame : TFrameFixture {
   }
 };
 
+// The one start table every front end starts from is the design's: the
+// cube, its regular outline, red, no fill, parallel, no axes, the origin
+// looked at, the eye at (0, 60).
+TEST(Viewer, StartSettingsAreTheDesigns) {
+  TViewSettings design;
+  design.SelectSolid(2);
+  design.ShapeModes = {TShapeMode::Regular};
+  design.ColorNo = 1;
+  design.OrbitLon = 60;
+  EXPECT_EQ(StartViewSettings(), design);
+  EXPECT_FALSE(StartsInPerspective());
+}
+
 TEST(Viewer, StartsAsTheWindowDoes) {
   TViewer v(301, 240);
+  EXPECT_EQ(v.View, StartViewSettings());
+  EXPECT_TRUE(v.Image.Parallel());
   EXPECT_EQ(v.Image.Width(), 301);
   EXPECT_EQ(v.Image.Height(), 240);
   EXPECT_EQ(v.Image.Origin(), (TPoint{150, 120}));
   EXPECT_EQ(v.Image.Zoom().X, 4.0);
   EXPECT_EQ(v.Image.Zoom().Y, 4.0);
   EXPECT_EQ(v.ZoomStep(), 0);
-  EXPECT_EQ(v.View.SolidNo, 2);
-  EXPECT_EQ(v.View.OrbitLon, 60);
   EXPECT_FALSE(v.Image.HasPicture());  // nothing is drawn before the first tick
 
   // A window's viewer: zero settings until its controls are read.

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <string_view>
 
+#include "Frame.h"
 #include "GifEncoder.h"
 #include "MessageText.h"
+#include "PanelForm.h"
 #include "Version.h"
 
 namespace {
@@ -52,7 +54,7 @@ window.
                        nearest hundredth
       --unfold T       the regular solid opened by T (0 to 1) into its net;
                        further frames go on with the cycle the window's
-                       展開する shows (open, rest flat, fold, rest)
+                       unfolding shows (open, rest flat, fold, rest)
 
   --net                write the solid's net to print, cut and fold instead:
                        -o NAME.pdf, .svg or .png (at --dpi)
@@ -327,6 +329,24 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
 }
 
 }  // namespace
+
+TRenderOptions::TRenderOptions() {
+  TViewSettings first = StartViewSettings();
+  AdvanceOrbit(first);
+  SolidNo = first.SolidNo;
+  ShapeModes = first.ShapeModes;
+  ColorNo = first.ColorNo;
+  PaintNo = first.PaintNo;
+  Axes = first.AxisOn;
+  Perspective = StartsInPerspective();
+  LookAt = first.LookAt;
+  Lat = first.OrbitLat;
+  Lon = first.OrbitLon;
+  const TControlForm& picture = PanelControl("KivoImage1");
+  Width = picture.Width;
+  Height = picture.Height;
+  DelayMs = PanelControl("BarSpeed").Start;
+}
 
 TParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
   TParsedOptions r;

@@ -14,20 +14,24 @@
 
 
 struct TRenderOptions {
-  int SolidNo = 2;
-  TShapeModes ShapeModes{TShapeMode::Regular};
-  int ColorNo = 1;
-  int PaintNo = 0;
-  bool Axes = false;
-  bool Perspective = false;
+  // The first tick the window draws after start: its view settings, its
+  // drawing area's size and its speed.
+  TRenderOptions();
+
+  int SolidNo;
+  TShapeModes ShapeModes;
+  int ColorNo;
+  int PaintNo;
+  bool Axes;
+  bool Perspective;
   TPoint3D LookAt;
-  int Lat = 3;  // orbit angles of the first frame drawn
-  int Lon = 60;
-  int Width = 525;
-  int Height = 500;
+  int Lat;  // orbit angles of the first frame drawn
+  int Lon;
+  int Width;
+  int Height;
   double Scale = 1.0;  // device pixels a pixel of the design
   int Frames = 1;
-  int DelayMs = 50;  // a GIF frame's delay, the viewer's start speed
+  int DelayMs;  // a GIF frame's delay
   std::string Output;  // "-" is standard output
   TPictureFormat Format = TPictureFormat::Png;
   double Unfold = -1;  // 0..1: the solid opened so far into its net (and its cycle on); -1 not unfolding

@@ -47,6 +47,8 @@ struct TViewSettings {
   // The outlines as marked in the panel's list: with no mark at all the
   // regular outline is still drawn.
   void MarkOutlines(TShapeModes Marked);
+
+  friend bool operator==(const TViewSettings&, const TViewSettings&) = default;
 };
 
 // The orbit angles FormCreate starts the eye at.

@@ -8,7 +8,10 @@
 
 double TViewer::ZoomAt(int Step) { return StartZoom * std::exp2(Step / 3.0); }
 
-TViewer::TViewer(std::int32_t Width, std::int32_t Height) : View(StartViewSettings()) { Start(Width, Height); }
+TViewer::TViewer(std::int32_t Width, std::int32_t Height) : View(StartViewSettings()) {
+  if (StartsInPerspective()) Image.UsePerspective();
+  Start(Width, Height);
+}
 
 void TViewer::Start(std::int32_t Width, std::int32_t Height) {
   Image.SetSize(Width, Height);
