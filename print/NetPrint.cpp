@@ -1,7 +1,6 @@
 #include "NetPrint.h"
 
 #include <cairo-pdf.h>
-#include <cairo-svg.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -34,7 +33,8 @@ cairo_status_t WriteToSink(void* closure, const unsigned char* data, unsigned in
   }
 }
 
-// The one drawing routine of a net page, in millimetres, on any surface.
+// The one drawing routine of a net page, in millimetres, on any surface;
+// NetPageSvg (NetPage.cpp) draws the same page as SVG, stroke for stroke.
 void DrawPage(cairo_t* cr, const TNetPage& page, const std::vector<std::string>& caption) {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
@@ -91,26 +91,21 @@ std::optional<TNetFormat> NetFormatOfName(const std::string& Name) {
 
 namespace {
 
+// PDF or PNG through cairo.
 void DrawToFile(const TNetPage& Page, const std::vector<std::string>& Caption, TOutputFile& file, TNetFormat Format,
                 int Dots) {
   TSink sink{file, nullptr};
   const auto destroy = [](cairo_surface_t* s) { cairo_surface_destroy(s); };
   std::unique_ptr<cairo_surface_t, decltype(destroy)> surface(nullptr, destroy);
-  double scale = PointsPerMm;
+  const double scale = Format == TNetFormat::Pdf ? PointsPerMm : Dots / 25.4;
   if (Format == TNetFormat::Pdf) {
     surface.reset(cairo_pdf_surface_create_for_stream(WriteToSink, &sink, Page.WidthMm * PointsPerMm,
                                                       Page.HeightMm * PointsPerMm));
-  } else if (Format == TNetFormat::Svg) {
-    // The document's units are millimetres, the page's own.
-    scale = 1;
-    surface.reset(cairo_svg_surface_create_for_stream(WriteToSink, &sink, Page.WidthMm, Page.HeightMm));
   } else {
-    scale = Dots / 25.4;
     surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(Page.WidthMm * scale)),
                                              static_cast<int>(std::lround(Page.HeightMm * scale))));
   }
   Check(cairo_surface_status(surface.get()), sink, file);
-  if (Format == TNetFormat::Svg) cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_MM);
   cairo_t* cr = cairo_create(surface.get());
   cairo_scale(cr, scale, scale);
   DrawPage(cr, Page, Caption);
@@ -127,6 +122,13 @@ void DrawToFile(const TNetPage& Page, const std::vector<std::string>& Caption, T
 void WriteNetFile(const TNetPage& Page, const std::vector<std::string>& Caption, const std::string& Name,
                   TNetFormat Format, int Dots) {
   TOutputFile file(Name);
-  DrawToFile(Page, Caption, file, Format, Dots);
+  if (Format == TNetFormat::Svg) {
+    // The page's own SVG, so that the web page's net and the saved one are
+    // the same file.
+    const std::string svg = NetPageSvg(Page, Caption);
+    file.Write(svg.data(), svg.size());
+  } else {
+    DrawToFile(Page, Caption, file, Format, Dots);
+  }
   file.Commit();
 }

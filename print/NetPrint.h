@@ -1,6 +1,7 @@
-// A net page printed to a file through cairo: PDF or SVG (vector, to print
-// at its true size) or PNG at a resolution, by the name's suffix; written
-// whole or not at all, as every picture file.
+// A net page printed to a file in the format its name's suffix asks for:
+// PDF (vector, to print at its true size) and PNG at a resolution through
+// cairo, SVG as NetPageSvg's text, byte for byte the web page's net;
+// written whole or not at all, as every picture file.
 #pragma once
 
 #include <optional>

@@ -126,7 +126,7 @@ std::string NetPageSvg(const TNetPage& Page, const std::vector<std::string>& Cap
     svg += "Z\"/>\n";
   }
   const auto paths = [&](const std::vector<TNetSegment>& lines, const std::string& style) {
-    svg += "<path fill=\"none\" stroke=\"#000\" stroke-linecap=\"round\" " + style + " d=\"";
+    svg += "<path fill=\"none\" stroke=\"#000\" stroke-linecap=\"round\" stroke-linejoin=\"round\" " + style + " d=\"";
     for (const TNetSegment& s : lines) svg += line(s);
     svg += "\"/>\n";
   };

@@ -1,8 +1,9 @@
 // A solid's net laid out on a sheet of paper to print, cut and fold: the
-// drawing rules that every printer of a net shares (the PDF, SVG and PNG
-// through cairo, the page's SVG): cut lines solid, fold lines dashed, a glue
-// tab on each seam, the face mark on the first face, and room for a caption
-// under the net. Lengths in millimetres, y down the page.
+// drawing rules that both printers of a net share (cairo's PDF and PNG, and
+// the SVG below, which the window, vorn-render and the web page all write):
+// cut lines solid, fold lines dashed, a glue tab on each seam, the face mark
+// on the first face, and room for a caption under the net. Lengths in
+// millimetres, y down the page.
 #pragma once
 
 #include <stdexcept>
@@ -58,6 +59,9 @@ TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options);
 // the edge length.
 std::vector<std::string> NetCaption(int SolidNo, double EdgeMm, bool English);
 
-// The page as an SVG document (what the web page shows and prints), with
-// the caption's lines.
+// The page as an SVG document with the caption's lines: the one SVG of a
+// net, which the web page shows and prints and the window and vorn-render
+// save. It draws what cairo draws for the PDF and PNG (NetPrint.cpp): a
+// white sheet, shaded tabs, dashed folds, then cuts and the face mark, all
+// with round caps and joins, and the caption in the same font and size.
 std::string NetPageSvg(const TNetPage& Page, const std::vector<std::string>& Caption);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "GuiTestUtil.h"
+#include "NetPage.h"
 #include "RadioGroup.h"
 #include "SolidActions.h"
 
@@ -45,9 +46,12 @@ void TSolidActionsTest::netOfTheShownSolid() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.size() > 1000);
   }
+  // The SVG is the web page's, byte for byte: the icosahedron shown, on A4
+  // at the largest edge, captioned in Japanese as the window is.
   QFile svg(dir.filePath(QStringLiteral("net.svg")));
   QVERIFY(svg.open(QIODevice::ReadOnly));
-  QVERIFY(svg.readAll().contains("width=\"210mm\""));
+  const TNetPage page = LayOutNetPage(5, {});
+  QCOMPARE(svg.readAll(), QByteArray::fromStdString(NetPageSvg(page, NetCaption(5, page.EdgeMm, false))));
   TBoxCatcher catcher;
   QVERIFY(!FForm->SolidActions->SaveNetTo(dir.filePath(QStringLiteral("net.gif"))));
   QCOMPARE(catcher.Count, 1);
