@@ -20,6 +20,7 @@
 #include "ChildRun.h"
 #include "FrameTestUtil.h"
 #include "NetPage.h"
+#include "PanelForm.h"
 #include "PictureDecode.h"
 #include "ProgressLine.h"
 #include "RenderOptions.h"
@@ -40,21 +41,28 @@ std::string Joined(const std::vector<std::string>& args) {
   return s;
 }
 
+// The defaults are the window's first tick after start, as the one start
+// table (StartViewSettings, the designed panel) has it for every front end.
 TEST(RenderOptions, DefaultsAreTheWindowsStartValues) {
   const TParsedOptions p = Parse({"-o", "a.png"});
   ASSERT_EQ(p.Kind, TParsedOptions::Run) << p.Text;
   const TRenderOptions& o = p.Options;
-  EXPECT_EQ(o.SolidNo, 2);
-  EXPECT_EQ(o.ShapeModes, TShapeModes{TShapeMode::Regular});
-  EXPECT_EQ(o.ColorNo, 1);
-  EXPECT_EQ(o.PaintNo, 0);
-  EXPECT_FALSE(o.Axes || o.Perspective);
-  EXPECT_EQ(o.Lat, 3);
-  EXPECT_EQ(o.Lon, 60);
-  EXPECT_EQ(o.Width, 525);
-  EXPECT_EQ(o.Height, 500);
+  TViewer window(PanelControl("KivoImage1").Width, PanelControl("KivoImage1").Height);
+  window.Tick();
+  const TViewSettings& v = window.View;
+  EXPECT_EQ(o.SolidNo, v.SolidNo);
+  EXPECT_EQ(o.ShapeModes, v.ShapeModes);
+  EXPECT_EQ(o.ColorNo, v.ColorNo);
+  EXPECT_EQ(o.PaintNo, v.PaintNo);
+  EXPECT_EQ(o.Axes, v.AxisOn);
+  EXPECT_EQ(o.Perspective, !window.Image.Parallel());
+  EXPECT_EQ(o.LookAt, v.LookAt);
+  EXPECT_EQ(o.Lat, v.OrbitLat);
+  EXPECT_EQ(o.Lon, v.OrbitLon);
+  EXPECT_EQ(o.Width, window.Image.Width());
+  EXPECT_EQ(o.Height, window.Image.Height());
+  EXPECT_EQ(o.DelayMs, PanelControl("BarSpeed").Start);  // the speed bar's start
   EXPECT_EQ(o.Frames, 1);
-  EXPECT_EQ(o.DelayMs, 50);
   EXPECT_EQ(o.Format, TPictureFormat::Png);
 }
 
