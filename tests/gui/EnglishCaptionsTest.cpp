@@ -17,32 +17,19 @@
 #include "PictureActions.h"
 #include "RadioGroup.h"
 
-class TEnglishCaptionsTest : public QObject {
+class TEnglishCaptionsTest : public TFormTest {
   Q_OBJECT
 
 private slots:
   void initTestCase();
   void cleanupTestCase();
-  void init();
-  void cleanup();
   void captionsAreEnglishAndFit();
   void menuAndMessagesAreEnglish();
-
-private:
-  std::unique_ptr<TFormVorn> FForm;
 };
 
 void TEnglishCaptionsTest::initTestCase() { QVERIFY(UseLanguage(TLanguage::English)); }
 
 void TEnglishCaptionsTest::cleanupTestCase() { UseLanguage(TLanguage::Japanese); }
-
-void TEnglishCaptionsTest::init() {
-  bool exposed = false;
-  FForm = ShowFreshForm(exposed);
-  QVERIFY(exposed);
-}
-
-void TEnglishCaptionsTest::cleanup() { FForm.reset(); }
 
 void TEnglishCaptionsTest::captionsAreEnglishAndFit() {
   TFormVorn& f = *FForm;

@@ -32,28 +32,15 @@ struct TFailing {
 
 }  // namespace
 
-class TErrorBoxTest : public QObject {
+class TErrorBoxTest : public TFormTest {
   Q_OBJECT
 
 private slots:
-  void init();
-  void cleanup();
   void guardShowsTheText_data();
   void guardShowsTheText();
   void failingHandlerEndsAndTheWindowGoesOn();
   void failingTickLeavesTheAnimationStopped();
-
-private:
-  std::unique_ptr<TFormVorn> FForm;
 };
-
-void TErrorBoxTest::init() {
-  bool exposed = false;
-  FForm = ShowFreshForm(exposed);
-  QVERIFY(exposed);
-}
-
-void TErrorBoxTest::cleanup() { FForm.reset(); }
 
 void TErrorBoxTest::guardShowsTheText_data() {
   QTest::addColumn<int>("kind");

@@ -32,12 +32,10 @@ QString Local(QString Text) { return Text.replace(QLatin1Char('.'), QLocale::sys
 
 }  // namespace
 
-class TFormVornTest : public QObject {
+class TFormVornTest : public TFormTest {
   Q_OBJECT
 
 private slots:
-  void init();
-  void cleanup();
   void stateRightAfterStart();
   void layoutAsStored_data();
   void layoutAsStored();
@@ -58,16 +56,7 @@ private slots:
 
 private:
   void Click(TRadioGroup* Group, int Index) { QTest::mouseClick(Group->Button(Index), Qt::LeftButton); }
-  std::unique_ptr<TFormVorn> FForm;
 };
-
-void TFormVornTest::init() {
-  bool exposed = false;
-  FForm = ShowFreshForm(exposed);
-  QVERIFY(exposed);
-}
-
-void TFormVornTest::cleanup() { FForm.reset(); }
 
 void TFormVornTest::stateRightAfterStart() {
   TFormVorn& f = *FForm;

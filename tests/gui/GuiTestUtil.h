@@ -1,6 +1,6 @@
-// Helpers of the window tests: a fresh main window, a catcher that closes the
-// error message box from inside its modal loop, and user-style input for the
-// check-list box.
+// Helpers of the window tests: a fresh main window and the fixture that
+// gives each test one, a catcher that closes the error message box from
+// inside its modal loop, and user-style input for the check-list box.
 #pragma once
 
 #include <QApplication>
@@ -38,6 +38,44 @@ inline std::unique_ptr<TFormVorn> ShowFreshForm(bool& Exposed) {
   QApplication::setActiveWindow(form.get());
   return form;
 }
+
+// What every window test class starts from: before each test a main window
+// as a fresh program makes it, shown, active and exposed, in FForm, and
+// after it none. Qt Test calls init() and cleanup() by name; a class says
+// what is its own in Prepare (after the window shows, before the test) and
+// Tidy (after the window is gone). A class whose tests choose the language
+// before the window is made asks for none at the start and calls ShowForm.
+class TFormTest : public QObject {
+  Q_OBJECT
+
+public:
+  explicit TFormTest(bool FormAtStart = true) : FFormAtStart(FormAtStart) {}
+
+protected slots:
+  void init() {
+    if (FFormAtStart) QVERIFY(ShowForm());
+    Prepare();
+  }
+  void cleanup() {
+    FForm.reset();
+    Tidy();
+  }
+
+protected:
+  // A fresh window in FForm; whether it was exposed.
+  [[nodiscard]] bool ShowForm() {
+    bool exposed = false;
+    FForm = ShowFreshForm(exposed);
+    return exposed;
+  }
+  virtual void Prepare() {}
+  virtual void Tidy() {}
+
+  std::unique_ptr<TFormVorn> FForm;
+
+private:
+  bool FFormAtStart;
+};
 
 // Plays the user at a save dialog, every few milliseconds from the event
 // loop while it lives: types a name in a folder and saves; asked whether to

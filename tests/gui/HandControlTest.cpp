@@ -32,12 +32,10 @@ QSize AreaOf(TFormVorn& f) { return {f.KivoImage1.Width(), f.KivoImage1.Height()
 
 }  // namespace
 
-class THandControlTest : public QObject {
+class THandControlTest : public TFormTest {
   Q_OBJECT
 
 private slots:
-  void init();
-  void cleanup();
   void dragTurnsTheOrbitByWholeSteps_data();
   void dragTurnsTheOrbitByWholeSteps();
   void wheelZoomsAndComesBack();
@@ -48,17 +46,12 @@ private slots:
   void fullScreenTogglesAndEscLeaves();
 
 private:
-  std::unique_ptr<TFormVorn> FForm;
+  void Prepare() override;
 };
 
-void THandControlTest::init() {
-  bool exposed = false;
-  FForm = ShowFreshForm(exposed);
-  QVERIFY(exposed);
+void THandControlTest::Prepare() {
   QTRY_VERIFY(FForm->View.OrbitLat >= 6);
 }
-
-void THandControlTest::cleanup() { FForm.reset(); }
 
 void THandControlTest::dragTurnsTheOrbitByWholeSteps_data() {
   QTest::addColumn<bool>("running");

@@ -14,24 +14,20 @@
 #include "PictureActions.h"
 #include "RadioGroup.h"
 
-class THighDpiTest : public QObject {
+class THighDpiTest : public TFormTest {
   Q_OBJECT
 
 private slots:
-  void init();
-  void cleanup();
   void pictureIsDrawnAtTheDevicePixels();
   void savedPictureHasTheDeviceSize();
 
 private:
-  std::unique_ptr<TFormVorn> FForm;
+  void Prepare() override;
+  void Tidy() override;
   std::unique_ptr<QTemporaryDir> FDir;
 };
 
-void THighDpiTest::init() {
-  bool exposed = false;
-  FForm = ShowFreshForm(exposed);
-  QVERIFY(exposed);
+void THighDpiTest::Prepare() {
   FDir = std::make_unique<QTemporaryDir>();
   // Every kind of line: thick front faces, dotted back faces, the axes, the
   // face mark and hatches, after some ticks.
@@ -42,10 +38,7 @@ void THighDpiTest::init() {
   QTest::mouseClick(FForm->BtnTeishi, Qt::LeftButton);
 }
 
-void THighDpiTest::cleanup() {
-  FForm.reset();
-  FDir.reset();
-}
+void THighDpiTest::Tidy() { FDir.reset(); }
 
 void THighDpiTest::pictureIsDrawnAtTheDevicePixels() {
   TFormVorn& f = *FForm;

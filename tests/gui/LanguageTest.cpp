@@ -46,12 +46,14 @@ QStringList TextsOfNext(const std::function<void()>& Open) {
 
 }  // namespace
 
-class TLanguageTest : public QObject {
+class TLanguageTest : public TFormTest {
   Q_OBJECT
 
+public:
+  // Each test makes its window once it has chosen the language.
+  TLanguageTest() : TFormTest(false) {}
+
 private slots:
-  void init();
-  void cleanup();
   void fileErrorsSpeakTheLanguage_data();
   void fileErrorsSpeakTheLanguage();
   void aFailedSaveSaysWhyInTheLanguage_data();
@@ -60,18 +62,16 @@ private slots:
   void qtDialogsSpeakTheLanguage();
 
 private:
-  std::unique_ptr<TFormVorn> FForm;
+  void Prepare() override;
+  void Tidy() override;
 };
 
-void TLanguageTest::init() {
+void TLanguageTest::Prepare() {
   QVERIFY(UseLanguage(TLanguage::Japanese));
   QVERIFY2(QtSpeaksJapanese(), "Qt's Japanese translations (qt6-translations-l10n) are missing");
 }
 
-void TLanguageTest::cleanup() {
-  FForm.reset();
-  UseLanguage(TLanguage::Japanese);
-}
+void TLanguageTest::Tidy() { UseLanguage(TLanguage::Japanese); }
 
 void TLanguageTest::fileErrorsSpeakTheLanguage_data() {
   QTest::addColumn<bool>("english");
@@ -116,9 +116,7 @@ void TLanguageTest::aFailedSaveSaysWhyInTheLanguage() {
   QFETCH(bool, english);
   QFETCH(QString, says);
   QVERIFY(UseLanguage(english ? TLanguage::English : TLanguage::Japanese));
-  bool exposed = false;
-  FForm = ShowFreshForm(exposed);
-  QVERIFY(exposed);
+  QVERIFY(ShowForm());
   QTRY_VERIFY(FForm->View.OrbitLat >= 3);
   QTemporaryDir dir;
   TBoxCatcher catcher;
@@ -138,9 +136,7 @@ void TLanguageTest::qtDialogsSpeakTheLanguage_data() {
 void TLanguageTest::qtDialogsSpeakTheLanguage() {
   QFETCH(bool, english);
   QVERIFY(UseLanguage(english ? TLanguage::English : TLanguage::Japanese));
-  bool exposed = false;
-  FForm = ShowFreshForm(exposed);
-  QVERIFY(exposed);
+  QVERIFY(ShowForm());
   const auto speaks = [english](const QStringList& texts) {
     const QString all = texts.join(QLatin1Char('|'));
     return english ? !HasJapanese(all) : HasJapanese(all);

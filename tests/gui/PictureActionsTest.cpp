@@ -24,12 +24,10 @@ QImage Read(const QString& Path) { return QImage(Path).convertToFormat(QImage::F
 
 }  // namespace
 
-class TPictureActionsTest : public QObject {
+class TPictureActionsTest : public TFormTest {
   Q_OBJECT
 
 private slots:
-  void init();
-  void cleanup();
   void savedPictureIsTheCanvas_data();
   void savedPictureIsTheCanvas();
   void clipboardGetsTheCanvas();
@@ -41,14 +39,12 @@ private slots:
   void aNameWithoutSuffixAsksBeforeReplacing();
 
 private:
-  std::unique_ptr<TFormVorn> FForm;
+  void Prepare() override;
+  void Tidy() override;
   std::unique_ptr<QTemporaryDir> FDir;
 };
 
-void TPictureActionsTest::init() {
-  bool exposed = false;
-  FForm = ShowFreshForm(exposed);
-  QVERIFY(exposed);
+void TPictureActionsTest::Prepare() {
   FDir = std::make_unique<QTemporaryDir>();
   // A picture worth saving: the dodecahedron, hatched, with every outline.
   QTest::mouseClick(FForm->RdoMensuu->Button(3), Qt::LeftButton);
@@ -57,10 +53,7 @@ void TPictureActionsTest::init() {
   QTest::mouseClick(FForm->BtnTeishi, Qt::LeftButton);
 }
 
-void TPictureActionsTest::cleanup() {
-  FForm.reset();
-  FDir.reset();
-}
+void TPictureActionsTest::Tidy() { FDir.reset(); }
 
 void TPictureActionsTest::savedPictureIsTheCanvas_data() {
   QTest::addColumn<QString>("name");

@@ -13,29 +13,22 @@
 #include "RadioGroup.h"
 #include "SolidActions.h"
 
-class TSolidActionsTest : public QObject {
+class TSolidActionsTest : public TFormTest {
   Q_OBJECT
 
 private slots:
-  void init();
-  void cleanup();
   void netOfTheShownSolid();
   void aNetNameWithoutSuffixAsksBeforeReplacing();
   void unfoldingOnAndOff();
   void factsOfTheShownSolid();
 
 private:
-  std::unique_ptr<TFormVorn> FForm;
+  void Prepare() override;
 };
 
-void TSolidActionsTest::init() {
-  bool exposed = false;
-  FForm = ShowFreshForm(exposed);
-  QVERIFY(exposed);
+void TSolidActionsTest::Prepare() {
   QTRY_VERIFY(FForm->View.OrbitLat >= 3);
 }
-
-void TSolidActionsTest::cleanup() { FForm.reset(); }
 
 void TSolidActionsTest::netOfTheShownSolid() {
   QTemporaryDir dir;

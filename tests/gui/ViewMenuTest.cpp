@@ -9,28 +9,21 @@
 #include "UpDown.h"
 #include "ViewMenu.h"
 
-class TViewMenuTest : public QObject {
+class TViewMenuTest : public TFormTest {
   Q_OBJECT
 
 private slots:
-  void init();
-  void cleanup();
   void f1OpensOneHelpWindow();
   void resetBringsTheViewBackThroughTheFields();
   void menuHoldsTheViewItems();
 
 private:
-  std::unique_ptr<TFormVorn> FForm;
+  void Prepare() override;
 };
 
-void TViewMenuTest::init() {
-  bool exposed = false;
-  FForm = ShowFreshForm(exposed);
-  QVERIFY(exposed);
+void TViewMenuTest::Prepare() {
   QTRY_VERIFY(FForm->View.OrbitLat >= 3);
 }
-
-void TViewMenuTest::cleanup() { FForm.reset(); }
 
 void TViewMenuTest::f1OpensOneHelpWindow() {
   TFormVorn& f = *FForm;

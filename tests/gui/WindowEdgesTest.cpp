@@ -35,12 +35,10 @@ std::pair<int, int> InkColumns(const QImage& image, int Inset) {
 
 }  // namespace
 
-class TWindowEdgesTest : public QObject {
+class TWindowEdgesTest : public TFormTest {
   Q_OBJECT
 
 private slots:
-  void init();
-  void cleanup();
   void resizeDrawsTheFrameAgain_data();
   void resizeDrawsTheFrameAgain();
   void pictureThatCannotGrowKeepsTheOldOne();
@@ -52,18 +50,7 @@ private slots:
   void enterAndSpacePressAFocusedButton();
   void windowKeepsItsDesignedMinimumSize();
   void japaneseFontIsFound();
-
-private:
-  std::unique_ptr<TFormVorn> FForm;
 };
-
-void TWindowEdgesTest::init() {
-  bool exposed = false;
-  FForm = ShowFreshForm(exposed);
-  QVERIFY(exposed);
-}
-
-void TWindowEdgesTest::cleanup() { FForm.reset(); }
 
 void TWindowEdgesTest::resizeDrawsTheFrameAgain_data() {
   QTest::addColumn<bool>("running");
