@@ -8,7 +8,7 @@ import { pathToFileURL } from 'node:url';
 import { PNG } from 'pngjs';
 import {
   Browsers, Site, angles, canvasPixels, firstDifference, gifFrames, launch, openPage, renderedFrame,
-  renderedGifFrames, savedFiles, sleep, startServer, tickThenStop,
+  renderedGifFrames, savedFiles, shownFrames, shownSince, startServer, tickThenStop,
 } from './support.mjs';
 
 // Settings chosen by clicks and keys, and vorn-render's options for them.
@@ -93,47 +93,53 @@ for (const b of Browsers) {
       const box = await (await page.$('#KivoImage1')).boundingBox();
       const cx = box.x + box.width / 2, cy = box.y + box.height / 2;
       // Five steps right, two down, by the mouse.
+      let frames = await shownFrames(page);
       await page.mouse.move(cx, cy);
       await page.mouse.down();
       await page.mouse.move(cx + 16, cy + 7);
       await page.mouse.move(cx + 32, cy + 14);
       await page.mouse.up();
-      await sleep(100);  // the last change shows at the next display frame
+      await shownSince(page, frames, { lifted: true });
       const turned = await angles(page);
       assert.deepEqual(turned, { lat: (at.lat + 15) % 360, lon: (at.lon + 6) % 360 });
       assert.equal(firstDifference(await canvasPixels(page), renderedFrame([], turned, stopped)), '');
       // Back by the keys: Right and Left step the stopped picture.
       await page.focus('#KivoImage1');
+      frames = await shownFrames(page);
       await page.keyboard.press('ArrowRight');
-      await sleep(50);
+      await shownSince(page, frames);
       const stepped = await angles(page);
       assert.equal(stepped.lat, (turned.lat + 3) % 360);
       assert.equal(firstDifference(await canvasPixels(page), renderedFrame([], stepped, stopped)), '');
       // The wheel zooms in and back out to the same picture.
       const before = await canvasPixels(page);
       await page.mouse.move(cx, cy);
+      frames = await shownFrames(page);
       await page.mouse.wheel({ deltaY: -300 });
-      await sleep(100);
+      await shownSince(page, frames);
       const closer = await canvasPixels(page);
       assert.notEqual(firstDifference(closer, before), '');
+      frames = await shownFrames(page);
       await page.mouse.wheel({ deltaY: 300 });
-      await sleep(100);
+      await shownSince(page, frames);
       assert.equal(firstDifference(await canvasPixels(page), before), '');
       // Reset from the menu: zoom and the point looked at, through the fields.
       await page.mouse.wheel({ deltaY: -200 });
       await page.click('#UpdObjectX button:nth-of-type(1)');
       await page.click('#KivoImage1', { button: 'right' });
+      frames = await shownFrames(page);
       await page.click('#PictureMenu [data-action="reset"]');
-      await sleep(100);
+      await shownSince(page, frames);
       assert.equal(await page.$eval('#EdtObjectX', (e) => e.value.replace(',', '.')), '0.00');
       assert.equal(firstDifference(await canvasPixels(page), before), '');
       // Ctrl+0 too.
       await page.mouse.move(cx, cy);
       await page.mouse.wheel({ deltaY: -100 });
+      frames = await shownFrames(page);
       await page.keyboard.down('Control');
       await page.keyboard.press('0');
       await page.keyboard.up('Control');
-      await sleep(100);
+      await shownSince(page, frames);
       assert.equal(firstDifference(await canvasPixels(page), before), '');
       assert.deepEqual(problems, []);
       await page.close();
@@ -162,8 +168,9 @@ for (const b of Browsers) {
       for (let i = 0; i < 120; ++i) assert.equal(firstDifference(frames[i], rendered[i + 1]), '', `frame ${i + 1}`);
       // The window's own frame did not move: a step goes on from where it was.
       await page.focus('#KivoImage1');
+      const shownBefore = await shownFrames(page);
       await page.keyboard.press('ArrowRight');
-      await sleep(50);
+      await shownSince(page, shownBefore);
       const next = { lat: (at.lat + 3) % 360, lon: at.lat + 3 >= 360 ? (at.lon + 3) % 360 : at.lon };
       assert.deepEqual(await angles(page), next);
       assert.equal(firstDifference(await canvasPixels(page), renderedFrame(['--solid', '4'], next, shown)), '');
@@ -207,11 +214,13 @@ for (const b of Browsers) {
       const designed = await canvasPixels(page);
       await menu('unfold');
       await page.focus('#KivoImage1');
+      let frames = await shownFrames(page);
       for (let i = 0; i < 20; ++i) await page.keyboard.press('ArrowRight');
-      await sleep(100);
+      await shownSince(page, frames);
       assert.notEqual(firstDifference(await canvasPixels(page), designed), '');
+      frames = await shownFrames(page);
       await menu('unfold');
-      await sleep(100);
+      await shownSince(page, frames);
       const now = await angles(page);
       assert.deepEqual(now, { lat: (at.lat + 60) % 360, lon: at.lat + 60 >= 360 ? (at.lon + 3) % 360 : at.lon });
       assert.equal(firstDifference(await canvasPixels(page), renderedFrame([], now, designed)), '');
@@ -234,8 +243,9 @@ for (const b of Browsers) {
       assert.equal(shown.width, 1170);
       assert.equal(firstDifference(shown, renderedFrame([], at, shown, 3)), '');
       // Turned on its side, the stopped picture is drawn again at its new size.
+      const frames = await shownFrames(page);
       await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
-      await sleep(300);
+      await shownSince(page, frames);
       const turned = await canvasPixels(page);
       assert.notEqual(turned.width, shown.width);
       assert.equal(firstDifference(turned, renderedFrame([], at, turned, 3)), '');
@@ -267,8 +277,13 @@ for (const b of Browsers) {
       await page.click('#ButtonClose');
       const message = await page.$eval('#Message', (m) => (m.hidden ? '' : m.textContent));
       assert.match(message, /Reload the page/);
+      const frames = await shownFrames(page);
       const at = await angles(page);
-      await sleep(300);
+      // Had Timer1 still been set, its tick would come before a timeout of
+      // its interval set now, and show by the display frame after that.
+      await page.evaluate(() => new Promise((resolve) => setTimeout(() => requestAnimationFrame(() => resolve()),
+        Number(document.getElementById('BarSpeed').value))));
+      assert.equal(await page.$eval('#KivoImage1', (c) => c.shownFrames), frames);
       assert.deepEqual(await angles(page), at);
       assert.deepEqual(problems, []);
       await page.close();
@@ -313,22 +328,25 @@ describe('touch in chromium', () => {
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
       type, touchPoints: points.map(([x, y], id) => ({ x, y, id })),
     });
+    let frames = await shownFrames(page);
     await touch('touchStart', [[cx, cy]]);
     await touch('touchMove', [[cx + 20, cy]]);
     await touch('touchMove', [[cx + 38, cy]]);
     await touch('touchEnd', []);
-    await sleep(100);
+    await shownSince(page, frames, { lifted: true });
     const turned = await angles(page);
     assert.deepEqual(turned, { lat: (at.lat + 18) % 360, lon: at.lon });
     assert.equal(firstDifference(await canvasPixels(page), renderedFrame([], turned, stopped)), '');
     const before = await canvasPixels(page);
+    frames = await shownFrames(page);
     await touch('touchStart', [[cx - 20, cy], [cx + 20, cy]]);
     for (const d of [30, 45, 60, 80]) await touch('touchMove', [[cx - d, cy], [cx + d, cy]]);
-    await sleep(100);
+    await shownSince(page, frames);
     assert.notEqual(firstDifference(await canvasPixels(page), before), '');
+    frames = await shownFrames(page);
     for (const d of [60, 45, 30, 20]) await touch('touchMove', [[cx - d, cy], [cx + d, cy]]);
     await touch('touchEnd', []);
-    await sleep(100);
+    await shownSince(page, frames, { lifted: true });
     assert.equal(firstDifference(await canvasPixels(page), before), '');
     assert.deepEqual(problems, []);
     await page.close();

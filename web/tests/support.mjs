@@ -71,7 +71,31 @@ export async function openPage(browser, url, { width = 900, height = 600, ratio 
   return { page, problems };
 }
 
-export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// Resolves after a display frame of the page: a change the page has taken
+// shows in the canvas at once or at the next display frame, so by then it
+// is there.
+async function displayFrame(page) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+}
+
+// How many changed pictures the canvas has shown, once every change the page
+// has taken so far is in it.
+export async function shownFrames(page) {
+  await displayFrame(page);
+  return page.evaluate(() => document.getElementById('KivoImage1').shownFrames);
+}
+
+// Waits until the canvas has shown a change after `count` (shownFrames from
+// before the input) and, with `lifted`, no button or finger is down on the
+// picture any more, so that the whole drag or pinch has been taken; then
+// until all it changed is shown.
+export async function shownSince(page, count, { lifted = false } = {}) {
+  await page.waitForFunction((n, up) => {
+    const c = document.getElementById('KivoImage1');
+    return c.shownFrames > n && !(up && c.classList.contains('dragging'));
+  }, { timeout: 20000 }, count, lifted);
+  await displayFrame(page);
+}
 
 // The orbit angles of the frame the canvas shows.
 export async function angles(page) {
@@ -87,7 +111,10 @@ export async function tickThenStop(page, ticks = 2) {
     return (now - lat + 360) % 360 >= 3 * n;
   }, { timeout: 20000 }, from.lat, ticks);
   await page.click('#BtnTeishi');
-  await sleep(150);
+  // Stopped at once; the last tick, should it not be shown yet, shows at
+  // the next display frame.
+  await page.waitForFunction(() => document.getElementById('BtnTeishi').disabled);
+  await displayFrame(page);
   return angles(page);
 }
 

@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { Browsers, launch, startServer, sleep } from '../tests/support.mjs';
+import { Browsers, launch, startServer } from '../tests/support.mjs';
 
 const [site, nativeBench] = process.argv.slice(2);
 const Solids = [1, 2, 3, 4, 5];
@@ -96,7 +96,7 @@ console.log(`everything the page loads: ${(total / 1024).toFixed(1)} KiB with gz
   await cdp.send('Performance.enable');
   const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
   const t0 = Date.now(), b0 = await busy();
-  await sleep(10000);
+  await new Promise((resolve) => setTimeout(resolve, 10000));
   const share = (await busy() - b0) / ((Date.now() - t0) / 1000);
   console.log(`main thread busy at the default speed: ${(share * 100).toFixed(1)} % over 10 s`);
   await browser.close();

@@ -1,0 +1,177 @@
+// The designed panel: the controls by their designed names, Timer1 that
+// moves the eye, and the designed handlers, bound as the design binds them.
+// The picture's text alternative says in words what the panel has chosen.
+import { state, $ } from './state.js';
+import { tr, pageWord } from './words.js';
+import { guard } from './errorbox.js';
+import { KivoImage1, layOut, show } from './picture.js';
+import { TUpDown } from './updown.js';
+
+export const FormVorn = $('FormVorn');
+export const BtnKaiten = $('BtnKaiten');
+export const BtnTeishi = $('BtnTeishi');
+export const ButtonClose = $('ButtonClose');
+const BarSpeed = $('BarSpeed');
+const ChkAxis = $('ChkAxis');
+const radios = (name) => [...document.querySelectorAll(`input[name="${name}"]`)];
+const itemIndex = (name) => radios(name).findIndex((r) => r.checked);
+const ClbKatachi = [...document.querySelectorAll('#ClbKatachi input')];
+// UpdObjectX, Y and Z, in that order, once the panel is bound.
+const upDowns = [];
+
+// The system's decimal separator, as the coordinate fields show it.
+const decimal = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
+const fixed2 = (v) => v.toFixed(2).replace('.', decimal);
+
+// ---- Timer1: the interval starts after each frame ----
+
+function setTimerEnabled(on) {
+  if (!on) {
+    clearTimeout(state.timerId);
+    state.timerOn = false;
+  } else if (!state.timerOn) {
+    state.timerOn = true;
+    state.timerId = setTimeout(Timer1Timer, state.interval);
+  }
+}
+function Timer1Timer() {
+  // Ticks never overlap, and a frame that fails leaves the animation stopped.
+  setTimerEnabled(false);
+  if (!guard(() => state.Viewer.tick())) return;
+  show();
+  setTimerEnabled(true);
+}
+
+// ---- the designed handlers ----
+
+export function FormCreate() {
+  guard(RdoMensuuClick);
+  RdoToueiClick();
+  guard(RdoColorClick);
+  guard(RdoPaintClick);
+  BarSpeedChange();
+  ClbKatachi[0].checked = true;
+  ClbKatachiClick();
+  setTimerEnabled(true);
+  BtnKaiten.disabled = true;
+  BtnTeishi.disabled = false;
+  layOut();  // the start zoom, for the screen's pixels
+  state.Viewer.setOrbit(0, 60);
+  describe();
+}
+function RdoMensuuClick() { return state.Viewer.selectSolid(itemIndex('RdoMensuu') + 1); }
+function ClbKatachiClick() {
+  // With no mark at all the regular outline is still drawn; the marks stay as they are.
+  const bits = ClbKatachi.reduce((b, c, i) => (c.checked ? b | (1 << i) : b), 0);
+  state.Viewer.setShapeModes(bits === 0 ? 1 : bits);
+}
+function RdoColorClick() { return state.Viewer.setColor(itemIndex('RdoColor') + 1); }
+function RdoPaintClick() { return state.Viewer.setPaint(itemIndex('RdoPaint')); }
+function RdoToueiClick() { itemIndex('RdoTouei') === 0 ? state.Viewer.useParallel() : state.Viewer.usePerspective(); }
+function ChkAxisClick() { state.Viewer.setAxes(ChkAxis.checked); }
+function BarSpeedChange() {
+  const value = Number(BarSpeed.value);
+  // A new interval restarts a running timer's count; the same one must not.
+  if (value === state.interval) return;
+  state.interval = value;
+  if (state.timerOn) {
+    setTimerEnabled(false);
+    setTimerEnabled(true);
+  }
+}
+// The point looked at: X, Y and Z as their up-downs stand.
+const lookAt = () => upDowns.map((u) => u.Position / 100);
+function lookAtChanging(field) {
+  return (position) => {
+    state.Viewer.setLookAt(...lookAt());
+    field.value = fixed2(position / 100);
+  };
+}
+function BtnKaitenClick() {
+  setTimerEnabled(true);
+  BtnKaiten.disabled = true;
+  BtnTeishi.disabled = false;
+  BtnTeishi.focus();
+}
+function BtnTeishiClick() {
+  setTimerEnabled(false);
+  BtnKaiten.disabled = false;
+  BtnTeishi.disabled = true;
+  BtnKaiten.focus();
+}
+function ButtonCloseClick() {
+  // The page cannot close itself: the program stops and says so.
+  setTimerEnabled(false);
+  state.ended = true;
+  FormVorn.inert = true;
+  for (const d of document.querySelectorAll('dialog[open]')) d.close();
+  const message = $('Message');
+  message.textContent = pageWord('ended');
+  message.className = 'ended';
+  message.hidden = false;
+}
+
+// The point looked at back to (0, 0, 0), each field stepping to 0 at once
+// through its own changing handler, so that the panel shows it.
+export function resetLookAt() {
+  for (const u of upDowns) u.StepBy(-u.Position);
+}
+
+// The picture's text alternative: the solid and its settings.
+export function describe() {
+  const caption = (name) => document.querySelector(`input[name="${name}"]:checked + span`).textContent.trim();
+  const outlines = ClbKatachi.filter((c) => c.checked).map((c) => c.nextElementSibling.textContent);
+  const parts = [caption('RdoMensuu'), (outlines.length ? outlines : [tr('正多面体')]).join(' '), caption('RdoColor'),
+    caption('RdoPaint'), caption('RdoTouei'), `${tr('  視点').trim()} ${lookAt().map(fixed2).join(', ')}`];
+  if (ChkAxis.checked) parts.push(pageWord('axesOn'));
+  if (state.Viewer.unfolding()) parts.push(pageWord('unfolding'));
+  parts.push(pageWord(state.timerOn ? 'running' : 'stopped'));
+  KivoImage1.setAttribute('aria-label', parts.join(state.english ? ', ' : '、'));
+}
+
+// Binds the handlers to their controls, once the viewer is there.
+export function bindPanel() {
+  for (const name of ['RdoMensuu', 'RdoColor', 'RdoPaint', 'RdoTouei']) layOutRadioGroup(name);
+  // Radio groups raise their click only when the user picks another item.
+  const handlers = { RdoMensuu: RdoMensuuClick, RdoColor: RdoColorClick, RdoPaint: RdoPaintClick, RdoTouei: RdoToueiClick };
+  for (const [name, handler] of Object.entries(handlers))
+    for (const r of radios(name)) r.addEventListener('change', () => { guard(handler); describe(); });
+  // Bound to every change of a mark, as the desktop's list.
+  for (const c of ClbKatachi) c.addEventListener('change', () => { guard(ClbKatachiClick); describe(); });
+  ChkAxis.addEventListener('click', () => { guard(ChkAxisClick); describe(); });
+  BarSpeed.addEventListener('input', () => guard(BarSpeedChange));
+  for (const axis of ['X', 'Y', 'Z']) {
+    const field = $(`EdtObject${axis}`);
+    const changing = lookAtChanging(field);
+    upDowns.push(new TUpDown($(`UpdObject${axis}`), field, (p) => { changing(p); describe(); }));
+  }
+  BtnKaiten.addEventListener('click', () => { guard(BtnKaitenClick); describe(); });
+  BtnTeishi.addEventListener('click', () => { guard(BtnTeishiClick); describe(); });
+  ButtonClose.addEventListener('click', () => guard(ButtonCloseClick));
+}
+
+// ---- captions and radio groups in their designed places ----
+
+// A caption too wide for its place (a translation's) is set a pixel tighter
+// a letter, then, while it still does not fit, a pixel smaller (to 9 pixels
+// at the least); captions that fit are left as they are.
+export function fitCaptions() {
+  const places = [$('LblSpeedMin'), $('LblSpeedMax'), $('LblAxis'), $('LblObject'),
+    ...document.querySelectorAll('.radio-group label, #ClbKatachi label')];
+  for (const place of places) {
+    place.style.letterSpacing = '';
+    place.style.fontSize = '';
+    const fits = () => place.scrollWidth <= place.clientWidth;
+    if (fits()) continue;
+    place.style.letterSpacing = '-1px';
+    for (let size = 11; !fits() && size >= 9; --size) place.style.fontSize = `${size}px`;
+  }
+}
+// Items fill the columns one after the other, as the designed radio groups.
+function layOutRadioGroup(name) {
+  const group = $(name);
+  const items = radios(name).length;
+  const columns = Number(group.dataset.columns);
+  group.style.setProperty('--rows', String(Math.ceil(items / columns)));
+  group.style.setProperty('--columns', String(columns));
+}

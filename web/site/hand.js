@@ -1,0 +1,108 @@
+// The solid by hand, on the picture, as the desktop window's: a drag (a
+// mouse's left button or a finger) turns it 3° every 6 pixels, the wheel or
+// a pinch zooms it about the picture's centre, Right and Left while stopped
+// draw the next and the previous tick, Ctrl+0 returns to the start zoom.
+// Each is one of the viewer's own actions, shown at once; none touches the
+// panel or whether the animation runs.
+import { state } from './state.js';
+import { guard } from './errorbox.js';
+import { KivoImage1, show } from './picture.js';
+import { BtnKaiten, BtnTeishi, ButtonClose } from './form.js';
+
+const DragStepPixels = 6;
+const pointers = new Map();
+let dragFrom = null;
+let pinchFrom = 0;
+let pinchSteps = 0;
+let wheelRest = 0;
+
+function handAction(action) {
+  if (guard(action)) show();
+}
+function stopped() { return !state.timerOn; }
+
+KivoImage1.addEventListener('pointerdown', (e) => {
+  if (e.pointerType === 'mouse' && e.button !== 0) return;
+  KivoImage1.setPointerCapture(e.pointerId);
+  KivoImage1.focus({ preventScroll: true });
+  pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
+  if (pointers.size === 1) {
+    dragFrom = { x: e.clientX, y: e.clientY };
+    KivoImage1.classList.add('dragging');
+  } else if (pointers.size === 2) {
+    // Two fingers pinch: the drag waits until one lifts.
+    dragFrom = null;
+    pinchFrom = pinchDistance();
+    pinchSteps = 0;
+  }
+});
+// A pointer at a new place: the drag turns, the pinch zooms.
+function pointerMoved(e) {
+  if (!pointers.has(e.pointerId)) return;
+  pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
+  if (pointers.size === 2 && pinchFrom > 0) {
+    // A third of an octave of spread is one zoom step, as a wheel notch.
+    const steps = Math.round(3 * Math.log2(pinchDistance() / pinchFrom));
+    if (steps !== pinchSteps) {
+      handAction(() => state.Viewer.zoomBy(steps - pinchSteps));
+      pinchSteps = steps;
+    }
+  } else if (dragFrom) {
+    const lat = Math.trunc((e.clientX - dragFrom.x) / DragStepPixels);
+    const lon = Math.trunc((e.clientY - dragFrom.y) / DragStepPixels);
+    // What is short of a whole step waits for the rest of the drag.
+    dragFrom.x += lat * DragStepPixels;
+    dragFrom.y += lon * DragStepPixels;
+    if (lat !== 0 || lon !== 0) handAction(() => state.Viewer.turnBy(lat, lon));
+  }
+}
+KivoImage1.addEventListener('pointermove', pointerMoved);
+const pointerEnds = (e) => {
+  // Where the pointer left counts, should its last move not have come first.
+  if (e.type === 'pointerup') pointerMoved(e);
+  if (!pointers.delete(e.pointerId)) return;
+  if (pointers.size < 2) pinchFrom = 0;
+  if (pointers.size === 1) {
+    const [rest] = pointers.values();
+    dragFrom = { x: rest.x, y: rest.y };
+  }
+  if (pointers.size === 0) {
+    dragFrom = null;
+    KivoImage1.classList.remove('dragging');
+  }
+};
+KivoImage1.addEventListener('pointerup', pointerEnds);
+KivoImage1.addEventListener('pointercancel', pointerEnds);
+function pinchDistance() {
+  const [a, b] = pointers.values();
+  return Math.hypot(a.x - b.x, a.y - b.y);
+}
+KivoImage1.addEventListener('wheel', (e) => {
+  e.preventDefault();
+  // A notch of an ordinary wheel; finer wheels add up to it.
+  wheelRest += -e.deltaY / (e.deltaMode === 1 ? 3 : 100);
+  const steps = Math.trunc(wheelRest);
+  wheelRest -= steps;
+  if (steps !== 0) handAction(() => state.Viewer.zoomBy(steps));
+}, { passive: false });
+
+// Right and Left step the stopped picture on the picture or on a button,
+// and never move the focus there.
+for (const target of [KivoImage1, BtnKaiten, BtnTeishi, ButtonClose]) {
+  target.addEventListener('keydown', (e) => {
+    if (e.key !== 'ArrowRight' && e.key !== 'ArrowLeft') return;
+    e.preventDefault();
+    if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || !stopped()) return;
+    handAction(() => (e.key === 'ArrowRight' ? state.Viewer.tick() : state.Viewer.tickBack()));
+  });
+}
+
+// Ctrl+0 anywhere in the window, as the window's other keys: not once the
+// program has ended, nor under a modal dialog.
+document.addEventListener('keydown', (e) => {
+  if (state.ended) return;
+  if (!(e.ctrlKey || e.metaKey) || e.altKey || e.key !== '0') return;
+  if (document.querySelector('dialog[open]:modal')) return;
+  e.preventDefault();
+  guard(() => handAction(() => state.Viewer.resetZoom()));
+});

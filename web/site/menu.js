@@ -1,0 +1,81 @@
+// The picture menu (a right click, the menu key or Shift+F10 on the
+// picture) with the items of the picture, the solid and the view, and the
+// keys that reach some of them anywhere in the window.
+import { state, $ } from './state.js';
+import { guard } from './errorbox.js';
+import { KivoImage1 } from './picture.js';
+import { copyPicture, exportAnimation, savePicture } from './picture-actions.js';
+import { showFacts, showNet, toggleUnfolding } from './solid-actions.js';
+import { resetView, showAbout, showHelp } from './view-menu.js';
+
+// The items by their data-action.
+const actions = {
+  save: savePicture,
+  copy: copyPicture,
+  export: exportAnimation,
+  reset: resetView,
+  help: showHelp,
+  about: showAbout,
+  net: showNet,
+  unfold: toggleUnfolding,
+  facts: showFacts,
+};
+
+const PictureMenu = $('PictureMenu');
+function openMenu(x, y) {
+  PictureMenu.hidden = false;
+  const width = PictureMenu.offsetWidth, height = PictureMenu.offsetHeight;
+  PictureMenu.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
+  PictureMenu.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
+  PictureMenu.querySelector('button').focus();
+}
+function closeMenu() {
+  if (PictureMenu.hidden) return;
+  PictureMenu.hidden = true;
+  KivoImage1.focus({ preventScroll: true });
+}
+KivoImage1.addEventListener('contextmenu', (e) => {
+  e.preventDefault();
+  openMenu(e.clientX, e.clientY);
+});
+KivoImage1.addEventListener('keydown', (e) => {
+  if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
+    e.preventDefault();
+    const r = KivoImage1.getBoundingClientRect();
+    openMenu(r.left + r.width / 2, r.top + r.height / 2);
+  }
+});
+PictureMenu.addEventListener('click', (e) => {
+  const action = e.target.closest('button')?.dataset.action;
+  if (!action) return;
+  closeMenu();
+  guard(actions[action]);
+});
+PictureMenu.addEventListener('keydown', (e) => {
+  const items = [...PictureMenu.querySelectorAll('button')];
+  const at = items.indexOf(document.activeElement);
+  if (e.key === 'Escape') closeMenu();
+  else if (e.key === 'ArrowDown') items[(at + 1) % items.length].focus();
+  else if (e.key === 'ArrowUp') items[(at + items.length - 1) % items.length].focus();
+  else return;
+  e.preventDefault();
+});
+document.addEventListener('pointerdown', (e) => {
+  if (!PictureMenu.hidden && !PictureMenu.contains(e.target)) closeMenu();
+});
+
+// The items' keys anywhere in the window: not once the program has ended,
+// nor under a modal dialog; Ctrl+C copies the picture only when no text is
+// selected.
+document.addEventListener('keydown', (e) => {
+  if (state.ended) return;
+  const ctrl = e.ctrlKey || e.metaKey;
+  const key = e.key.length === 1 ? e.key.toLowerCase() : e.key;
+  let action = null;
+  if (key === 'F1') action = actions.help;
+  else if (ctrl && !e.altKey && key === 's') action = e.shiftKey ? actions.export : actions.save;
+  else if (ctrl && !e.altKey && !e.shiftKey && key === 'c' && !(window.getSelection()?.toString())) action = actions.copy;
+  if (action === null || document.querySelector('dialog[open]:modal')) return;
+  e.preventDefault();
+  guard(action);
+});

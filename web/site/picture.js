@@ -1,0 +1,84 @@
+// The picture: the headless viewer (vorn.wasm) draws it, and the page puts
+// what it changed into the canvas pixel for pixel, at the device pixels the
+// picture's area covers.
+import { state, $ } from './state.js';
+import { guard } from './errorbox.js';
+
+export const KivoImage1 = $('KivoImage1');
+const KivoImage1Area = $('KivoImage1Area');
+const context = KivoImage1.getContext('2d', { alpha: false });
+// How many changed pictures the canvas has shown, and (below) the angles of
+// the last, for whoever looks from outside: properties, so that no tick
+// changes the document.
+KivoImage1.shownFrames = 0;
+
+let showPending = false;
+let lastShown = -Infinity;
+// Puts what the viewer changed into the canvas: at once, or, when ticks come
+// faster than the screen shows them, at the next display frame (the latest
+// tick then).
+export function show() {
+  if (showPending || !state.Viewer) return;
+  if (performance.now() - lastShown >= 10) return putChanges();
+  showPending = true;
+  requestAnimationFrame(() => {
+    showPending = false;
+    putChanges();
+  });
+}
+function putChanges() {
+  lastShown = performance.now();
+  const changes = state.Viewer.takeChanges();
+  if (changes === null) return;
+  const pixels = new Uint8ClampedArray(changes.data.buffer, changes.data.byteOffset, changes.data.length);
+  context.putImageData(new ImageData(pixels, changes.width, changes.height), changes.x, changes.y);
+  if (!KivoImage1.shownOrbit) performance.mark('vorn-first-frame');
+  KivoImage1.shownOrbit = { lat: state.Viewer.orbitLat(), lon: state.Viewer.orbitLon() };
+  ++KivoImage1.shownFrames;
+}
+
+// ---- the picture's size: the area in the screen's own pixels ----
+
+let deviceSize = { width: 0, height: 0, ratio: 0 };
+export function layOut(entry) {
+  const { Viewer } = state;
+  const css = KivoImage1Area.getBoundingClientRect();
+  const ratio = window.devicePixelRatio || 1;
+  // Exactly the device pixels the canvas covers, where the browser says so
+  // (and agrees with its own ratio; an emulated screen may not).
+  const box = entry?.devicePixelContentBoxSize?.[0];
+  const near = (device, logical) => box && Math.abs(device - logical * ratio) <= 1;
+  const width = near(box?.inlineSize, css.width) ? box.inlineSize : Math.ceil(css.width * ratio - 1e-9);
+  const height = near(box?.blockSize, css.height) ? box.blockSize : Math.ceil(css.height * ratio - 1e-9);
+  const first = deviceSize.width === 0;
+  // A browser zoom changes the ratio and can leave the device size as it was.
+  if (width === deviceSize.width && height === deviceSize.height && ratio === deviceSize.ratio && Viewer.hasPicture())
+    return;
+  deviceSize = { width, height, ratio };
+  // A canvas given a size is cleared, even given the one it has.
+  if (KivoImage1.width !== width) KivoImage1.width = width;
+  if (KivoImage1.height !== height) KivoImage1.height = height;
+  guard(() => Viewer.setPixelRatio(ratio));
+  if (first) {
+    guard(() => Viewer.start(width, height));
+  } else {
+    // A new size changes all of the picture, and shows as any change.
+    guard(() => Viewer.resize(width, height));
+    show();
+  }
+}
+
+// Later size changes, also a move to a screen with another pixel ratio.
+export function followSize() {
+  new ResizeObserver(([entry]) => {
+    if (!state.ended) guard(() => layOut(entry));
+  }).observe(KivoImage1Area, { box: 'device-pixel-content-box' });
+  followRatio();
+}
+function followRatio() {
+  const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+  query.addEventListener('change', () => {
+    if (!state.ended) guard(() => layOut());
+    followRatio();
+  }, { once: true });
+}

@@ -1,0 +1,21 @@
+// What the page's parts share while the program runs, kept in this one
+// place: the viewer, Timer1, whether the program has ended, and the
+// language in force.
+export const state = {
+  // The WebAssembly module and its viewer, once loaded.
+  Module: null,
+  Viewer: null,
+  // After 終了 the page takes no tick, size or key any more.
+  ended: false,
+  // Timer1: whether it runs, its pending tick, and its interval (ms), which
+  // the speed bar sets and an animation saved plays at.
+  timerOn: false,
+  timerId: 0,
+  interval: 100,
+  // The desktop's English texts rather than the designed Japanese ones.
+  english: new URLSearchParams(location.search).get('lang') === 'en',
+};
+
+// An element of the page by its id, which for the window's controls is
+// their designed name.
+export const $ = (id) => document.getElementById(id);
