@@ -241,6 +241,8 @@ public:
       if ((Bits >> m) & 1) modes.Include(static_cast<TShapeMode>(m));
     FViewer.View.MarkOutlines(modes);
   }
+  // The outlines drawn, a bit each: those marked, or the regular one.
+  int ShapeModes() const { return FViewer.View.ShapeModes.Bits(); }
   std::string SetColor(int ColorNo) {
     return Guarded([&] { FViewer.View.ColorNo = RangeChecked<std::uint8_t>(ColorNo, 0, 255); });
   }
@@ -303,7 +305,6 @@ public:
   static int CircleTicks() { return TOrbitAnimation::CircleTicks; }
 
   // The solid opening into its net, tick after tick, until turned off.
-  void SetUnfolding(bool On) { FViewer.SetUnfolding(On); }
   std::string ShowUnfolding(bool On) { return Guarded([&] { FViewer.ShowUnfolding(On); }); }
   bool Unfolding() const { return FViewer.Unfolding(); }
   // The shown solid's net on an A4 sheet as SVG, or its facts, made into
@@ -347,6 +348,7 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("resize", &TWebViewer::Resize)
       .function("selectSolid", &TWebViewer::SelectSolid)
       .function("setShapeModes", &TWebViewer::SetShapeModes)
+      .function("shapeModes", &TWebViewer::ShapeModes)
       .function("setColor", &TWebViewer::SetColor)
       .function("setPaint", &TWebViewer::SetPaint)
       .function("setAxes", &TWebViewer::SetAxes)
@@ -373,7 +375,6 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("animationError", &TWebViewer::AnimationError)
       .function("endAnimation", &TWebViewer::EndAnimation)
       .class_function("circleTicks", &TWebViewer::CircleTicks)
-      .function("setUnfolding", &TWebViewer::SetUnfolding)
       .function("showUnfolding", &TWebViewer::ShowUnfolding)
       .function("unfolding", &TWebViewer::Unfolding)
       .function("makeNetSvg", &TWebViewer::MakeNetSvg)

@@ -2,11 +2,13 @@
 // that an error ends the one action and the program goes on, as on the
 // desktop.
 import { $ } from './state.js';
-import { errorWords } from './words.js';
+import { tr } from './words.js';
 
 const ErrorBox = $('ErrorBox');
-export function showError(name) {
-  $('ErrorBoxText').textContent = errorWords(name);
+// The error box with the viewer's words for an error (the core's, in
+// Japanese) or any other message, in the language in force.
+export function showError(text) {
+  $('ErrorBoxText').textContent = tr(text);
   if (!ErrorBox.open) ErrorBox.showModal();
 }
 export function showThrown(error) {
@@ -14,7 +16,7 @@ export function showThrown(error) {
   showError(String(error && error.message ? error.message : error));
 }
 // Runs a handler or an action: an error ends it and shows the box, and the
-// page goes on. The viewer's operations answer an error's name ("" for none);
+// page goes on. The viewer's operations answer an error's words ("" for none);
 // an action that waits (saving, loading) shows its error when it comes.
 export function guard(action) {
   try {

@@ -2,10 +2,11 @@
 // moves the eye, and the designed handlers, bound as the design binds them.
 // The picture's text alternative says in words what the panel has chosen.
 import { state, $ } from './state.js';
-import { tr, pageWord } from './words.js';
+import { pageWord } from './words.js';
 import { guard } from './errorbox.js';
 import { KivoImage1, layOut, show } from './picture.js';
 import { TUpDown } from './updown.js';
+import { formOf } from './panel.js';
 
 export const FormVorn = $('FormVorn');
 export const BtnKaiten = $('BtnKaiten');
@@ -56,14 +57,14 @@ export function FormCreate() {
   BtnKaiten.disabled = true;
   BtnTeishi.disabled = false;
   layOut();  // the start zoom, for the screen's pixels
-  state.Viewer.setOrbit(0, 60);
+  const start = state.Module.start();
+  state.Viewer.setOrbit(start.orbitLat, start.orbitLon);
   describe();
 }
 function RdoMensuuClick() { return state.Viewer.selectSolid(itemIndex('RdoMensuu') + 1); }
 function ClbKatachiClick() {
-  // With no mark at all the regular outline is still drawn; the marks stay as they are.
-  const bits = ClbKatachi.reduce((b, c, i) => (c.checked ? b | (1 << i) : b), 0);
-  state.Viewer.setShapeModes(bits === 0 ? 1 : bits);
+  // The marks stay as they are, whatever is drawn.
+  state.Viewer.setShapeModes(ClbKatachi.reduce((b, c, i) => (c.checked ? b | (1 << i) : b), 0));
 }
 function RdoColorClick() { return state.Viewer.setColor(itemIndex('RdoColor') + 1); }
 function RdoPaintClick() { return state.Viewer.setPaint(itemIndex('RdoPaint')); }
@@ -120,9 +121,11 @@ export function resetLookAt() {
 // The picture's text alternative: the solid and its settings.
 export function describe() {
   const caption = (name) => document.querySelector(`input[name="${name}"]:checked + span`).textContent.trim();
-  const outlines = ClbKatachi.filter((c) => c.checked).map((c) => c.nextElementSibling.textContent);
-  const parts = [caption('RdoMensuu'), (outlines.length ? outlines : [tr('正多面体')]).join(' '), caption('RdoColor'),
-    caption('RdoPaint'), caption('RdoTouei'), `${tr('  視点').trim()} ${lookAt().map(fixed2).join(', ')}`];
+  // The outlines drawn, which may be more than those marked.
+  const drawn = state.Viewer.shapeModes();
+  const outlines = ClbKatachi.filter((c, i) => drawn & (1 << i)).map((c) => c.nextElementSibling.textContent);
+  const parts = [caption('RdoMensuu'), outlines.join(' '), caption('RdoColor'), caption('RdoPaint'),
+    caption('RdoTouei'), `${$('LblObject').textContent.trim()} ${lookAt().map(fixed2).join(', ')}`];
   if (ChkAxis.checked) parts.push(pageWord('axesOn'));
   if (state.Viewer.unfolding()) parts.push(pageWord('unfolding'));
   parts.push(pageWord(state.timerOn ? 'running' : 'stopped'));
@@ -131,7 +134,6 @@ export function describe() {
 
 // Binds the handlers to their controls, once the viewer is there.
 export function bindPanel() {
-  for (const name of ['RdoMensuu', 'RdoColor', 'RdoPaint', 'RdoTouei']) layOutRadioGroup(name);
   // Radio groups raise their click only when the user picks another item.
   const handlers = { RdoMensuu: RdoMensuuClick, RdoColor: RdoColorClick, RdoPaint: RdoPaintClick, RdoTouei: RdoToueiClick };
   for (const [name, handler] of Object.entries(handlers))
@@ -143,14 +145,14 @@ export function bindPanel() {
   for (const axis of ['X', 'Y', 'Z']) {
     const field = $(`EdtObject${axis}`);
     const changing = lookAtChanging(field);
-    upDowns.push(new TUpDown($(`UpdObject${axis}`), field, (p) => { changing(p); describe(); }));
+    upDowns.push(new TUpDown($(`UpdObject${axis}`), field, formOf(`UpdObject${axis}`), (p) => { changing(p); describe(); }));
   }
   BtnKaiten.addEventListener('click', () => { guard(BtnKaitenClick); describe(); });
   BtnTeishi.addEventListener('click', () => { guard(BtnTeishiClick); describe(); });
   ButtonClose.addEventListener('click', () => guard(ButtonCloseClick));
 }
 
-// ---- captions and radio groups in their designed places ----
+// ---- captions in their designed places ----
 
 // A caption too wide for its place (a translation's) is set a pixel tighter
 // a letter, then, while it still does not fit, a pixel smaller (to 9 pixels
@@ -166,12 +168,4 @@ export function fitCaptions() {
     place.style.letterSpacing = '-1px';
     for (let size = 11; !fits() && size >= 9; --size) place.style.fontSize = `${size}px`;
   }
-}
-// Items fill the columns one after the other, as the designed radio groups.
-function layOutRadioGroup(name) {
-  const group = $(name);
-  const items = radios(name).length;
-  const columns = Number(group.dataset.columns);
-  group.style.setProperty('--rows', String(Math.ceil(items / columns)));
-  group.style.setProperty('--columns', String(columns));
 }

@@ -8,13 +8,16 @@ import { state } from './state.js';
 import { guard } from './errorbox.js';
 import { KivoImage1, show } from './picture.js';
 import { BtnKaiten, BtnTeishi, ButtonClose } from './form.js';
+import { wheelSteps } from './updown.js';
 
-const DragStepPixels = 6;
+// The drag's and the wheel's steps, counted by the core's rules
+// (viewer/HandSteps.h, platform/WheelSteps.h), as the desktop's are.
+const drag = new state.Module.DragSteps();
+const wheel = new state.Module.WheelSteps();
 const pointers = new Map();
-let dragFrom = null;
+let dragging = false;
 let pinchFrom = 0;
 let pinchSteps = 0;
-let wheelRest = 0;
 
 function handAction(action) {
   if (guard(action)) show();
@@ -27,11 +30,12 @@ KivoImage1.addEventListener('pointerdown', (e) => {
   KivoImage1.focus({ preventScroll: true });
   pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
   if (pointers.size === 1) {
-    dragFrom = { x: e.clientX, y: e.clientY };
+    dragging = true;
+    drag.start(e.clientX, e.clientY);
     KivoImage1.classList.add('dragging');
   } else if (pointers.size === 2) {
     // Two fingers pinch: the drag waits until one lifts.
-    dragFrom = null;
+    dragging = false;
     pinchFrom = pinchDistance();
     pinchSteps = 0;
   }
@@ -47,12 +51,8 @@ function pointerMoved(e) {
       handAction(() => state.Viewer.zoomBy(steps - pinchSteps));
       pinchSteps = steps;
     }
-  } else if (dragFrom) {
-    const lat = Math.trunc((e.clientX - dragFrom.x) / DragStepPixels);
-    const lon = Math.trunc((e.clientY - dragFrom.y) / DragStepPixels);
-    // What is short of a whole step waits for the rest of the drag.
-    dragFrom.x += lat * DragStepPixels;
-    dragFrom.y += lon * DragStepPixels;
+  } else if (dragging) {
+    const { lat, lon } = drag.moveTo(e.clientX, e.clientY);
     if (lat !== 0 || lon !== 0) handAction(() => state.Viewer.turnBy(lat, lon));
   }
 }
@@ -64,10 +64,11 @@ const pointerEnds = (e) => {
   if (pointers.size < 2) pinchFrom = 0;
   if (pointers.size === 1) {
     const [rest] = pointers.values();
-    dragFrom = { x: rest.x, y: rest.y };
+    dragging = true;
+    drag.start(rest.x, rest.y);
   }
   if (pointers.size === 0) {
-    dragFrom = null;
+    dragging = false;
     KivoImage1.classList.remove('dragging');
   }
 };
@@ -79,10 +80,7 @@ function pinchDistance() {
 }
 KivoImage1.addEventListener('wheel', (e) => {
   e.preventDefault();
-  // A notch of an ordinary wheel; finer wheels add up to it.
-  wheelRest += -e.deltaY / (e.deltaMode === 1 ? 3 : 100);
-  const steps = Math.trunc(wheelRest);
-  wheelRest -= steps;
+  const steps = wheelSteps(wheel, e);
   if (steps !== 0) handAction(() => state.Viewer.zoomBy(steps));
 }, { passive: false });
 

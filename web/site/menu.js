@@ -1,7 +1,9 @@
 // The picture menu (a right click, the menu key or Shift+F10 on the
-// picture) with the items of the picture, the solid and the view, and the
-// keys that reach some of them anywhere in the window.
+// picture) with the items of the picture, the solid and the view, made from
+// the core's table (viewer/PictureMenuItems.h), and the keys that reach
+// some of them anywhere in the window.
 import { state, $ } from './state.js';
+import { menuItems, tr } from './words.js';
 import { guard } from './errorbox.js';
 import { KivoImage1 } from './picture.js';
 import { copyPicture, exportAnimation, savePicture } from './picture-actions.js';
@@ -22,6 +24,17 @@ const actions = {
 };
 
 const PictureMenu = $('PictureMenu');
+// The items in the table's order, a line above each that starts a group.
+for (const item of menuItems) {
+  if (item.groupStart && PictureMenu.firstChild) PictureMenu.append(document.createElement('hr'));
+  const button = Object.assign(document.createElement('button'), { type: 'button', textContent: tr(item.text) });
+  button.setAttribute('role', item.checkable ? 'menuitemcheckbox' : 'menuitem');
+  if (item.checkable) button.setAttribute('aria-checked', 'false');
+  button.dataset.action = item.id;
+  button.dataset.tr = item.text;
+  PictureMenu.append(button);
+}
+
 function openMenu(x, y) {
   PictureMenu.hidden = false;
   const width = PictureMenu.offsetWidth, height = PictureMenu.offsetHeight;
@@ -64,18 +77,22 @@ document.addEventListener('pointerdown', (e) => {
   if (!PictureMenu.hidden && !PictureMenu.contains(e.target)) closeMenu();
 });
 
+// Whether a key press is the keys of the table ("Ctrl+Shift+S"; Ctrl is
+// also the Mac's Command).
+function pressed(e, keys) {
+  const parts = keys.split('+');
+  const key = parts.pop();
+  return (e.ctrlKey || e.metaKey) === parts.includes('Ctrl') && e.shiftKey === parts.includes('Shift') &&
+    e.altKey === parts.includes('Alt') && (e.key.length === 1 ? e.key.toUpperCase() : e.key) === key;
+}
 // The items' keys anywhere in the window: not once the program has ended,
 // nor under a modal dialog; Ctrl+C copies the picture only when no text is
 // selected.
 document.addEventListener('keydown', (e) => {
   if (state.ended) return;
-  const ctrl = e.ctrlKey || e.metaKey;
-  const key = e.key.length === 1 ? e.key.toLowerCase() : e.key;
-  let action = null;
-  if (key === 'F1') action = actions.help;
-  else if (ctrl && !e.altKey && key === 's') action = e.shiftKey ? actions.export : actions.save;
-  else if (ctrl && !e.altKey && !e.shiftKey && key === 'c' && !(window.getSelection()?.toString())) action = actions.copy;
-  if (action === null || document.querySelector('dialog[open]:modal')) return;
+  const item = menuItems.find((m) => m.keys !== '' && pressed(e, m.keys));
+  if (!item || document.querySelector('dialog[open]:modal')) return;
+  if (item.id === 'copy' && window.getSelection()?.toString()) return;
   e.preventDefault();
-  guard(action);
+  guard(actions[item.id]);
 });

@@ -3,7 +3,7 @@
 // orbit as an animated GIF (Ctrl+Shift+S) with a progress dialog that
 // cancels. Every file holds the exact pixels; a failure shows the error box.
 import { state, $ } from './state.js';
-import { tr, pageWord } from './words.js';
+import { tr, pageWord, words } from './words.js';
 import { guard, showError } from './errorbox.js';
 import { KivoImage1 } from './picture.js';
 
@@ -18,7 +18,7 @@ export function download(blob, name) {
 }
 // The canvas's exact pixels as PNG.
 const pictureBlob = () => new Promise((resolve, reject) =>
-  KivoImage1.toBlob((blob) => (blob ? resolve(blob) : reject(new Error(tr('メモリが足りません')))), 'image/png'));
+  KivoImage1.toBlob((blob) => (blob ? resolve(blob) : reject(new Error(tr(words.outOfMemory)))), 'image/png'));
 
 export async function savePicture() {
   if (!state.Viewer.hasPicture()) return;
@@ -83,12 +83,12 @@ export async function exportAnimation() {
 // A frame's own colours (a frame has far fewer than 256) as a palette and
 // the index of each pixel, so that the GIF holds the exact pixels.
 function exactIndexed(rgba) {
-  const words = new Uint32Array(rgba.buffer, rgba.byteOffset, rgba.length / 4);
-  const index = new Uint8Array(words.length);
+  const pixels = new Uint32Array(rgba.buffer, rgba.byteOffset, rgba.length / 4);
+  const index = new Uint8Array(pixels.length);
   const slots = new Map();
   const palette = [];
-  for (let i = 0; i < words.length; ++i) {
-    const w = words[i];
+  for (let i = 0; i < pixels.length; ++i) {
+    const w = pixels[i];
     let slot = slots.get(w);
     if (slot === undefined) {
       if (palette.length === 256) throw new Error('more than 256 colours in a frame');

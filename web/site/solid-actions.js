@@ -2,7 +2,7 @@
 // (the browser makes a PDF of it) or save as SVG, unfolding it into its net
 // and back, and its facts.
 import { state, $ } from './state.js';
-import { tr } from './words.js';
+import { tr, words } from './words.js';
 import { guard } from './errorbox.js';
 import { show } from './picture.js';
 import { describe } from './form.js';
@@ -16,7 +16,7 @@ export function showNet() {
   if (netUrl) URL.revokeObjectURL(netUrl);
   netUrl = URL.createObjectURL(svg);
   $('NetPicture').src = netUrl;
-  $('NetPicture').alt = tr('展開図を保存');
+  $('NetPicture').alt = tr(words.netTitle);
   $('NetSave').onclick = () => download(svg, 'vorn-net.svg');
   $('NetPrint').onclick = () => window.print();
   $('NetClose').onclick = () => $('Net').close();
@@ -26,10 +26,8 @@ export function showNet() {
 export function toggleUnfolding() {
   const { Viewer } = state;
   const on = !Viewer.unfolding();
-  Viewer.setUnfolding(on);
+  guard(() => Viewer.showUnfolding(on));
   document.querySelector('#PictureMenu [data-action="unfold"]').setAttribute('aria-checked', String(on));
-  // Turned off, the designed frame shows again at once, also while stopped.
-  if (Viewer.hasPicture()) guard(() => Viewer.redraw());
   show();
   describe();
 }

@@ -1,11 +1,18 @@
-// The designed up-down with no buddy: position -100..100 in steps of 1, no
-// wrap; every step that moves it raises its changing handler with the new
-// position.
+// The designed up-down with no buddy: its position within its range as the
+// panel's table gives them, in steps of 1, no wrap; every step that moves it
+// raises its changing handler with the new position.
+import { state } from './state.js';
 import { guard } from './errorbox.js';
 
+// The steps a wheel event turns (the core's TWheelSteps): a notch of an
+// ordinary wheel is 100 pixels or 3 lines of its turn.
+export const wheelSteps = (wheel, e) => wheel.add(-e.deltaY, e.deltaMode === 1 ? 3 : 100);
+
 export class TUpDown {
-  constructor(element, field, changing) {
-    this.Position = 0;
+  constructor(element, field, form, changing) {
+    this.Position = form.start;
+    this.Min = form.min;
+    this.Max = form.max;
     this.Changing = changing;
     const [up, down] = element.querySelectorAll('button');
     up.addEventListener('click', () => this.StepBy(1));
@@ -17,19 +24,17 @@ export class TUpDown {
       e.preventDefault();
       this.StepBy(steps);
     });
-    let rest = 0;
+    const turned = new state.Module.WheelSteps();
     const wheel = (e) => {
       e.preventDefault();
-      rest += -e.deltaY / (e.deltaMode === 1 ? 3 : 100);
-      const steps = Math.trunc(rest);
-      rest -= steps;
+      const steps = wheelSteps(turned, e);
       if (steps !== 0) this.StepBy(steps);
     };
     element.addEventListener('wheel', wheel, { passive: false });
     field.addEventListener('wheel', wheel, { passive: false });
   }
   StepBy(count) {
-    const position = Math.max(-100, Math.min(100, this.Position + count));
+    const position = Math.max(this.Min, Math.min(this.Max, this.Position + count));
     if (position === this.Position) return;
     this.Position = position;
     guard(() => this.Changing(position));
