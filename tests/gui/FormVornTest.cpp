@@ -20,6 +20,7 @@
 #include "GuiTestUtil.h"
 #include "ImageHost.h"
 #include "Panel.h"
+#include "PanelForm.h"
 #include "RadioGroup.h"
 #include "UpDown.h"
 
@@ -37,6 +38,7 @@ class TFormVornTest : public TFormTest {
 
 private slots:
   void stateRightAfterStart();
+  void madeFromThePanelTable();
   void layoutAsStored_data();
   void layoutAsStored();
   void surfaceFillsTheRestAndExitSitsAtTheBottom();
@@ -61,6 +63,9 @@ private:
 void TFormVornTest::stateRightAfterStart() {
   TFormVorn& f = *FForm;
   QCOMPARE(FormVorn, &f);
+  // The one start table every front end starts from (the design's values
+  // follow, field by field).
+  QVERIFY(f.View == StartViewSettings());
   QCOMPARE(f.View.SolidNo, 2);
   QCOMPARE(f.View.FaceStart, 12);
   QCOMPARE(f.View.ShapeModes, TShapeModes{TShapeMode::Regular});
@@ -98,6 +103,67 @@ void TFormVornTest::stateRightAfterStart() {
   QCOMPARE(f.normalGeometry().size(), QSize(711, 500));
   const QPoint off = f.normalGeometry().center() - f.screen()->availableGeometry().center();
   QVERIFY2(off.manhattanLength() <= 40, qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
+}
+
+// Every row of the designed panel's table is a control of the window, of
+// its kind, at its stored place where it keeps no side, with its caption,
+// items, start value and hint.
+void TFormVornTest::madeFromThePanelTable() {
+  TFormVorn& f = *FForm;
+  for (const TControlForm& form : PanelForm()) {
+    const QString name = QString::fromLatin1(form.Name);
+    auto* control = form.Kind == TControlKind::Form ? &f : f.findChild<QWidget*>(name);
+    QVERIFY2(control != nullptr, form.Name);
+    QCOMPARE(control->objectName(), name);
+    if (form.Hint != nullptr) QCOMPARE(control->toolTip(), QString::fromUtf8(form.Hint));
+    QStringList items;
+    for (const char* item : form.Items) items << QString::fromUtf8(item);
+    switch (form.Kind) {
+      case TControlKind::RadioGroup: {
+        auto* group = qobject_cast<TRadioGroup*>(control);
+        QVERIFY2(group != nullptr, form.Name);
+        QCOMPARE(group->Count(), items.size());
+        for (int i = 0; i < group->Count(); ++i) QCOMPARE(group->Button(i)->text(), items[i]);
+        QCOMPARE(group->ItemIndex(), form.Start);
+        break;
+      }
+      case TControlKind::CheckListBox:
+        QCOMPARE(f.ClbKatachi, control);
+        QCOMPARE(f.ClbKatachi->Count(), items.size());
+        for (int i = 0; i < items.size(); ++i) QCOMPARE(f.ClbKatachi->item(i)->text(), items[i]);
+        break;
+      case TControlKind::Label: QCOMPARE(qobject_cast<QLabel*>(control)->text(), QString::fromUtf8(form.Caption)); break;
+      case TControlKind::Button:
+        QCOMPARE(qobject_cast<QPushButton*>(control)->text(), QString::fromUtf8(form.Caption));
+        break;
+      case TControlKind::UpDown: {
+        auto* upDown = qobject_cast<TUpDown*>(control);
+        QVERIFY2(upDown != nullptr, form.Name);
+        QCOMPARE(upDown->Position(), form.Start);
+        break;
+      }
+      case TControlKind::TrackBar: {
+        auto* bar = qobject_cast<QSlider*>(control);
+        QCOMPARE(bar->minimum(), form.Min);
+        QCOMPARE(bar->maximum(), form.Max);
+        QCOMPARE(bar->value(), form.Start);
+        QCOMPARE(bar->pageStep(), form.PageSize);
+        QCOMPARE(bar->tickInterval(), form.TickFrequency);
+        break;
+      }
+      case TControlKind::CheckBox: QCOMPARE(qobject_cast<QCheckBox*>(control)->isChecked(), form.Start != 0); break;
+      case TControlKind::Form: QCOMPARE(f.windowTitle(), QString::fromUtf8(form.Caption)); break;
+      case TControlKind::Panel: QVERIFY(qobject_cast<TPanel*>(control) != nullptr); break;
+      case TControlKind::Picture: QCOMPARE(control, f.KivoImage1Host); break;
+      case TControlKind::Edit: QCOMPARE(qobject_cast<QLineEdit*>(control)->text(), QString::fromUtf8(form.Caption)); break;
+    }
+    if (form.Align != TControlAlign::None || form.Kind == TControlKind::Form) continue;
+    // Relative to the parent's client area, and cut to it, as placed.
+    QRect client(QPoint(), control->parentWidget()->size());
+    if (auto* panel = qobject_cast<TPanel*>(control->parentWidget()); panel != nullptr) client = panel->ClientRect();
+    const QRect place = QRect(form.Left, form.Top, form.Width, form.Height).intersected(client.translated(-client.topLeft()));
+    QVERIFY2(control->geometry().translated(-client.topLeft()) == place, form.Name);
+  }
 }
 
 void TFormVornTest::layoutAsStored_data() {

@@ -86,6 +86,50 @@ for (const b of Browsers) {
       });
     }
 
+    test("the panel and the picture menu are the core's tables", async () => {
+      const { page, problems } = await openPage(browser, url);
+      const differences = await page.evaluate(async () => {
+        // The tables as the core hands them over, from a module of its own.
+        const Module = await (await import('./vorn.js')).default({ locateFile: (name) => name });
+        const found = [];
+        const differ = (what, shown, table) => { if (shown !== table) found.push(`${what}: ${shown} ≠ ${table}`); };
+        const tabStops = [];
+        for (const c of Module.panelForm()) {
+          if (c.kind === 'form') { differ('title', document.title, c.caption); continue; }
+          const e = document.getElementById(c.name);
+          if (!e) { found.push(`${c.name} missing`); continue; }
+          if (c.caption !== null && c.kind !== 'edit') differ(`${c.name} caption`, e.textContent, c.caption);
+          if (c.kind === 'edit') differ(`${c.name} text`, e.value, c.caption);
+          if (c.hint !== null) differ(`${c.name} hint`, e.getAttribute('aria-label'), c.hint);
+          if (c.items.length > 0)
+            differ(`${c.name} items`, [...e.querySelectorAll('label span')].map((s) => s.textContent).join('|'), c.items.join('|'));
+          if (c.kind === 'radio-group') differ(`${c.name} start`, [...e.querySelectorAll('input')].findIndex((r) => r.checked), c.start);
+          if (c.kind === 'check-box') differ(`${c.name} start`, e.checked, c.start !== 0);
+          if (c.kind === 'track-bar') differ(`${c.name} range`, `${e.min} ${e.max} ${e.value}`, `${c.min} ${c.max} ${c.start}`);
+          // At its stored place in its parent where it keeps no side (the
+          // range input is drawn at the top of its place).
+          if (c.kind !== 'picture' && c.align === '') {
+            const height = c.kind === 'track-bar' ? e.offsetHeight : c.height;
+            differ(`${c.name} place`, `${e.offsetLeft} ${e.offsetTop} ${e.offsetWidth} ${e.offsetHeight}`,
+              `${c.left} ${c.top} ${c.width} ${height}`);
+          }
+        }
+        // The designed tab order is the document's (a radio group is one stop).
+        const order = Module.panelTabOrder();
+        for (const e of document.querySelectorAll('#PnlMain input:not([tabindex="-1"]), #PnlMain button:not([tabindex="-1"])'))
+          tabStops.push(e.type === 'radio' ? e.name : e.id);
+        differ('tab order', [...new Set(tabStops)].join(' '), order.join(' '));
+        // The picture menu: its items and the lines between groups.
+        const menu = [...document.getElementById('PictureMenu').children]
+          .map((e) => (e.tagName === 'HR' ? '—' : `${e.dataset.action}:${e.textContent}`)).join(' ');
+        differ('menu', menu, Module.pictureMenu().map((m, i) => `${m.groupStart && i > 0 ? '— ' : ''}${m.id}:${m.text}`).join(' '));
+        return found;
+      });
+      assert.deepEqual(differences, []);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
     test('the solid by hand: drag, wheel, steps, reset', async () => {
       const { page, problems } = await openPage(browser, url);
       const at = await tickThenStop(page, 1);
