@@ -66,6 +66,8 @@ emscripten::val View(const std::vector<std::uint32_t>& Rgba) {
 }
 
 // ---- the core's tables, as plain objects of the page ----
+// Arrays are filled by index: embind's method calls (push) keep state per
+// thread, which a build without threads cannot link.
 
 emscripten::val Texts(std::span<const char* const> Items) {
   emscripten::val list = emscripten::val::array();
@@ -165,7 +167,6 @@ emscripten::val PictureMenuOfPage() {
 
 // The help rows (HelpRows.h) the page shows: [{heading, rows: [{what, does}]}].
 emscripten::val HelpSectionsOfPage() {
-  // (Set by index: embind's method calls would keep thread-local state.)
   emscripten::val sections = emscripten::val::array();
   int k = 0;
   for (const THelpSection& s : HelpSections()) {
