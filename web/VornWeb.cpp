@@ -1,9 +1,8 @@
 // The headless viewer for the page: a thin binding over TViewer (and the
 // orbit animation for a saved GIF), with the picture handed out as RGBA
-// bytes for the page's canvas; and the core's tables the page is made from
-// (the designed panel, the picture menu, the help rows, the texts), its
-// rules (the hand control's steps, the start) and what it tells of the
-// shown solid. Every operation answers the error box's words for what went
+// bytes for the page's canvas; the core's rules the page follows (the hand
+// control's steps) and what it tells of the shown solid. The core's tables
+// reach the page at build time (PageTables.cpp). Every operation answers the error box's words for what went
 // wrong ("" for nothing; the core's Japanese words, which the page
 // translates, or the error's own text); none throws into the page.
 #include <emscripten/bind.h>
@@ -13,22 +12,17 @@
 #include <exception>
 #include <memory>
 #include <new>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "HandSteps.h"
-#include "HelpRows.h"
 #include "NetPage.h"
 #include "OrbitAnimation.h"
-#include "PanelForm.h"
-#include "PictureMenuItems.h"
 #include "RunErrorWords.h"
 #include "RunErrors.h"
 #include "ShownSolid.h"
 #include "Viewer.h"
 #include "WheelSteps.h"
-#include "Words.h"
 
 namespace {
 
@@ -63,149 +57,6 @@ void CopyRgba(const TCanvas& Canvas, std::vector<std::uint32_t>& Rgba) { CopyRgb
 emscripten::val View(const std::vector<std::uint32_t>& Rgba) {
   return emscripten::val(
       emscripten::typed_memory_view(Rgba.size() * 4, reinterpret_cast<const std::uint8_t*>(Rgba.data())));
-}
-
-// ---- the core's tables, as plain objects of the page ----
-// Arrays are filled by index: embind's method calls (push) keep state per
-// thread, which a build without threads cannot link.
-
-emscripten::val Texts(std::span<const char* const> Items) {
-  emscripten::val list = emscripten::val::array();
-  int k = 0;
-  for (const char* item : Items) list.set(k++, std::string(item));
-  return list;
-}
-
-emscripten::val Text(const char* Text) { return Text != nullptr ? emscripten::val(std::string(Text)) : emscripten::val::null(); }
-
-const char* KindName(TControlKind Kind) {
-  switch (Kind) {
-    case TControlKind::Form: return "form";
-    case TControlKind::Panel: return "panel";
-    case TControlKind::Picture: return "picture";
-    case TControlKind::RadioGroup: return "radio-group";
-    case TControlKind::CheckListBox: return "check-list-box";
-    case TControlKind::CheckBox: return "check-box";
-    case TControlKind::Label: return "label";
-    case TControlKind::Edit: return "edit";
-    case TControlKind::UpDown: return "up-down";
-    case TControlKind::TrackBar: return "track-bar";
-    case TControlKind::Button: return "button";
-  }
-  return "";
-}
-
-const char* AlignName(TControlAlign Align) {
-  switch (Align) {
-    case TControlAlign::None: return "";
-    case TControlAlign::Top: return "top";
-    case TControlAlign::Bottom: return "bottom";
-    case TControlAlign::Left: return "left";
-    case TControlAlign::Right: return "right";
-    case TControlAlign::Client: return "client";
-  }
-  return "";
-}
-
-const char* LookName(TPanelLook Look) {
-  switch (Look) {
-    case TPanelLook::Raised: return "raised";
-    case TPanelLook::Single: return "single";
-    case TPanelLook::Lowered: return "lowered";
-  }
-  return "";
-}
-
-// The designed panel (PanelForm.h): a control an object, in the order the
-// form makes them.
-emscripten::val PanelFormOfPage() {
-  emscripten::val controls = emscripten::val::array();
-  int k = 0;
-  for (const TControlForm& f : PanelForm()) {
-    emscripten::val c = emscripten::val::object();
-    c.set("name", std::string(f.Name));
-    c.set("kind", std::string(KindName(f.Kind)));
-    c.set("parent", std::string(f.Parent));
-    c.set("left", f.Left);
-    c.set("top", f.Top);
-    c.set("width", f.Width);
-    c.set("height", f.Height);
-    c.set("align", std::string(AlignName(f.Align)));
-    c.set("caption", Text(f.Caption));
-    c.set("items", Texts(f.Items));
-    c.set("columns", f.Columns);
-    c.set("start", f.Start);
-    c.set("min", f.Min);
-    c.set("max", f.Max);
-    c.set("pageSize", f.PageSize);
-    c.set("tickFrequency", f.TickFrequency);
-    c.set("hint", Text(f.Hint));
-    c.set("buddy", Text(f.Buddy));
-    c.set("look", std::string(LookName(f.Look)));
-    controls.set(k++, c);
-  }
-  return controls;
-}
-
-emscripten::val PanelTabOrderOfPage() { return Texts(PanelTabOrder()); }
-
-// The picture menu (PictureMenuItems.h): an item an object.
-emscripten::val PictureMenuOfPage() {
-  emscripten::val items = emscripten::val::array();
-  int k = 0;
-  for (const TMenuItem& m : PictureMenuItems()) {
-    emscripten::val item = emscripten::val::object();
-    item.set("id", std::string(m.Id));
-    item.set("text", std::string(m.Text));
-    item.set("keys", std::string(m.Keys));
-    item.set("checkable", m.Checkable);
-    item.set("groupStart", m.GroupStart);
-    items.set(k++, item);
-  }
-  return items;
-}
-
-// The help rows (HelpRows.h) the page shows: [{heading, rows: [{what, does}]}].
-emscripten::val HelpSectionsOfPage() {
-  emscripten::val sections = emscripten::val::array();
-  int k = 0;
-  for (const THelpSection& s : HelpSections()) {
-    emscripten::val rows = emscripten::val::array();
-    int n = 0;
-    for (const THelpRow& r : s.Rows) {
-      if (r.Shown == TShownIn::Window) continue;
-      emscripten::val row = emscripten::val::object();
-      row.set("what", std::string(r.What));
-      row.set("does", std::string(r.Does));
-      rows.set(n++, row);
-    }
-    emscripten::val section = emscripten::val::object();
-    section.set("heading", std::string(s.Heading));
-    section.set("rows", rows);
-    sections.set(k++, section);
-  }
-  return sections;
-}
-
-// The texts that belong to no table (Words.h), and where the eye starts.
-emscripten::val WordsOfPage() {
-  emscripten::val w = emscripten::val::object();
-  w.set("helpTitle", std::string(TWords::HelpTitle));
-  w.set("aboutTitle", std::string(TWords::AboutTitle));
-  w.set("about", std::string(TWords::About));
-  w.set("netTitle", std::string(TWords::NetTitle));
-  w.set("savingAnimation", std::string(TWords::SavingAnimation));
-  w.set("cancel", std::string(TWords::Cancel));
-  w.set("outOfMemory", std::string(TWords::OutOfMemory));
-  return w;
-}
-
-emscripten::val StartOfPage() {
-  emscripten::val s = emscripten::val::object();
-  s.set("orbitLat", StartOrbitLat);
-  s.set("orbitLon", StartOrbitLon);
-  s.set("timerInterval", StoredTimerInterval);
-  return s;
 }
 
 }  // namespace
@@ -330,12 +181,6 @@ private:
 };
 
 EMSCRIPTEN_BINDINGS(vorn) {
-  emscripten::function("panelForm", &PanelFormOfPage);
-  emscripten::function("panelTabOrder", &PanelTabOrderOfPage);
-  emscripten::function("pictureMenu", &PictureMenuOfPage);
-  emscripten::function("helpSections", &HelpSectionsOfPage);
-  emscripten::function("words", &WordsOfPage);
-  emscripten::function("start", &StartOfPage);
   emscripten::class_<TWheelSteps>("WheelSteps").constructor<>().function("add", &TWheelSteps::Add);
   emscripten::class_<TWebDragSteps>("DragSteps")
       .constructor<>()

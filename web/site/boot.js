@@ -29,6 +29,12 @@
     if (location.protocol === 'file:') return say('file');
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') return say('noWasm');
     say('starting');
+    // The viewer compiles as it arrives, while the page's modules load.
+    if (typeof WebAssembly.compileStreaming === 'function') {
+      window.VornWasm = WebAssembly.compileStreaming(fetch('vorn.wasm'));
+      // Its failure is told when the page asks for it, not as an unhandled one.
+      window.VornWasm.catch(() => {});
+    }
     import('./page.js').catch((error) => say('missing', 'page.js (' + error.message + ')'));
   })();
 })();

@@ -7,6 +7,7 @@ import { guard } from './errorbox.js';
 import { KivoImage1, layOut, show } from './picture.js';
 import { TUpDown } from './updown.js';
 import { formOf } from './panel.js';
+import { Start } from './tables.js';
 
 export const FormVorn = $('FormVorn');
 export const BtnKaiten = $('BtnKaiten');
@@ -20,9 +21,14 @@ const ClbKatachi = [...document.querySelectorAll('#ClbKatachi input')];
 // UpdObjectX, Y and Z, in that order, once the panel is bound.
 const upDowns = [];
 
-// The system's decimal separator, as the coordinate fields show it.
-const decimal = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
-const fixed2 = (v) => v.toFixed(2).replace('.', decimal);
+// The system's decimal separator, as the coordinate fields show it: asked
+// for when first needed, since the browser takes a while to answer the
+// first time.
+let decimal = null;
+const fixed2 = (v) => {
+  decimal ??= new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
+  return v.toFixed(2).replace('.', decimal);
+};
 
 // ---- Timer1: the interval starts after each frame ----
 
@@ -42,6 +48,11 @@ function Timer1Timer() {
   show();
   setTimerEnabled(true);
 }
+// The next tick at once, the timer counting its interval from there: the
+// page's first picture as soon as the viewer can draw it.
+export function tickNow() {
+  if (state.timerOn) Timer1Timer();
+}
 
 // ---- the designed handlers ----
 
@@ -57,9 +68,7 @@ export function FormCreate() {
   BtnKaiten.disabled = true;
   BtnTeishi.disabled = false;
   layOut();  // the start zoom, for the screen's pixels
-  const start = state.Module.start();
-  state.Viewer.setOrbit(start.orbitLat, start.orbitLon);
-  describe();
+  state.Viewer.setOrbit(Start.orbitLat, Start.orbitLon);
 }
 function RdoMensuuClick() { return state.Viewer.selectSolid(itemIndex('RdoMensuu') + 1); }
 function ClbKatachiClick() {

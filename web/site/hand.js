@@ -11,9 +11,10 @@ import { BtnKaiten, BtnTeishi, ButtonClose } from './form.js';
 import { wheelSteps } from './updown.js';
 
 // The drag's and the wheel's steps, counted by the core's rules
-// (viewer/HandSteps.h, platform/WheelSteps.h), as the desktop's are.
-const drag = new state.Module.DragSteps();
-const wheel = new state.Module.WheelSteps();
+// (viewer/HandSteps.h, platform/WheelSteps.h), as the desktop's are; made
+// at the first drag or turn of the wheel, the core being there by then.
+let drag = null;
+let wheel = null;
 const pointers = new Map();
 let dragging = false;
 let pinchFrom = 0;
@@ -31,6 +32,7 @@ KivoImage1.addEventListener('pointerdown', (e) => {
   pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
   if (pointers.size === 1) {
     dragging = true;
+    drag ??= new state.Module.DragSteps();
     drag.start(e.clientX, e.clientY);
     KivoImage1.classList.add('dragging');
   } else if (pointers.size === 2) {
@@ -80,6 +82,7 @@ function pinchDistance() {
 }
 KivoImage1.addEventListener('wheel', (e) => {
   e.preventDefault();
+  wheel ??= new state.Module.WheelSteps();
   const steps = wheelSteps(wheel, e);
   if (steps !== 0) handAction(() => state.Viewer.zoomBy(steps));
 }, { passive: false });

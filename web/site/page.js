@@ -1,20 +1,23 @@
-// The designed window in the page, started here: the core (vorn.wasm)
-// first, since the panel and the picture menu are made from its tables;
-// then the panel (panel.js, form.js) with its handlers and Timer1, the
-// picture that the headless viewer draws and the page puts into its canvas
-// pixel for pixel (picture.js), and beside them, as in the desktop window,
-// the solid by hand (hand.js), the picture menu (menu.js and its items) and
-// the error box (errorbox.js). What these share lives in state.js.
+// The designed window in the page, started here. The panel (panel.js, made
+// from the core's tables as the page loads), its handlers and Timer1
+// (form.js), the picture that the headless viewer draws and the page puts
+// into its canvas pixel for pixel (picture.js), and beside them, as in the
+// desktop window, the solid by hand (hand.js), the picture menu (menu.js and
+// its items) and the error box (errorbox.js) are all ready while the viewer
+// (vorn.wasm, compiled as it arrives since boot.js asked for it) is still on
+// its way; once it is there the window starts and draws its first tick at
+// once. What these share lives in state.js.
 import VornModule from './vorn.js';
 import { state, $ } from './state.js';
-import { tr, pageWord, takeWords, words, menuText } from './words.js';
+import { tr, pageWord, words, menuText } from './words.js';
+import { Start } from './tables.js';
 import { guard } from './errorbox.js';
-import { makePanel } from './panel.js';
-
-// The parts that need the panel and the menu made first; modulepreload has
-// fetched them with the page.
-let form = null;
-let viewMenu = null;
+import './panel.js';
+import * as form from './form.js';
+import { followSize } from './picture.js';
+import { fillHelp } from './view-menu.js';
+import './hand.js';
+import './menu.js';
 
 // ---- language on the page ----
 
@@ -31,8 +34,8 @@ function applyLanguage() {
   form.fitCaptions();
   $('LanguageChoice').textContent = pageWord('language');
   $('LanguageChoice').lang = state.english ? 'ja' : 'en';
-  if ($('Help').open) viewMenu.fillHelp();
-  form.describe();
+  if ($('Help').open) fillHelp();
+  if (state.Viewer) form.describe();
 }
 $('LanguageChoice').addEventListener('click', () => {
   state.english = !state.english;
@@ -44,32 +47,36 @@ $('LanguageChoice').addEventListener('click', () => {
 
 // ---- start ----
 
+// The viewer from the module boot.js has been compiling since the page was
+// read (or compiled now, where it could not).
+function instantiateWasm(imports, receive) {
+  const compiled = window.VornWasm ?? WebAssembly.compileStreaming(fetch('vorn.wasm'));
+  compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+    .catch((error) => window.VornCannotStart?.(`vorn.wasm (${error.message})`));
+  return {};
+}
+
 async function start() {
+  applyLanguage();
+  state.interval = Start.timerInterval;
   try {
-    state.Module = await VornModule({
-      locateFile: (name) => name,
-    });
+    state.Module = await VornModule({ locateFile: (name) => name, instantiateWasm });
   } catch (error) {
     window.VornCannotStart?.(`vorn.wasm (${error.message})`);
     return;
   }
-  const { Module } = state;
-  takeWords(Module);
-  makePanel(Module.panelForm(), Module.panelTabOrder());
-  state.interval = Module.start().timerInterval;
-  state.Viewer = new Module.Viewer();
-  let picture;
-  [form, viewMenu, picture] = await Promise.all([import('./form.js'), import('./view-menu.js'), import('./picture.js'),
-    import('./hand.js'), import('./menu.js')]);
+  state.Viewer = new state.Module.Viewer();
   form.bindPanel();
-  applyLanguage();
 
   $('Message').hidden = true;
   form.FormVorn.hidden = false;
   $('Language').hidden = false;
   form.fitCaptions();  // now that the captions have their places
   guard(form.FormCreate);
-  picture.followSize();
+  // The first picture now, not an interval later; then what it shows in words.
+  form.tickNow();
+  form.describe();
+  followSize();
 }
 
 // Waited for, so that a failure while starting reaches boot's message

@@ -1,10 +1,12 @@
-// The designed panel made from the core's table (viewer/PanelForm.h), as
+// The designed panel made from the core's table (viewer/PanelForm.h, in
+// tables.js), as
 // the desktop's form is made from it: each control by its designed name,
 // at its stored place (CSS custom properties --left, --top, --width and
 // --height, which the style sheet places it by), with its caption, items,
 // start value and hint. The controls come in the designed tab order, which
 // is the document's.
 import { $ } from './state.js';
+import { Panel, TabOrder } from './tables.js';
 import { tr } from './words.js';
 
 const make = (tag, attributes = {}) => Object.assign(document.createElement(tag), attributes);
@@ -117,7 +119,7 @@ const makers = {
 const byName = new Map();
 export const formOf = (name) => byName.get(name);
 
-export function makePanel(controls, tabOrder) {
+function makePanel(controls, tabOrder) {
   for (const c of controls) byName.set(c.name, c);
   const form = controls.find((c) => c.kind === 'form');
   document.title = form.caption;
@@ -143,3 +145,7 @@ export function makePanel(controls, tabOrder) {
   };
   build($('PnlMain'), 'PnlMain');
 }
+
+// Made as the page loads, before the modules that bind its controls, and
+// while the viewer is still on its way.
+makePanel(Panel, TabOrder);

@@ -4,6 +4,7 @@
 // the language in force.
 import { state, $ } from './state.js';
 import { Version } from './texts.js';
+import { HelpSections } from './tables.js';
 import { tr, words } from './words.js';
 import { guard } from './errorbox.js';
 import { show } from './picture.js';
@@ -17,12 +18,12 @@ export function resetView() {
   describe();
 }
 
-// The help rows the page shows (the core's, viewer/HelpRows.h), in the
+// The help rows the page shows (the core's, viewer/HelpRows.h, in tables.js), in the
 // language in force.
 export function fillHelp() {
   const text = $('HelpText');
   text.replaceChildren();
-  for (const { heading, rows } of state.Module.helpSections()) {
+  for (const { heading, rows } of HelpSections) {
     const h = document.createElement('h3');
     h.textContent = tr(heading);
     const table = document.createElement('table');

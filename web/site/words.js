@@ -1,22 +1,17 @@
 // The words the page shows, in the language in force: the program's own
-// texts (written once, in Japanese, in the core's tables, which the binding
-// hands over; the desktop's English from texts.js), and the page's own
-// words.
+// texts (written once, in Japanese, in the core's tables, tables.js; the
+// desktop's English from texts.js), and the page's own words.
 import { English } from './texts.js';
+import { PictureMenu, Words } from './tables.js';
 import { state } from './state.js';
 
 // A text of the program, written in Japanese, in the language in force.
 export const tr = (japanese) => (state.english ? English[japanese] ?? japanese : japanese);
 
 // The core's texts that belong to no table (viewer/Words.h), by name, and
-// the picture menu's items (viewer/PictureMenuItems.h), once the core is
-// loaded.
-export const words = {};
-export let menuItems = [];
-export function takeWords(Module) {
-  Object.assign(words, Module.words());
-  menuItems = Module.pictureMenu();
-}
+// the picture menu's items (viewer/PictureMenuItems.h).
+export const words = Words;
+export const menuItems = PictureMenu;
 export const menuText = (id) => menuItems.find((item) => item.id === id).text;
 
 // The page's own words, which the desktop window has no need of.

@@ -89,12 +89,12 @@ for (const b of Browsers) {
     test("the panel and the picture menu are the core's tables", async () => {
       const { page, problems } = await openPage(browser, url);
       const differences = await page.evaluate(async () => {
-        // The tables as the core hands them over, from a module of its own.
-        const Module = await (await import('./vorn.js')).default({ locateFile: (name) => name });
+        // The tables as the core wrote them at build time.
+        const { Panel, TabOrder, PictureMenu } = await import('./tables.js');
         const found = [];
         const differ = (what, shown, table) => { if (shown !== table) found.push(`${what}: ${shown} ≠ ${table}`); };
         const tabStops = [];
-        for (const c of Module.panelForm()) {
+        for (const c of Panel) {
           if (c.kind === 'form') { differ('title', document.title, c.caption); continue; }
           const e = document.getElementById(c.name);
           if (!e) { found.push(`${c.name} missing`); continue; }
@@ -115,14 +115,14 @@ for (const b of Browsers) {
           }
         }
         // The designed tab order is the document's (a radio group is one stop).
-        const order = Module.panelTabOrder();
+        const order = TabOrder;
         for (const e of document.querySelectorAll('#PnlMain input:not([tabindex="-1"]), #PnlMain button:not([tabindex="-1"])'))
           tabStops.push(e.type === 'radio' ? e.name : e.id);
         differ('tab order', [...new Set(tabStops)].join(' '), order.join(' '));
         // The picture menu: its items and the lines between groups.
         const menu = [...document.getElementById('PictureMenu').children]
           .map((e) => (e.tagName === 'HR' ? '—' : `${e.dataset.action}:${e.textContent}`)).join(' ');
-        differ('menu', menu, Module.pictureMenu().map((m, i) => `${m.groupStart && i > 0 ? '— ' : ''}${m.id}:${m.text}`).join(' '));
+        differ('menu', menu, PictureMenu.map((m, i) => `${m.groupStart && i > 0 ? '— ' : ''}${m.id}:${m.text}`).join(' '));
         return found;
       });
       assert.deepEqual(differences, []);

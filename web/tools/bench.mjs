@@ -1,18 +1,29 @@
 // The browser edition's figures, beside the native ones of the same run:
-// the WebAssembly frame against BM_DrawSolid/S/525/500 in Chromium and
-// Firefox (the benchmark's own frames: every outline, cross fill, axes,
-// perspective, one circle of the orbit after 30 ticks of warm-up), what the
-// page loads (gzip), the first frame after navigation and the main thread's
-// busy share at the default speed (headless Chromium, empty cache).
-//   node bench.mjs SITE NATIVE_BENCH
-import { execFileSync } from 'node:child_process';
+// - the first picture after navigation (headless Chromium, an empty cache,
+//   the median of five fresh visits, at 1280 x 800 and on a phone);
+// - the WebAssembly frame against BM_DrawSolid/S/525/500 in Chromium and
+//   Firefox (the benchmark's own frames: every outline, cross fill, axes,
+//   perspective, one circle of the orbit), once the browser's optimising
+//   compiler has taken over;
+// - what the page loads (gzip);
+// - the main thread's busy share while the solid turns at the start speed,
+//   at ratio 1 and 2;
+// - the longest task of the main thread while the next circle is saved as
+//   an animated GIF, at ratio 1 and 2, and how long the save took.
+// The site is served by a process of its own, so that this one's work does
+// not slow the page's files.
+//   node bench.mjs SITE NATIVE_BENCH [first] [frames] [size] [busy] [save]
+// (with parts named, those alone).
+import { execFileSync, spawn } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { Browsers, launch, startServer } from '../tests/support.mjs';
+import { Browsers, launch, openPage } from '../tests/support.mjs';
 
-const [site, nativeBench] = process.argv.slice(2);
+const [site, nativeBench, ...parts] = process.argv.slice(2);
+const measures = (part) => parts.length === 0 || parts.includes(part);
 const Solids = [1, 2, 3, 4, 5];
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Median microseconds a frame, per solid, of the native benchmark.
 function nativeFrames() {
@@ -24,18 +35,45 @@ function nativeFrames() {
   return times;
 }
 
-// The same frames timed in the page, microseconds a frame: after five
-// circles that let the browser's optimising compiler take over, the best of
-// five rounds of ten circles (long enough for a browser's coarse clock).
+// A browser as its users run it. Chromium run as root has no sandbox, and
+// then leaves off the handler that lets WebAssembly's memory accesses go
+// unchecked (an access out of bounds traps in the hardware instead): every
+// access is checked in code, a fifth of a frame. The desktop browser has it
+// on; so does the measured one.
+function asUsersRunIt(b) {
+  return b.name === 'chromium' ? { ...b, args: [...b.args, '--enable-features=WebAssemblyTrapHandler'] } : b;
+}
+
+// The site served on a free port by serve.mjs in a process of its own.
+async function startSiteServer() {
+  const child = spawn(process.execPath, [new URL('./serve.mjs', import.meta.url).pathname, site, '0'],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  const url = await new Promise((resolve, reject) => {
+    let text = '';
+    child.stdout.on('data', (chunk) => {
+      text += chunk;
+      const found = text.match(/http:\/\/127\.0\.0\.1:\d+\//);
+      if (found) resolve(found[0]);
+    });
+    child.on('exit', () => reject(new Error('the server ended')));
+  });
+  return { child, url };
+}
+
+// The same frames timed in the page, microseconds a frame: every solid
+// turns for a second and a half first (V8 and SpiderMonkey move hot code to
+// their optimising compilers only after a while, in the background), then
+// each gets the best of five rounds of ten circles (long enough for a
+// browser's coarse clock).
 async function browserFrames(page) {
   return page.evaluate(async (solids) => {
     const { default: VornModule } = await import('/vorn.js');
     const module = await VornModule({ locateFile: (name) => name });
-    const times = {};
-    // The viewer answers an error's name; a failed frame is no figure.
+    // The viewer answers an error's words; a failed frame is no figure.
     const ok = (error) => {
       if (error !== '') throw new Error(error);
     };
+    const viewers = {};
     for (const solid of solids) {
       const v = new module.Viewer();
       ok(v.selectSolid(solid));
@@ -46,59 +84,129 @@ async function browserFrames(page) {
       v.usePerspective();
       v.setOrbit(0, 60);
       ok(v.start(525, 500));
-      let lon = 0;
-      const tick = () => {
+      for (let i = 0; i < 30; ++i) ok(v.tick());
+      const lon = v.orbitLon();
+      // One circle of the orbit, again and again.
+      viewers[solid] = () => {
         if ((v.orbitLat() + 3) % 360 === 0) v.setOrbit(v.orbitLat(), (lon + 357) % 360);
         ok(v.tick());
       };
-      for (let i = 0; i < 30; ++i) ok(v.tick());
-      lon = v.orbitLon();
-      for (let i = 0; i < 600; ++i) tick();
+      viewers[solid].viewer = v;
+    }
+    for (const solid of solids)
+      for (const start = performance.now(); performance.now() - start < 1500;) for (let i = 0; i < 120; ++i) viewers[solid]();
+    const times = {};
+    for (const solid of solids) {
       let best = Infinity;
       for (let round = 0; round < 5; ++round) {
         const t0 = performance.now();
-        for (let i = 0; i < 1200; ++i) tick();
+        for (let i = 0; i < 1200; ++i) viewers[solid]();
         best = Math.min(best, (performance.now() - t0) * 1000 / 1200);
       }
       times[solid] = best;
-      v.delete();
+      viewers[solid].viewer.delete();
     }
     return times;
   }, Solids);
 }
 
-const { server, url } = await startServer();
-const native = nativeFrames();
-console.log('frame time, microseconds (ratio to native)');
-console.log(`native   ${Solids.map((s) => native[s].toFixed(1)).join('  ')}`);
-for (const b of Browsers) {
-  const browser = await launch(b);
-  const page = await browser.newPage();
-  await page.goto(url);
-  const wasm = await browserFrames(page);
-  console.log(`${b.name.padEnd(8)} ${Solids.map((s) => `${wasm[s].toFixed(1)} (${(wasm[s] / native[s]).toFixed(2)})`).join('  ')}`);
-  await browser.close();
-}
-
-let total = 0;
-for (const name of readdirSync(site)) total += gzipSync(readFileSync(join(site, name)), { level: 9 }).length;
-console.log(`everything the page loads: ${(total / 1024).toFixed(1)} KiB with gzip`);
-
-{
-  const browser = await launch(Browsers[0]);
-  const page = await browser.newPage();
+// Milliseconds from navigation to the first picture, on a fresh visit.
+async function firstPicture(browser, url, viewport) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   await page.setCacheEnabled(false);
+  await page.setViewport(viewport);
   await page.goto(url);
   await page.waitForFunction(() => performance.getEntriesByName('vorn-first-frame').length > 0);
   const first = await page.evaluate(() => performance.getEntriesByName('vorn-first-frame')[0].startTime);
-  console.log(`first frame: ${first.toFixed(0)} ms after navigation`);
+  await context.close();
+  return first;
+}
+
+// The main thread's busy share while the solid turns, over ten seconds.
+async function busyShare(browser, url, ratio) {
+  const { page } = await openPage(browser, url, { width: 1280, height: 800, ratio });
   const cdp = await page.createCDPSession();
   await cdp.send('Performance.enable');
   const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
   const t0 = Date.now(), b0 = await busy();
   await new Promise((resolve) => setTimeout(resolve, 10000));
   const share = (await busy() - b0) / ((Date.now() - t0) / 1000);
-  console.log(`main thread busy at the default speed: ${(share * 100).toFixed(1)} % over 10 s`);
-  await browser.close();
+  await page.close();
+  return share;
 }
-server.close();
+
+// The longest task of the main thread while the next circle is saved as an
+// animated GIF (Ctrl+Shift+S), and the save's milliseconds.
+async function savingTasks(browser, url, ratio) {
+  const { page } = await openPage(browser, url, { width: 1280, height: 800, ratio });
+  await page.evaluate(() => {
+    window.__longest = 0;
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.__longest = Math.max(window.__longest, e.duration);
+    }).observe({ type: 'longtask' });
+  });
+  const t0 = Date.now();
+  await page.keyboard.down('Control');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('S');
+  await page.keyboard.up('Shift');
+  await page.keyboard.up('Control');
+  await page.waitForFunction(() => window.__saved.length > 0, { timeout: 600000 });
+  const took = Date.now() - t0;
+  const longest = await page.evaluate(() => window.__longest);
+  await page.close();
+  return { longest, took };
+}
+
+const { child, url } = await startSiteServer();
+try {
+  if (measures('first')) {
+    const browser = await launch(asUsersRunIt(Browsers[0]));
+    for (const [name, viewport] of [['1280 x 800', { width: 1280, height: 800 }],
+      ['phone', { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }]]) {
+      const visits = [];
+      for (let k = 0; k < 5; ++k) visits.push(await firstPicture(browser, url, viewport));
+      console.log(`first picture, ${name}: ${median(visits).toFixed(0)} ms after navigation (median of ` +
+        `${visits.map((t) => t.toFixed(0)).join(', ')})`);
+    }
+    await browser.close();
+  }
+
+  if (measures('frames')) {
+    const native = nativeFrames();
+    console.log('frame time, microseconds (ratio to native)');
+    console.log(`native   ${Solids.map((s) => native[s].toFixed(1)).join('  ')}`);
+    for (const b of Browsers) {
+      const browser = await launch(asUsersRunIt(b));
+      const page = await browser.newPage();
+      await page.goto(url);
+      const wasm = await browserFrames(page);
+      console.log(`${b.name.padEnd(8)} ${Solids.map((s) => `${wasm[s].toFixed(1)} (${(wasm[s] / native[s]).toFixed(2)})`).join('  ')}`);
+      await browser.close();
+    }
+  }
+
+  if (measures('size')) {
+    let total = 0;
+    for (const name of readdirSync(site)) total += gzipSync(readFileSync(join(site, name)), { level: 9 }).length;
+    console.log(`everything the page loads: ${(total / 1024).toFixed(1)} KiB with gzip`);
+  }
+
+  const browser = await launch(asUsersRunIt(Browsers[0]));
+  try {
+    if (measures('busy')) for (const ratio of [1, 2]) {
+      const share = await busyShare(browser, url, ratio);
+      console.log(`main thread busy at the start speed, ratio ${ratio}: ${(share * 100).toFixed(1)} % over 10 s`);
+    }
+    if (measures('save')) for (const ratio of [1, 2]) {
+      const { longest, took } = await savingTasks(browser, url, ratio);
+      console.log(`saving the animation at ratio ${ratio}: longest task ${longest.toFixed(0)} ms, ` +
+        `the save ${(took / 1000).toFixed(1)} s`);
+    }
+  } finally {
+    await browser.close();
+  }
+} finally {
+  child.kill();
+}

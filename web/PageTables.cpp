@@ -1,0 +1,153 @@
+// The core's tables the page is made from, written at build time as an ES
+// module (site/tables.js, by tools/write-tables.mjs), so that the page can
+// make its panel and picture menu while the WebAssembly viewer is still on
+// its way: the designed panel and its tab order, the picture menu, the help
+// rows the page shows, the texts of no table, and where the eye starts.
+#include <cstdio>
+#include <span>
+#include <string>
+
+#include "HelpRows.h"
+#include "PanelForm.h"
+#include "PictureMenuItems.h"
+#include "ViewSettings.h"
+#include "Words.h"
+
+namespace {
+
+// A string as JSON writes it.
+std::string Quoted(const char* Text) {
+  if (Text == nullptr) return "null";
+  std::string out = "\"";
+  for (const char* p = Text; *p != '\0'; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+std::string List(std::span<const char* const> Items) {
+  std::string out = "[";
+  for (const char* item : Items) out += (out.size() > 1 ? ", " : "") + Quoted(item);
+  return out + "]";
+}
+
+const char* KindName(TControlKind Kind) {
+  switch (Kind) {
+    case TControlKind::Form: return "form";
+    case TControlKind::Panel: return "panel";
+    case TControlKind::Picture: return "picture";
+    case TControlKind::RadioGroup: return "radio-group";
+    case TControlKind::CheckListBox: return "check-list-box";
+    case TControlKind::CheckBox: return "check-box";
+    case TControlKind::Label: return "label";
+    case TControlKind::Edit: return "edit";
+    case TControlKind::UpDown: return "up-down";
+    case TControlKind::TrackBar: return "track-bar";
+    case TControlKind::Button: return "button";
+  }
+  return "";
+}
+
+const char* AlignName(TControlAlign Align) {
+  switch (Align) {
+    case TControlAlign::None: return "";
+    case TControlAlign::Top: return "top";
+    case TControlAlign::Bottom: return "bottom";
+    case TControlAlign::Left: return "left";
+    case TControlAlign::Right: return "right";
+    case TControlAlign::Client: return "client";
+  }
+  return "";
+}
+
+const char* LookName(TPanelLook Look) {
+  switch (Look) {
+    case TPanelLook::Raised: return "raised";
+    case TPanelLook::Single: return "single";
+    case TPanelLook::Lowered: return "lowered";
+  }
+  return "";
+}
+
+std::string Number(int Value) { return std::to_string(Value); }
+std::string Flag(bool Value) { return Value ? "true" : "false"; }
+
+// The designed panel (PanelForm.h): a control an object, in the order the
+// form makes them.
+std::string Panel() {
+  std::string out = "[\n";
+  for (const TControlForm& c : PanelForm()) {
+    out += "  {\"name\": " + Quoted(c.Name) + ", \"kind\": " + Quoted(KindName(c.Kind)) +
+           ", \"parent\": " + Quoted(c.Parent) + ", \"left\": " + Number(c.Left) + ", \"top\": " + Number(c.Top) +
+           ", \"width\": " + Number(c.Width) + ", \"height\": " + Number(c.Height) + ", \"align\": " +
+           Quoted(AlignName(c.Align)) + ", \"caption\": " + Quoted(c.Caption) + ", \"items\": " + List(c.Items) +
+           ", \"columns\": " + Number(c.Columns) + ", \"start\": " + Number(c.Start) + ", \"min\": " + Number(c.Min) +
+           ", \"max\": " + Number(c.Max) + ", \"pageSize\": " + Number(c.PageSize) + ", \"tickFrequency\": " +
+           Number(c.TickFrequency) + ", \"hint\": " + Quoted(c.Hint) + ", \"buddy\": " + Quoted(c.Buddy) +
+           ", \"look\": " + Quoted(LookName(c.Look)) + "},\n";
+  }
+  return out + "]";
+}
+
+// The picture menu (PictureMenuItems.h): an item an object.
+std::string Menu() {
+  std::string out = "[\n";
+  for (const TMenuItem& m : PictureMenuItems())
+    out += "  {\"id\": " + Quoted(m.Id) + ", \"text\": " + Quoted(m.Text) + ", \"keys\": " + Quoted(m.Keys) +
+           ", \"checkable\": " + Flag(m.Checkable) + ", \"groupStart\": " + Flag(m.GroupStart) + "},\n";
+  return out + "]";
+}
+
+// The help rows (HelpRows.h) the page shows: [{heading, rows: [{what, does}]}].
+std::string Help() {
+  std::string out = "[\n";
+  for (const THelpSection& s : HelpSections()) {
+    out += "  {\"heading\": " + Quoted(s.Heading) + ", \"rows\": [\n";
+    for (const THelpRow& r : s.Rows)
+      if (r.Shown != TShownIn::Window)
+        out += "    {\"what\": " + Quoted(r.What) + ", \"does\": " + Quoted(r.Does) + "},\n";
+    out += "  ]},\n";
+  }
+  return out + "]";
+}
+
+// The texts that belong to no table (Words.h), by name.
+std::string WordsByName() {
+  return std::string("{\n") + "  \"helpTitle\": " + Quoted(TWords::HelpTitle) + ",\n" +
+         "  \"aboutTitle\": " + Quoted(TWords::AboutTitle) + ",\n" + "  \"about\": " + Quoted(TWords::About) + ",\n" +
+         "  \"netTitle\": " + Quoted(TWords::NetTitle) + ",\n" + "  \"savingAnimation\": " +
+         Quoted(TWords::SavingAnimation) + ",\n" + "  \"cancel\": " + Quoted(TWords::Cancel) + ",\n" +
+         "  \"outOfMemory\": " + Quoted(TWords::OutOfMemory) + ",\n}";
+}
+
+// Where the eye starts, and the timer's stored interval.
+std::string Start() {
+  return "{\"orbitLat\": " + Number(StartOrbitLat) + ", \"orbitLon\": " + Number(StartOrbitLon) +
+         ", \"timerInterval\": " + Number(StoredTimerInterval) + "}";
+}
+
+}  // namespace
+
+int main() {
+  const std::string module = "// Made from the core's tables by web/PageTables.cpp.\n"
+                             "export const Panel = " + Panel() + ";\n"
+                             "export const TabOrder = " + List(PanelTabOrder()) + ";\n"
+                             "export const PictureMenu = " + Menu() + ";\n"
+                             "export const HelpSections = " + Help() + ";\n"
+                             "export const Words = " + WordsByName() + ";\n"
+                             "export const Start = " + Start() + ";\n";
+  std::fputs(module.c_str(), stdout);
+  return 0;
+}
