@@ -1,24 +1,44 @@
 #include "OrbitAnimation.h"
 
-TOrbitAnimation::TOrbitAnimation(TViewer& Viewer) {
-  FViewer.View = Viewer.View;
-  FViewer.FollowUnfolding(Viewer);
-  TKivoImage& Shown = Viewer.Image;
+TOrbitStart OrbitStartOf(TViewer& Shown) {
+  TKivoImage& image = Shown.Image;
+  TOrbitStart s;
+  s.View = Shown.View;
+  s.Unfolding = Shown.Unfolding();
+  s.UnfoldTick = Shown.UnfoldTick();
+  s.Width = image.Width();
+  s.Height = image.Height();
+  s.Dots = image.Dots();
+  s.PixelRatio = image.PixelRatio();
+  s.ZoomX = image.Zoom().X;
+  s.ZoomY = image.Zoom().Y;
+  s.Turn = image.Turn();
+  s.ShiftX = image.Shift().X;
+  s.ShiftY = image.Shift().Y;
+  s.Parallel = image.Parallel();
+  s.HasPicture = image.HasPicture();
+  if (s.HasPicture) {
+    s.Pen = image.Canvas().Pen;
+    s.Brush = image.Canvas().Brush;
+  }
+  return s;
+}
+
+TOrbitAnimation::TOrbitAnimation(const TOrbitStart& Start) {
+  FViewer.View = Start.View;
+  FViewer.FollowUnfolding(Start.Unfolding, Start.UnfoldTick);
   TKivoImage& image = FViewer.Image;
-  image.SetSize(Shown.Width(), Shown.Height());
-  image.SetOrigin(Shown.Width() / 2, Shown.Height() / 2);
-  image.SetDots(Shown.Dots());
-  image.SetPixelRatio(Shown.PixelRatio());
-  image.SetZoom(Shown.Zoom().X, Shown.Zoom().Y);
-  image.SetTurn(Shown.Turn());
-  image.SetShift(Shown.Shift().X, Shown.Shift().Y);
-  Shown.Parallel() ? image.UseParallel() : image.UsePerspective();
-  // What a frame takes over from the one before: the pen (the axes keep its
-  // mode) and the brush (the dotted lines' gaps follow it). A surface that
-  // has drawn nothing yet has a new canvas's.
-  if (Shown.HasPicture()) {
-    image.Canvas().Pen = Shown.Canvas().Pen;
-    image.Canvas().Brush = Shown.Canvas().Brush;
+  image.SetSize(Start.Width, Start.Height);
+  image.SetOrigin(Start.Width / 2, Start.Height / 2);
+  image.SetDots(Start.Dots);
+  image.SetPixelRatio(Start.PixelRatio);
+  image.SetZoom(Start.ZoomX, Start.ZoomY);
+  image.SetTurn(Start.Turn);
+  image.SetShift(Start.ShiftX, Start.ShiftY);
+  Start.Parallel ? image.UseParallel() : image.UsePerspective();
+  if (Start.HasPicture) {
+    image.Canvas().Pen = Start.Pen;
+    image.Canvas().Brush = Start.Brush;
   }
 }
 

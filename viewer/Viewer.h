@@ -77,10 +77,12 @@ public:
   void StartUnfoldingAt(double T);
   // How far open the frames are drawn: 0 when not unfolding.
   double UnfoldAmount() const;
-  // Unfolding as the other viewer is, at the same point of the cycle.
-  void FollowUnfolding(const TViewer& Other) {
-    FUnfolding = Other.FUnfolding;
-    FUnfoldTick = Other.FUnfoldTick;
+  // Where in the unfolding's cycle the frames are (0 when not unfolding),
+  // and unfolding or not from such a point, as another viewer is.
+  double UnfoldTick() const { return FUnfoldTick; }
+  void FollowUnfolding(bool On, double Tick) {
+    FUnfolding = On;
+    FUnfoldTick = Tick;
   }
 
   // The surface takes a new size; the frame for the current angles and

@@ -9,12 +9,16 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "CanvasRows.h"
+#include "ColorIndex.h"
 #include "HandSteps.h"
 #include "NetPage.h"
 #include "OrbitAnimation.h"
@@ -52,7 +56,6 @@ void CopyRgba(const TCanvas& Canvas, const TRect& R, std::vector<std::uint32_t>&
   }
 }
 
-void CopyRgba(const TCanvas& Canvas, std::vector<std::uint32_t>& Rgba) { CopyRgba(Canvas, Canvas.ClipRect(), Rgba); }
 
 emscripten::val View(const std::vector<std::uint32_t>& Rgba) {
   return emscripten::val(
@@ -142,15 +145,32 @@ public:
     return changes;
   }
 
-  // The ticks the viewer would show next, for a saved animation: a start,
-  // then one frame a call (RGBA bytes as TakeChanges'; null after a failure,
-  // whose name AnimationError gives).
-  std::string StartAnimation() {
-    return Guarded([&] { FAnimation = std::make_unique<TOrbitAnimation>(FViewer); });
+  // The ticks the viewer would show next, for a saved animation, drawn by a
+  // viewer elsewhere (the page's worker, another instance of the core):
+  // where they start, as bytes to hand over; there, the start, then one
+  // frame a call as a GIF's frame wants it: {palette, index}, the colours in
+  // the order first met as red, green and blue bytes, and each pixel's
+  // colour number, row after row (valid until the next call into the
+  // viewer); null after a failure, whose words AnimationError gives.
+  emscripten::val AnimationStart() {
+    FStart = OrbitStartOf(FViewer);
+    return emscripten::val(
+        emscripten::typed_memory_view(sizeof FStart, reinterpret_cast<const std::uint8_t*>(&FStart)));
   }
-  emscripten::val NextAnimationFrame() {
-    FAnimationError = Guarded([&] { CopyRgba(FAnimation->NextFrame(), FRgba); });
-    return FAnimationError.empty() ? View(FRgba) : emscripten::val::null();
+  std::string StartAnimationAt(const std::string& Start) {
+    return Guarded([&] {
+      if (Start.size() != sizeof(TOrbitStart)) throw std::invalid_argument("not an animation's start");
+      std::memcpy(&FStart, Start.data(), sizeof FStart);
+      FAnimation = std::make_unique<TOrbitAnimation>(FStart);
+    });
+  }
+  emscripten::val NextAnimationFrameIndexed() {
+    FAnimationError = Guarded([&] { IndexColors(FAnimation->NextFrame()); });
+    if (!FAnimationError.empty()) return emscripten::val::null();
+    emscripten::val frame = emscripten::val::object();
+    frame.set("palette", emscripten::val(emscripten::typed_memory_view(FPalette.size(), FPalette.data())));
+    frame.set("index", emscripten::val(emscripten::typed_memory_view(FIndex.size(), FIndex.data())));
+    return frame;
   }
   std::string AnimationError() const { return FAnimationError; }
   void EndAnimation() { FAnimation.reset(); }
@@ -173,10 +193,40 @@ public:
   std::string Text() const { return FText; }
 
 private:
+  // The picture's colours numbered as first met, into FPalette and FIndex.
+  void IndexColors(const TCanvas& Canvas) {
+    const auto w = static_cast<std::size_t>(Canvas.Width()), h = static_cast<std::size_t>(Canvas.Height());
+    FIndex.resize(w * h);
+    FRow.resize(w);
+    FColors.Clear();
+    for (std::size_t y = 0; y < h; ++y) {
+      ReadCanvasRow(Canvas, static_cast<std::int32_t>(y), FRow.data());
+      std::uint8_t* out = FIndex.data() + y * w;
+      // A frame is mostly long runs of one colour: a run is one lookup and
+      // one fill.
+      for (std::size_t x = 0; x < w;) {
+        const std::size_t end = EndOfRun(FRow.data(), x, w, FRow[x]);
+        const int k = FColors.Add(FRow[x]);
+        if (k < 0) throw std::runtime_error("more than 256 colours in a frame");
+        std::memset(out + x, k, end - x);
+        x = end;
+      }
+    }
+    FPalette.clear();
+    for (int k = 0; k < FColors.Count(); ++k) {
+      const TColor c = FColors.ColorAt(k);
+      FPalette.insert(FPalette.end(), {RedOf(c), GreenOf(c), BlueOf(c)});
+    }
+  }
+
   TViewer FViewer;
+  TOrbitStart FStart;
   std::unique_ptr<TOrbitAnimation> FAnimation;
   std::string FAnimationError;
   std::vector<std::uint32_t> FRgba;
+  TColorIndex FColors;
+  std::vector<TColor> FRow;
+  std::vector<std::uint8_t> FIndex, FPalette;
   std::string FText;
 };
 
@@ -216,8 +266,9 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("width", &TWebViewer::Width)
       .function("height", &TWebViewer::Height)
       .function("takeChanges", &TWebViewer::TakeChanges)
-      .function("startAnimation", &TWebViewer::StartAnimation)
-      .function("nextAnimationFrame", &TWebViewer::NextAnimationFrame)
+      .function("animationStart", &TWebViewer::AnimationStart)
+      .function("startAnimationAt", &TWebViewer::StartAnimationAt)
+      .function("nextAnimationFrameIndexed", &TWebViewer::NextAnimationFrameIndexed)
       .function("animationError", &TWebViewer::AnimationError)
       .function("endAnimation", &TWebViewer::EndAnimation)
       .class_function("circleTicks", &TWebViewer::CircleTicks)

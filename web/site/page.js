@@ -51,7 +51,10 @@ $('LanguageChoice').addEventListener('click', () => {
 // read (or compiled now, where it could not).
 function instantiateWasm(imports, receive) {
   const compiled = window.VornWasm ?? WebAssembly.compileStreaming(fetch('vorn.wasm'));
-  compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+  compiled.then((module) => {
+    state.wasm = module;
+    return WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module));
+  })
     .catch((error) => window.VornCannotStart?.(`vorn.wasm (${error.message})`));
   return {};
 }

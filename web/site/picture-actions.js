@@ -41,62 +41,43 @@ export async function copyPicture() {
 
 // One circle of the orbit from the current angles and settings, as an
 // animated GIF at the current speed, with a progress dialog that cancels.
+// A worker draws and encodes it with a viewer of its own
+// (animation-worker.js), so that the page goes on as ever meanwhile.
 export async function exportAnimation() {
   const { Viewer } = state;
-  if (!guard(() => Viewer.startAnimation())) return;
-  // The animation's viewer keeps the size the picture has now; the window
-  // may be resized meanwhile.
+  // The animation keeps the size the picture has now; the window may be
+  // resized meanwhile.
   const width = Viewer.width(), height = Viewer.height();
+  if (!Viewer.hasPicture() || state.wasm === null) return;
+  const start = Viewer.animationStart().slice();
   const Progress = $('Progress');
   const bar = $('ProgressBar');
   const ticks = state.Module.Viewer.circleTicks();
-  let cancelled = false;
-  const cancel = () => { cancelled = true; };
-  $('ProgressCancel').onclick = cancel;
-  Progress.oncancel = cancel;
   bar.max = ticks;
   bar.value = 0;
+  const worker = new Worker('animation-worker.js', { type: 'module' });
+  // The worker's last word: the file, or why there is none; a cancel ends it.
+  const outcome = new Promise((resolve) => {
+    worker.onmessage = ({ data }) => {
+      if (data.done !== undefined) bar.value = data.done;
+      else resolve(data);
+    };
+    worker.onerror = (event) => {
+      event.preventDefault();
+      resolve({ error: event.message || 'animation-worker.js' });
+    };
+    $('ProgressCancel').onclick = () => resolve({ cancelled: true });
+    Progress.oncancel = () => resolve({ cancelled: true });
+  });
+  worker.postMessage({ wasm: state.wasm, start, width, height, ticks, delay: Math.max(state.interval, 20) });
   Progress.showModal();
   try {
-    // The encoder is loaded when first needed, not with the page.
-    const { GIFEncoder } = await import('./gifenc.esm.js');
-    const gif = GIFEncoder();
-    const delay = Math.max(state.interval, 20);
-    for (let frame = 0; frame < ticks; ++frame) {
-      bar.value = frame;
-      // Lets the page paint and take a cancel between frames.
-      if (frame % 4 === 0) await new Promise((resolve) => setTimeout(resolve, 0));
-      if (cancelled || state.ended) return;
-      const rgba = Viewer.nextAnimationFrame();
-      if (rgba === null) return showError(Viewer.animationError());
-      const { palette, index } = exactIndexed(rgba);
-      gif.writeFrame(index, width, height, { palette, delay, repeat: 0 });
-    }
-    gif.finish();
-    bar.value = ticks;
-    download(new Blob([gif.bytes()], { type: 'image/gif' }), 'vorn.gif');
+    const { bytes, error } = await outcome;
+    if (state.ended) return;
+    if (error !== undefined) return showError(error);
+    if (bytes) download(new Blob([bytes], { type: 'image/gif' }), 'vorn.gif');
   } finally {
-    Viewer.endAnimation();
+    worker.terminate();
     Progress.close();
   }
-}
-// A frame's own colours (a frame has far fewer than 256) as a palette and
-// the index of each pixel, so that the GIF holds the exact pixels.
-function exactIndexed(rgba) {
-  const pixels = new Uint32Array(rgba.buffer, rgba.byteOffset, rgba.length / 4);
-  const index = new Uint8Array(pixels.length);
-  const slots = new Map();
-  const palette = [];
-  for (let i = 0; i < pixels.length; ++i) {
-    const w = pixels[i];
-    let slot = slots.get(w);
-    if (slot === undefined) {
-      if (palette.length === 256) throw new Error('more than 256 colours in a frame');
-      slot = palette.length;
-      slots.set(w, slot);
-      palette.push([w & 0xff, (w >>> 8) & 0xff, (w >>> 16) & 0xff]);
-    }
-    index[i] = slot;
-  }
-  return { palette, index };
 }

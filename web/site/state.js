@@ -2,9 +2,11 @@
 // place: the viewer, Timer1, whether the program has ended, and the
 // language in force.
 export const state = {
-  // The WebAssembly module and its viewer, once loaded.
+  // The WebAssembly module and its viewer, once loaded, and the compiled
+  // core, which a worker instantiates again for a viewer of its own.
   Module: null,
   Viewer: null,
+  wasm: null,
   // After 終了 the page takes no tick, size or key any more.
   ended: false,
   // Timer1: whether it runs, its pending tick, and its interval (ms), which

@@ -225,7 +225,8 @@ for (const b of Browsers) {
     test('an animation that cannot be saved says why', async () => {
       const { page } = await openPage(browser, url);
       await page.setRequestInterception(true);
-      page.on('request', (r) => (r.url().endsWith('/gifenc.esm.js') ? r.abort() : r.continue()));
+      // The saving worker cannot load.
+      page.on('request', (r) => (r.url().endsWith('/animation-worker.js') ? r.abort() : r.continue()));
       await page.click('#KivoImage1', { button: 'right' });
       await page.click('#PictureMenu [data-action="export"]');
       await page.waitForFunction(() => document.getElementById('ErrorBox').open, { timeout: 10000 });

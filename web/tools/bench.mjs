@@ -137,24 +137,34 @@ async function busyShare(browser, url, ratio) {
 }
 
 // The longest task of the main thread while the next circle is saved as an
-// animated GIF (Ctrl+Shift+S), and the save's milliseconds.
+// animated GIF (Ctrl+Shift+S), until the file is handed to the browser
+// (what the test harness then does with it is not the page's), and the
+// save's milliseconds.
 async function savingTasks(browser, url, ratio) {
   const { page } = await openPage(browser, url, { width: 1280, height: 800, ratio });
   await page.evaluate(() => {
-    window.__longest = 0;
+    window.__tasks = [];
     new PerformanceObserver((list) => {
-      for (const e of list.getEntries()) window.__longest = Math.max(window.__longest, e.duration);
+      for (const e of list.getEntries()) window.__tasks.push(e);
     }).observe({ type: 'longtask' });
+    const progress = document.getElementById('Progress');
+    new MutationObserver(() => {
+      if (progress.open) window.__began = performance.now();
+      else if (window.__began !== undefined) window.__handed = performance.now();
+    }).observe(progress, { attributes: true, attributeFilter: ['open'] });
   });
-  const t0 = Date.now();
   await page.keyboard.down('Control');
   await page.keyboard.down('Shift');
   await page.keyboard.press('S');
   await page.keyboard.up('Shift');
   await page.keyboard.up('Control');
-  await page.waitForFunction(() => window.__saved.length > 0, { timeout: 600000 });
-  const took = Date.now() - t0;
-  const longest = await page.evaluate(() => window.__longest);
+  await page.waitForFunction(() => window.__handed !== undefined, { timeout: 600000 });
+  // Long tasks are told a little later than they end.
+  await new Promise((resolve) => setTimeout(resolve, 200));
+  const { longest, took } = await page.evaluate(() => ({
+    longest: Math.max(0, ...window.__tasks.filter((e) => e.startTime < window.__handed).map((e) => e.duration)),
+    took: window.__handed - window.__began,
+  }));
   await page.close();
   return { longest, took };
 }

@@ -1,5 +1,6 @@
-// Canvas pixels as the encoders see them: rows of TColor values (red in the
-// low byte). The one place that knows how the canvas stores its pixels.
+// Canvas pixels as the encoders and the page's animation see them: rows of
+// TColor values (red in the low byte). The one place that knows how the
+// canvas stores its pixels.
 #pragma once
 
 #include <cstddef>
