@@ -105,6 +105,13 @@ public:
   void SetFillObserver(TFillObserver* observer) { FFillObserver = observer; }
   // The part of the bitmap changed since the last call (may be empty).
   TRect TakeChangedRect();
+  // Whether every pixel outside Drawn() has the colour Background(): since
+  // the last clear of the whole bitmap, or since it was made (not so for
+  // the part a resize kept), so that a host whose copy is all of that colour
+  // needs only that part.
+  bool HasBackground() const { return FHasBackground; }
+  TColor Background() const { return FBackground; }
+  TRect Drawn() const { return FDirty; }
 
   // Draws with the plain routines the fast paths are checked against (by
   // the tests and the fuzzer); the pictures are the same either way.

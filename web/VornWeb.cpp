@@ -125,6 +125,8 @@ public:
   std::string Redraw() { return Guarded([&] { FViewer.Redraw(); }); }
 
   bool HasPicture() const { return FViewer.Image.HasPicture(); }
+  // The page has just given its canvas a size, which leaves it black.
+  void CanvasCleared() { FPageBlank = true; }
   int Width() const { return FViewer.Image.Width(); }
   int Height() const { return FViewer.Image.Height(); }
   // What changed since the last look: {x, y, width, height, data} (RGBA
@@ -133,7 +135,12 @@ public:
   emscripten::val TakeChanges() {
     if (!FViewer.Image.HasPicture()) return emscripten::val::null();
     TCanvas& canvas = FViewer.Image.Canvas();
-    const TRect r = IntersectRect(canvas.TakeChangedRect(), canvas.ClipRect());
+    TRect r = IntersectRect(canvas.TakeChangedRect(), canvas.ClipRect());
+    // A canvas the page has just sized is black all over: of a picture
+    // that is black but for what was drawn since it was cleared, only that
+    // part need cross (the first picture, and the first after a resize).
+    if (FPageBlank && canvas.HasBackground() && canvas.Background() == clBlack) r = IntersectRect(r, canvas.Drawn());
+    FPageBlank = false;
     if (r.IsEmpty()) return emscripten::val::null();
     CopyRgba(canvas, r, FRgba);
     emscripten::val changes = emscripten::val::object();
@@ -220,6 +227,7 @@ private:
   }
 
   TViewer FViewer;
+  bool FPageBlank = false;
   TOrbitStart FStart;
   std::unique_ptr<TOrbitAnimation> FAnimation;
   std::string FAnimationError;
@@ -263,6 +271,7 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("zoomStep", &TWebViewer::ZoomStep)
       .function("redraw", &TWebViewer::Redraw)
       .function("hasPicture", &TWebViewer::HasPicture)
+      .function("canvasCleared", &TWebViewer::CanvasCleared)
       .function("width", &TWebViewer::Width)
       .function("height", &TWebViewer::Height)
       .function("takeChanges", &TWebViewer::TakeChanges)

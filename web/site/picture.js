@@ -58,9 +58,12 @@ export function layOut(entry) {
   if (width === deviceSize.width && height === deviceSize.height && ratio === deviceSize.ratio && Viewer.hasPicture())
     return;
   deviceSize = { width, height, ratio };
-  // A canvas given a size is cleared, even given the one it has.
-  if (KivoImage1.width !== width) KivoImage1.width = width;
-  if (KivoImage1.height !== height) KivoImage1.height = height;
+  // A canvas given a size is cleared (black), even given the one it has.
+  if (KivoImage1.width !== width || KivoImage1.height !== height) {
+    if (KivoImage1.width !== width) KivoImage1.width = width;
+    if (KivoImage1.height !== height) KivoImage1.height = height;
+    Viewer.canvasCleared();
+  }
   guard(() => Viewer.setPixelRatio(ratio));
   if (first) {
     guard(() => Viewer.start(width, height));
