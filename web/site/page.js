@@ -3,10 +3,11 @@
 // (form.js), the picture that the headless viewer draws and the page puts
 // into its canvas pixel for pixel (picture.js), and beside them, as in the
 // desktop window, the solid by hand (hand.js), the picture menu (menu.js and
-// its items) and the error box (errorbox.js) are all ready while the viewer
-// (vorn.wasm, compiled as it arrives since boot.js asked for it) is still on
-// its way; once it is there the window starts and draws its first tick at
-// once. What these share lives in state.js.
+// its items) and the error box (errorbox.js). The panel, its handlers and
+// the picture are ready while the viewer (vorn.wasm, compiled as it arrives
+// since boot.js asked for it) is still on its way; once it is there the
+// window starts and draws its first tick at once, and the hand control and
+// the picture menu follow. What these share lives in state.js.
 import VornModule from './vorn.js';
 import { state, $ } from './state.js';
 import { tr, pageWord, words, menuText } from './words.js';
@@ -15,9 +16,9 @@ import { guard } from './errorbox.js';
 import './panel.js';
 import * as form from './form.js';
 import { followSize } from './picture.js';
-import { fillHelp } from './view-menu.js';
-import './hand.js';
-import './menu.js';
+
+// The help window's rows, once the picture menu is there (view-menu.js).
+let fillHelp = () => {};
 
 // ---- language on the page ----
 
@@ -80,6 +81,11 @@ async function start() {
   form.tickNow();
   form.describe();
   followSize();
+  // What answers the hand and the picture menu, fetched with the page.
+  const [, , viewMenu] = await Promise.all([import('./hand.js'), import('./menu.js'), import('./view-menu.js')]);
+  fillHelp = viewMenu.fillHelp;
+  // Started in full, for whoever looks from outside.
+  document.documentElement.dataset.started = '';
 }
 
 // Waited for, so that a failure while starting reaches boot's message
