@@ -8,6 +8,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -41,25 +42,18 @@ std::string Guarded(TAction&& Action) {
   }
 }
 
-// The rectangle R of the picture (inside it) as RGBA bytes, row after row:
-// pixel words 0xFFRRGGBB with red and blue swapped.
-void CopyRgba(const TCanvas& Canvas, const TRect& R, std::vector<std::uint32_t>& Rgba) {
+// The rectangle R of the picture (inside it) as RGBA bytes at Out, rows
+// Stride words apart: pixel words 0xFFRRGGBB with red and blue swapped.
+void CopyRgba(const TCanvas& Canvas, const TRect& R, std::uint32_t* Out, std::size_t Stride) {
   const auto w = static_cast<std::size_t>(R.Width()), h = static_cast<std::size_t>(R.Height());
-  Rgba.resize(w * h);
   for (std::size_t y = 0; y < h; ++y) {
     const std::uint32_t* row = Canvas.ScanLine(R.Top + static_cast<std::int32_t>(y)) + R.Left;
-    std::uint32_t* out = Rgba.data() + y * w;
+    std::uint32_t* out = Out + y * Stride;
     for (std::size_t x = 0; x < w; ++x) {
       const std::uint32_t p = row[x];
       out[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
     }
   }
-}
-
-
-emscripten::val View(const std::vector<std::uint32_t>& Rgba) {
-  return emscripten::val(
-      emscripten::typed_memory_view(Rgba.size() * 4, reinterpret_cast<const std::uint8_t*>(Rgba.data())));
 }
 
 }  // namespace
@@ -129,11 +123,21 @@ public:
   void CanvasCleared() { FPageBlank = true; }
   int Width() const { return FViewer.Image.Width(); }
   int Height() const { return FViewer.Image.Height(); }
-  // What changed since the last look: {x, y, width, height, data} (RGBA
-  // bytes, valid until the next call into the viewer), or null when nothing
-  // did.
-  emscripten::val TakeChanges() {
-    if (!FViewer.Image.HasPicture()) return emscripten::val::null();
+  // The picture as RGBA bytes for the page's canvas, row after row, of
+  // which each look below brings what changed up to date: the page keeps
+  // one ImageData over it and puts the changed part into the canvas, so
+  // that nothing is made anew a frame. Valid until the picture's size or
+  // the viewer's memory changes (the view is then empty).
+  emscripten::val Picture() {
+    return emscripten::val(
+        emscripten::typed_memory_view(FRgba.size() * 4, reinterpret_cast<const std::uint8_t*>(FRgba.data())));
+  }
+  // Where the last look found changes: x, y, width and height, read in place.
+  emscripten::val ChangedRect() { return emscripten::val(emscripten::typed_memory_view(4, FChangedRect.data())); }
+  // Looks at what changed since the last look and writes it into Picture;
+  // false when nothing did.
+  bool TakeChanges() {
+    if (!FViewer.Image.HasPicture()) return false;
     TCanvas& canvas = FViewer.Image.Canvas();
     TRect r = IntersectRect(canvas.TakeChangedRect(), canvas.ClipRect());
     // A canvas the page has just sized is black all over: of a picture
@@ -141,15 +145,14 @@ public:
     // part need cross (the first picture, and the first after a resize).
     if (FPageBlank && canvas.HasBackground() && canvas.Background() == clBlack) r = IntersectRect(r, canvas.Drawn());
     FPageBlank = false;
-    if (r.IsEmpty()) return emscripten::val::null();
-    CopyRgba(canvas, r, FRgba);
-    emscripten::val changes = emscripten::val::object();
-    changes.set("x", r.Left);
-    changes.set("y", r.Top);
-    changes.set("width", r.Width());
-    changes.set("height", r.Height());
-    changes.set("data", View(FRgba));
-    return changes;
+    if (r.IsEmpty()) return false;
+    const auto width = static_cast<std::size_t>(canvas.Width());
+    const std::size_t size = width * static_cast<std::size_t>(canvas.Height());
+    if (FRgba.size() != size) FRgba.assign(size, 0);
+    CopyRgba(canvas, r, FRgba.data() + static_cast<std::size_t>(r.Top) * width + static_cast<std::size_t>(r.Left),
+             width);
+    FChangedRect = {r.Left, r.Top, r.Width(), r.Height()};
+    return true;
   }
 
   // The ticks the viewer would show next, for a saved animation, drawn by a
@@ -232,6 +235,7 @@ private:
   std::unique_ptr<TOrbitAnimation> FAnimation;
   std::string FAnimationError;
   std::vector<std::uint32_t> FRgba;
+  std::array<std::int32_t, 4> FChangedRect{};
   TColorIndex FColors;
   std::vector<TColor> FRow;
   std::vector<std::uint8_t> FIndex, FPalette;
@@ -274,6 +278,8 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("canvasCleared", &TWebViewer::CanvasCleared)
       .function("width", &TWebViewer::Width)
       .function("height", &TWebViewer::Height)
+      .function("picture", &TWebViewer::Picture)
+      .function("changedRect", &TWebViewer::ChangedRect)
       .function("takeChanges", &TWebViewer::TakeChanges)
       .function("animationStart", &TWebViewer::AnimationStart)
       .function("startAnimationAt", &TWebViewer::StartAnimationAt)

@@ -29,14 +29,31 @@ export function show() {
     putChanges();
   });
 }
+// The picture's bytes as an ImageData (the viewer's own memory, brought up
+// to date by each look), and where the last look found changes: made anew
+// only when the picture's size or the viewer's memory changes, so that a
+// frame makes nothing.
+let image = null;
+let changed = null;
+// The angles of the frame shown, for whoever looks from outside.
+const shownOrbit = { lat: 0, lon: 0 };
 function putChanges() {
   lastShown = performance.now();
-  const changes = state.Viewer.takeChanges();
-  if (changes === null) return;
-  const pixels = new Uint8ClampedArray(changes.data.buffer, changes.data.byteOffset, changes.data.length);
-  context.putImageData(new ImageData(pixels, changes.width, changes.height), changes.x, changes.y);
-  if (!KivoImage1.shownOrbit) performance.mark('vorn-first-frame');
-  KivoImage1.shownOrbit = { lat: state.Viewer.orbitLat(), lon: state.Viewer.orbitLon() };
+  const { Viewer } = state;
+  if (!Viewer.takeChanges()) return;
+  const width = Viewer.width(), height = Viewer.height();
+  if (image === null || image.data.length === 0 || image.width !== width || image.height !== height) {
+    const bytes = Viewer.picture();
+    image = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length), width, height);
+  }
+  if (changed === null || changed.length === 0) changed = Viewer.changedRect();
+  context.putImageData(image, 0, 0, changed[0], changed[1], changed[2], changed[3]);
+  if (!KivoImage1.shownOrbit) {
+    performance.mark('vorn-first-frame');
+    KivoImage1.shownOrbit = shownOrbit;
+  }
+  shownOrbit.lat = Viewer.orbitLat();
+  shownOrbit.lon = Viewer.orbitLon();
   ++KivoImage1.shownFrames;
 }
 
