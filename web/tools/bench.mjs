@@ -25,14 +25,11 @@ const measures = (part) => parts.length === 0 || parts.includes(part);
 const Solids = [1, 2, 3, 4, 5];
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Median microseconds a frame, per solid, of the native benchmark.
-function nativeFrames() {
-  const out = execFileSync(nativeBench, ['--benchmark_filter=BM_DrawSolid/./525/500$', '--benchmark_repetitions=5',
+// Median microseconds a frame of solid S's native benchmark.
+function nativeFrame(solid) {
+  const out = execFileSync(nativeBench, [`--benchmark_filter=BM_DrawSolid/${solid}/525/500$`, '--benchmark_repetitions=3',
     '--benchmark_report_aggregates_only=true', '--benchmark_format=json'], { encoding: 'utf8' });
-  const times = {};
-  for (const b of JSON.parse(out).benchmarks)
-    if (b.aggregate_name === 'median') times[Number(b.run_name.split('/')[1])] = b.real_time;
-  return times;
+  return JSON.parse(out).benchmarks.find((b) => b.aggregate_name === 'median').real_time;
 }
 
 // A browser as its users run it. Chromium run as root has no sandbox, and
@@ -60,20 +57,18 @@ async function startSiteServer() {
   return { child, url };
 }
 
-// The same frames timed in the page, microseconds a frame: every solid
+// The same frames timed in the page: every solid's viewer is made and
 // turns for a second and a half first (V8 and SpiderMonkey move hot code to
-// their optimising compilers only after a while, in the background), then
-// each gets the best of five rounds of ten circles (long enough for a
-// browser's coarse clock).
-async function browserFrames(page) {
-  return page.evaluate(async (solids) => {
+// their optimising compilers only after a while, in the background).
+async function warmUp(page) {
+  await page.evaluate(async (solids) => {
     const { default: VornModule } = await import('/vorn.js');
     const module = await VornModule({ locateFile: (name) => name });
     // The viewer answers an error's words; a failed frame is no figure.
     const ok = (error) => {
       if (error !== '') throw new Error(error);
     };
-    const viewers = {};
+    window.__circles = {};
     for (const solid of solids) {
       const v = new module.Viewer();
       ok(v.selectSolid(solid));
@@ -87,27 +82,32 @@ async function browserFrames(page) {
       for (let i = 0; i < 30; ++i) ok(v.tick());
       const lon = v.orbitLon();
       // One circle of the orbit, again and again.
-      viewers[solid] = () => {
+      window.__circles[solid] = () => {
         if ((v.orbitLat() + 3) % 360 === 0) v.setOrbit(v.orbitLat(), (lon + 357) % 360);
         ok(v.tick());
       };
-      viewers[solid].viewer = v;
     }
     for (const solid of solids)
-      for (const start = performance.now(); performance.now() - start < 1500;) for (let i = 0; i < 120; ++i) viewers[solid]();
-    const times = {};
-    for (const solid of solids) {
-      let best = Infinity;
-      for (let round = 0; round < 5; ++round) {
-        const t0 = performance.now();
-        for (let i = 0; i < 1200; ++i) viewers[solid]();
-        best = Math.min(best, (performance.now() - t0) * 1000 / 1200);
-      }
-      times[solid] = best;
-      viewers[solid].viewer.delete();
-    }
-    return times;
+      for (const start = performance.now(); performance.now() - start < 1500;) for (let i = 0; i < 120; ++i) window.__circles[solid]();
   }, Solids);
+}
+
+// Microseconds a frame of solid S in the page: the best of its rounds of
+// five circles (long enough for a browser's coarse clock) once ten in a row
+// bring no better one (by a hundredth), the compilers having settled.
+async function browserFrame(page, solid) {
+  return page.evaluate((s) => {
+    const tick = window.__circles[s];
+    let best = Infinity;
+    for (let round = 0, since = 0; since < 10 && round < 100; ++round, ++since) {
+      const t0 = performance.now();
+      for (let i = 0; i < 600; ++i) tick();
+      const time = (performance.now() - t0) * 1000 / 600;
+      if (time < best * 0.99) since = 0;
+      best = Math.min(best, time);
+    }
+    return best;
+  }, solid);
 }
 
 // Milliseconds from navigation to the first picture, on a fresh visit.
@@ -184,15 +184,21 @@ try {
   }
 
   if (measures('frames')) {
-    const native = nativeFrames();
-    console.log('frame time, microseconds (ratio to native)');
-    console.log(`native   ${Solids.map((s) => native[s].toFixed(1)).join('  ')}`);
+    // Each browser's frame beside the native one timed just before, solid
+    // by solid, since the machine's pace moves from minute to minute.
+    console.log('frame time, microseconds: the browser\'s (the native one beside it, the ratio)');
     for (const b of Browsers) {
       const browser = await launch(asUsersRunIt(b));
       const page = await browser.newPage();
       await page.goto(url);
-      const wasm = await browserFrames(page);
-      console.log(`${b.name.padEnd(8)} ${Solids.map((s) => `${wasm[s].toFixed(1)} (${(wasm[s] / native[s]).toFixed(2)})`).join('  ')}`);
+      await warmUp(page);
+      const cells = [];
+      for (const solid of Solids) {
+        const native = nativeFrame(solid);
+        const wasm = await browserFrame(page, solid);
+        cells.push(`${wasm.toFixed(1)} (${native.toFixed(1)}, ${(wasm / native).toFixed(2)})`);
+      }
+      console.log(`${b.name.padEnd(8)} ${cells.join('  ')}`);
       await browser.close();
     }
   }
