@@ -80,8 +80,9 @@ test-web: build web
 	  node --test --test-reporter=spec tests/
 
 # The browser edition's figures against the native frame (web/tools/bench.mjs).
+# BENCH_PARTS="first frames" (of first, frames, size, busy, save) measures those alone.
 bench-web: build web
-	cd web && node tools/bench.mjs $(CURDIR)/$(WEB_BUILD)/site $(CURDIR)/$(BUILD)/bench/vorn_bench
+	cd web && node tools/bench.mjs $(CURDIR)/$(WEB_BUILD)/site $(CURDIR)/$(BUILD)/bench/vorn_bench $(BENCH_PARTS)
 
 # The everyday short round: the release build without the full soak.
 test-quick: build
