@@ -49,9 +49,14 @@ $('LanguageChoice').addEventListener('click', () => {
 // ---- start ----
 
 // The viewer from the module boot.js has been compiling since the page was
-// read (or compiled now, where it could not).
+// read (or compiled now, where it could not); from the whole file where the
+// server does not say it is WebAssembly.
 function instantiateWasm(imports, receive) {
-  const compiled = window.VornWasm ?? WebAssembly.compileStreaming(fetch('vorn.wasm'));
+  const compiled = (window.VornWasm ?? WebAssembly.compileStreaming(fetch('vorn.wasm'))).catch(() =>
+    fetch('vorn.wasm').then((response) => {
+      if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+      return response.arrayBuffer();
+    }).then((bytes) => WebAssembly.compile(bytes)));
   compiled.then((module) => {
     state.wasm = module;
     return WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module));

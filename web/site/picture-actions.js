@@ -48,7 +48,6 @@ export async function exportAnimation() {
   // The animation keeps the size the picture has now; the window may be
   // resized meanwhile.
   const width = Viewer.width(), height = Viewer.height();
-  if (!Viewer.hasPicture() || state.wasm === null) return;
   const start = Viewer.animationStart().slice();
   const Progress = $('Progress');
   const bar = $('ProgressBar');
@@ -68,6 +67,8 @@ export async function exportAnimation() {
     };
     $('ProgressCancel').onclick = () => resolve({ cancelled: true });
     Progress.oncancel = () => resolve({ cancelled: true });
+    // Closed otherwise: the program has ended.
+    Progress.onclose = () => resolve({ cancelled: true });
   });
   worker.postMessage({ wasm: state.wasm, start, width, height, ticks, delay: Math.max(state.interval, 20) });
   Progress.showModal();
