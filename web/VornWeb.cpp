@@ -126,8 +126,8 @@ public:
   // The picture as RGBA bytes for the page's canvas, row after row, of
   // which each look below brings what changed up to date: the page keeps
   // one ImageData over it and puts the changed part into the canvas, so
-  // that nothing is made anew a frame. Valid until the picture's size or
-  // the viewer's memory changes (the view is then empty).
+  // that nothing is made anew a frame. Valid until the picture's size
+  // changes, or the viewer's memory grows (the view is then empty).
   emscripten::val Picture() {
     return emscripten::val(
         emscripten::typed_memory_view(FRgba.size() * 4, reinterpret_cast<const std::uint8_t*>(FRgba.data())));
