@@ -11,6 +11,7 @@
 #include "PanelForm.h"
 #include "PictureMenuItems.h"
 #include "ViewSettings.h"
+#include "Viewer.h"
 #include "Words.h"
 
 namespace {
@@ -132,10 +133,12 @@ std::string WordsByName() {
          "  \"outOfMemory\": " + Quoted(TWords::OutOfMemory) + ",\n}";
 }
 
-// Where the eye starts, and the timer's stored interval.
+// Where the eye starts, the timer's stored interval, and the zoom's range
+// in steps from the start.
 std::string Start() {
   return "{\"orbitLat\": " + Number(StartOrbitLat) + ", \"orbitLon\": " + Number(StartOrbitLon) +
-         ", \"timerInterval\": " + Number(StoredTimerInterval) + "}";
+         ", \"timerInterval\": " + Number(StoredTimerInterval) + ", \"zoomMin\": " + Number(TViewer::MinZoomStep) +
+         ", \"zoomMax\": " + Number(TViewer::MaxZoomStep) + "}";
 }
 
 }  // namespace

@@ -48,6 +48,13 @@ function Timer1Timer() {
   show();
   setTimerEnabled(true);
 }
+// Stopped as by 停止, keeping the focus where it is.
+export function stopTurning() {
+  if (!state.timerOn) return;
+  setTimerEnabled(false);
+  BtnKaiten.disabled = false;
+  BtnTeishi.disabled = true;
+}
 // The next tick at once, the timer counting its interval from there: the
 // page's first picture as soon as the viewer can draw it.
 export function tickNow() {

@@ -9,6 +9,7 @@ import { guard } from './errorbox.js';
 import { KivoImage1, show } from './picture.js';
 import { BtnKaiten, BtnTeishi, ButtonClose } from './form.js';
 import { wheelSteps } from './updown.js';
+import { Start } from './tables.js';
 
 // The drag's and the wheel's steps, counted by the core's rules
 // (viewer/HandSteps.h, platform/WheelSteps.h), as the desktop's are; made
@@ -18,6 +19,7 @@ let wheel = null;
 const pointers = new Map();
 let dragging = false;
 let pinchFrom = 0;
+let pinchZoom = 0;  // the zoom step the pinch started at
 let pinchSteps = 0;
 
 function handAction(action) {
@@ -39,6 +41,7 @@ KivoImage1.addEventListener('pointerdown', (e) => {
     // Two fingers pinch: the drag waits until one lifts.
     dragging = false;
     pinchFrom = pinchDistance();
+    pinchZoom = state.Viewer.zoomStep();
     pinchSteps = 0;
   }
 });
@@ -47,8 +50,11 @@ function pointerMoved(e) {
   if (!pointers.has(e.pointerId)) return;
   pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
   if (pointers.size === 2 && pinchFrom > 0) {
-    // A third of an octave of spread is one zoom step, as a wheel notch.
-    const steps = Math.round(3 * Math.log2(pinchDistance() / pinchFrom));
+    // A third of an octave of spread is one zoom step, as a wheel notch;
+    // the pinch counts only within the zoom's range, so that pinching back
+    // zooms back at once.
+    const steps = Math.max(Start.zoomMin - pinchZoom, Math.min(Start.zoomMax - pinchZoom,
+      Math.round(3 * Math.log2(pinchDistance() / pinchFrom))));
     if (steps !== pinchSteps) {
       handAction(() => state.Viewer.zoomBy(steps - pinchSteps));
       pinchSteps = steps;
@@ -59,6 +65,11 @@ function pointerMoved(e) {
   }
 }
 KivoImage1.addEventListener('pointermove', pointerMoved);
+// The drag ends here, the pointer still down (the picture menu opened by a
+// long press takes over).
+export function endDrag() {
+  dragging = false;
+}
 const pointerEnds = (e) => {
   // Where the pointer left counts, should its last move not have come first.
   if (e.type === 'pointerup') pointerMoved(e);
@@ -87,14 +98,38 @@ KivoImage1.addEventListener('wheel', (e) => {
   if (steps !== 0) handAction(() => state.Viewer.zoomBy(steps));
 }, { passive: false });
 
-// Right and Left step the stopped picture on the picture or on a button,
-// and never move the focus there.
-for (const target of [KivoImage1, BtnKaiten, BtnTeishi, ButtonClose]) {
+// Right and Left step the stopped picture on a button of the panel, and
+// never move the focus there.
+for (const target of [BtnKaiten, BtnTeishi, ButtonClose]) {
   target.addEventListener('keydown', (e) => {
     if (e.key !== 'ArrowRight' && e.key !== 'ArrowLeft') return;
     e.preventDefault();
     if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || !stopped()) return;
     handAction(() => (e.key === 'ArrowRight' ? state.Viewer.tick() : state.Viewer.tickBack()));
+  });
+}
+
+// On the picture the arrows go further: Right and Left step the stopped
+// picture as on a button, and turn it along the orbit while it turns;
+// Up and Down turn the orbit's plane; + and - zoom. A step each, so that
+// the solid turns and zooms without a drag or a pinch.
+const PictureKeys = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+KivoImage1.addEventListener('keydown', (e) => {
+  if (e.altKey || e.ctrlKey || e.metaKey) return;
+  const zoom = { '+': 1, '=': 1, '-': -1, '_': -1 }[e.key];
+  const turn = PictureKeys[e.key];
+  if (zoom === undefined && (turn === undefined || e.shiftKey)) return;
+  e.preventDefault();
+  if (zoom !== undefined) handAction(() => state.Viewer.zoomBy(zoom));
+  else if (turn[0] !== 0 && stopped()) handAction(() => (turn[0] > 0 ? state.Viewer.tick() : state.Viewer.tickBack()));
+  else handAction(() => state.Viewer.turnBy(turn[0], turn[1]));
+});
+// The same by the buttons on the picture (data-turn, data-zoom).
+for (const button of document.querySelectorAll('#PictureTools [data-turn], #PictureTools [data-zoom]')) {
+  button.addEventListener('click', () => {
+    if (button.dataset.zoom) return handAction(() => state.Viewer.zoomBy(Number(button.dataset.zoom)));
+    const [lat, lon] = button.dataset.turn.split(',').map(Number);
+    handAction(() => state.Viewer.turnBy(lat, lon));
   });
 }
 

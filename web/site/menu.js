@@ -1,11 +1,13 @@
-// The picture menu (a right click, the menu key or Shift+F10 on the
-// picture) with the items of the picture, the solid and the view, made from
-// the core's table (viewer/PictureMenuItems.h), and the keys that reach
-// some of them anywhere in the window.
+// The picture menu (a right click, a long press, the menu key or Shift+F10
+// on the picture, or the menu button on it) with the items of the picture,
+// the solid and the view, made from the core's table
+// (viewer/PictureMenuItems.h), and the keys that reach some of them
+// anywhere in the window.
 import { state, $ } from './state.js';
 import { menuItems, tr } from './words.js';
 import { guard } from './errorbox.js';
 import { KivoImage1 } from './picture.js';
+import { endDrag } from './hand.js';
 import { copyPicture, exportAnimation, savePicture } from './picture-actions.js';
 import { showFacts, showNet, toggleUnfolding } from './solid-actions.js';
 import { resetView, showAbout, showHelp } from './view-menu.js';
@@ -35,17 +37,61 @@ for (const item of menuItems) {
   PictureMenu.append(button);
 }
 
-function openMenu(x, y) {
+const MenuButton = $('MenuButton');
+// Where the focus goes back to when the menu closes.
+let opener = KivoImage1;
+// Opens the menu at (x, y), or with its right edge at x; always all of it
+// on the screen.
+function openMenu(x, y, from = KivoImage1, rightEdge = false) {
+  opener = from;
   PictureMenu.hidden = false;
+  MenuButton.setAttribute('aria-expanded', 'true');
   const width = PictureMenu.offsetWidth, height = PictureMenu.offsetHeight;
-  PictureMenu.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
+  const left = rightEdge ? x - width : x;
+  PictureMenu.style.left = `${Math.max(0, Math.min(left, innerWidth - width))}px`;
   PictureMenu.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
   PictureMenu.querySelector('button').focus();
 }
 function closeMenu() {
   if (PictureMenu.hidden) return;
   PictureMenu.hidden = true;
-  KivoImage1.focus({ preventScroll: true });
+  MenuButton.setAttribute('aria-expanded', 'false');
+  opener.focus({ preventScroll: true });
+}
+// The menu button on the picture opens it below itself, from the right.
+MenuButton.addEventListener('click', () => {
+  if (!PictureMenu.hidden) return closeMenu();
+  const r = MenuButton.getBoundingClientRect();
+  openMenu(r.right, r.bottom + 2, MenuButton, true);
+});
+// A long press on the picture opens it where the finger or pointer rests,
+// on browsers that make no right click of one.
+const LongPressMs = 600;
+let press = null;
+KivoImage1.addEventListener('pointerdown', (e) => {
+  clearTimeout(press?.timer);
+  if (press !== null || (e.pointerType === 'mouse' && e.button !== 0)) {
+    press = null;
+    return;
+  }
+  press = { x: e.clientX, y: e.clientY, timer: setTimeout(() => {
+    endDrag();
+    openMenu(press.x, press.y);
+    press = null;
+  }, LongPressMs) };
+});
+KivoImage1.addEventListener('pointermove', (e) => {
+  // Moved less than a step of the drag: still a press.
+  if (press !== null && Math.hypot(e.clientX - press.x, e.clientY - press.y) >= 5) {
+    clearTimeout(press.timer);
+    press = null;
+  }
+});
+for (const type of ['pointerup', 'pointercancel']) {
+  KivoImage1.addEventListener(type, () => {
+    clearTimeout(press?.timer);
+    press = null;
+  });
 }
 KivoImage1.addEventListener('contextmenu', (e) => {
   e.preventDefault();
@@ -67,14 +113,16 @@ PictureMenu.addEventListener('click', (e) => {
 PictureMenu.addEventListener('keydown', (e) => {
   const items = [...PictureMenu.querySelectorAll('button')];
   const at = items.indexOf(document.activeElement);
-  if (e.key === 'Escape') closeMenu();
+  if (e.key === 'Escape' || e.key === 'Tab') closeMenu();
   else if (e.key === 'ArrowDown') items[(at + 1) % items.length].focus();
   else if (e.key === 'ArrowUp') items[(at + items.length - 1) % items.length].focus();
+  else if (e.key === 'Home') items[0].focus();
+  else if (e.key === 'End') items[items.length - 1].focus();
   else return;
   e.preventDefault();
 });
 document.addEventListener('pointerdown', (e) => {
-  if (!PictureMenu.hidden && !PictureMenu.contains(e.target)) closeMenu();
+  if (!PictureMenu.hidden && !PictureMenu.contains(e.target) && e.target !== MenuButton) closeMenu();
 });
 
 // Whether a key press is the keys of the table ("Ctrl+Shift+S"; Ctrl is

@@ -28,6 +28,10 @@ function applyLanguage() {
   for (const el of document.querySelectorAll('[data-word]')) el.textContent = tr(words[el.dataset.word]);
   for (const el of document.querySelectorAll('[data-menu-text]')) el.textContent = tr(menuText(el.dataset.menuText));
   for (const el of document.querySelectorAll('[data-tr-page]')) el.textContent = pageWord(el.dataset.trPage);
+  for (const el of document.querySelectorAll('[data-label-page]')) {
+    el.setAttribute('aria-label', pageWord(el.dataset.labelPage));
+    el.title = pageWord(el.dataset.labelPage);
+  }
   for (const el of document.querySelectorAll('[data-label-tr]')) {
     el.setAttribute('aria-label', tr(el.dataset.labelTr));
     el.title = tr(el.dataset.labelTr);
@@ -84,6 +88,9 @@ async function start() {
   guard(form.FormCreate);
   // The first picture now, not an interval later; then what it shows in words.
   form.tickNow();
+  // Who asks the screen to keep still gets the first picture stopped; 回転
+  // starts it.
+  if (matchMedia('(prefers-reduced-motion: reduce)').matches) form.stopTurning();
   form.describe();
   followSize();
   // What answers the hand and the picture menu, fetched with the page.

@@ -73,9 +73,9 @@ const makers = {
   'check-list-box'(c) {
     const list = make('fieldset', { id: c.name, className: 'check-list-box' });
     hint(list, c.hint);
-    // As the desktop's list: not a tab stop.
+    // Beyond the desktop's list, each mark a tab stop.
     c.items.forEach((item, i) => {
-      const input = make('input', { type: 'checkbox', tabIndex: -1, value: String(i) });
+      const input = make('input', { type: 'checkbox', value: String(i) });
       list.append(labelled(input, item));
     });
     return list;
@@ -121,8 +121,9 @@ export const formOf = (name) => byName.get(name);
 
 function makePanel(controls, tabOrder) {
   for (const c of controls) byName.set(c.name, c);
+  // The designed caption, without the spaces that centre it in a title bar.
   const form = controls.find((c) => c.kind === 'form');
-  document.title = form.caption;
+  document.title = form.caption.trim();
   const childrenOf = (name) => controls.filter((c) => c.parent === name);
   // Where a control and what lies inside it first come in the tab order.
   const rank = (c) => Math.min(tabOrder.includes(c.name) ? tabOrder.indexOf(c.name) : Infinity,

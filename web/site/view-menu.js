@@ -38,7 +38,7 @@ export function fillHelp() {
 export function showHelp() {
   fillHelp();
   const help = $('Help');
-  if (!help.open) help.show();
+  if (!help.open) help.showModal();
   help.querySelector('button').focus();
 }
 $('HelpClose').addEventListener('click', () => $('Help').close());

@@ -28,5 +28,13 @@ const PageWords = {
   print: ['印刷', 'Print'],
   save: ['保存', 'Save'],
   unfolding: ['展開中', 'unfolding'],
+  tools: ['絵の操作', 'Picture controls'],
+  menu: ['絵のメニュー', 'Picture menu'],
+  turnLeft: ['左へ回す', 'Turn left'],
+  turnRight: ['右へ回す', 'Turn right'],
+  turnUp: ['上へ回す', 'Turn up'],
+  turnDown: ['下へ回す', 'Turn down'],
+  zoomIn: ['拡大', 'Zoom in'],
+  zoomOut: ['縮小', 'Zoom out'],
 };
 export const pageWord = (key) => PageWords[key][state.english ? 1 : 0];

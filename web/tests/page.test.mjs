@@ -95,7 +95,7 @@ for (const b of Browsers) {
         const differ = (what, shown, table) => { if (shown !== table) found.push(`${what}: ${shown} ≠ ${table}`); };
         const tabStops = [];
         for (const c of Panel) {
-          if (c.kind === 'form') { differ('title', document.title, c.caption); continue; }
+          if (c.kind === 'form') { differ('title', document.title, c.caption.trim()); continue; }
           const e = document.getElementById(c.name);
           if (!e) { found.push(`${c.name} missing`); continue; }
           if (c.caption !== null && c.kind !== 'edit') differ(`${c.name} caption`, e.textContent, c.caption);
@@ -114,10 +114,11 @@ for (const b of Browsers) {
               `${c.left} ${c.top} ${c.width} ${height}`);
           }
         }
-        // The designed tab order is the document's (a radio group is one stop).
-        const order = TabOrder;
+        // The designed tab order is the document's (a radio group is one
+        // stop), and beyond it the outline list's marks.
+        const order = [...TabOrder, 'ClbKatachi'];
         for (const e of document.querySelectorAll('#PnlMain input:not([tabindex="-1"]), #PnlMain button:not([tabindex="-1"])'))
-          tabStops.push(e.type === 'radio' ? e.name : e.id);
+          tabStops.push(e.type === 'radio' ? e.name : e.id || e.closest('[id]').id);
         differ('tab order', [...new Set(tabStops)].join(' '), order.join(' '));
         // The picture menu: its items and the lines between groups.
         const menu = [...document.getElementById('PictureMenu').children]
