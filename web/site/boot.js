@@ -35,6 +35,14 @@
       // Its failure is told when the page asks for it, not as an unhandled one.
       window.VornWasm.catch(() => {});
     }
-    import('./page.js').catch((error) => say('missing', 'page.js (' + error.message + ')'));
+    // Once the page has started, its files are kept for the next visit,
+    // with the network or without it (service-worker.js).
+    import('./page.js').then(keepForOffline, (error) => say('missing', 'page.js (' + error.message + ')'));
   })();
+
+  function keepForOffline() {
+    // Only where the browser keeps pages (over https or from this machine);
+    // the page runs on without, and tries again on its next visit.
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(() => {});
+  }
 })();

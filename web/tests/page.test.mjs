@@ -224,10 +224,18 @@ for (const b of Browsers) {
     });
 
     test('an animation that cannot be saved says why', async () => {
-      const { page } = await openPage(browser, url);
-      await page.setRequestInterception(true);
-      // The saving worker cannot load.
-      page.on('request', (r) => (r.url().endsWith('/animation-worker.js') ? r.abort() : r.continue()));
+      // The saving worker cannot load: its file is not on the server. (Not
+      // by failing its request: once the page is kept for offline use, the
+      // kept file would answer.)
+      const { page } = await openPage(browser, url, {
+        beforeStart: () => {
+          window.Worker = class extends Worker {
+            constructor(name, options) {
+              super(String(name).replace('animation-worker.js', 'missing-worker.js'), options);
+            }
+          };
+        },
+      });
       await page.click('#KivoImage1', { button: 'right' });
       await page.click('#PictureMenu [data-action="export"]');
       await page.waitForFunction(() => document.getElementById('ErrorBox').open, { timeout: 10000 });

@@ -62,11 +62,13 @@ const KeepDownloads = () => {
 
 // A fresh page at the given viewport, showing the window (its first tick
 // drawn, the hand control and the picture menu there).
-export async function openPage(browser, url, { width = 900, height = 600, ratio = 1, query = '', touch = false } = {}) {
+// `beforeStart`, a function, runs in the page before any of its scripts.
+export async function openPage(browser, url, { width = 900, height = 600, ratio = 1, query = '', touch = false, beforeStart } = {}) {
   const page = await browser.newPage();
   const problems = watchProblems(page);
   await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch });
   await page.evaluateOnNewDocument(KeepDownloads);
+  if (beforeStart) await page.evaluateOnNewDocument(beforeStart);
   await page.goto(url + query);
   await page.waitForFunction(() => document.getElementById('KivoImage1').shownOrbit !== undefined &&
     'started' in document.documentElement.dataset, { timeout: 20000 });
