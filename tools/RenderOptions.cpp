@@ -9,6 +9,7 @@
 #include "GifEncoder.h"
 #include "MessageText.h"
 #include "PanelForm.h"
+#include "ViewNames.h"
 #include "Version.h"
 
 namespace {
@@ -89,12 +90,6 @@ struct TName {
   int Value;
 };
 
-constexpr TName Solids[] = {{"tetrahedron", 1}, {"cube", 2}, {"octahedron", 3}, {"dodecahedron", 4},
-                            {"icosahedron", 5}, {"4", 1},    {"6", 2},          {"8", 3},
-                            {"12", 4},          {"20", 5}};
-constexpr TName Outlines[] = {{"regular", 0}, {"truncated", 1}, {"midpoint", 2}};
-constexpr TName Colors[] = {{"red", 1}, {"green", 2}, {"yellow", 3}, {"blue", 4}, {"magenta", 5}, {"cyan", 6}};
-constexpr TName Fills[] = {{"none", 0}, {"diagcross", 1}, {"cross", 2}};
 constexpr TName Formats[] = {{"png", static_cast<int>(TPictureFormat::Png)},
                              {"gif", static_cast<int>(TPictureFormat::Gif)}};
 
@@ -121,6 +116,14 @@ std::string Choices(const TName (&table)[N]) {
   for (const TName& t : table) names += (names.empty() ? "" : ", ") + std::string(t.Name);
   return names;
 }
+
+// A view's setting by its name (ViewNames.h).
+bool Lookup(std::span<const TViewName> table, const std::string& name, int& value) {
+  const std::optional<int> found = ValueOfName(table, name);
+  if (found) value = *found;
+  return found.has_value();
+}
+std::string Choices(std::span<const TViewName> table) { return NameList(table); }
 
 bool ParseInt(const std::string& text, int lo, int hi, int& value) {
   if (text.empty() || text.size() > 9) return false;
@@ -206,21 +209,21 @@ struct TGiven {
 std::string Interpret(const TGiven& g, TRenderOptions& o) {
   const auto has = [&](TOptionId id) { return g.Seen[id]; };
   const auto value = [&](TOptionId id) -> const std::string& { return g.Value[id]; };
-  if (has(OptSolid) && !Lookup(Solids, value(OptSolid), o.SolidNo))
-    return Bad("--solid", "one of " + Choices(Solids), value(OptSolid));
+  if (has(OptSolid) && !Lookup(SolidNames(), value(OptSolid), o.SolidNo))
+    return Bad("--solid", "one of " + Choices(SolidNames()), value(OptSolid));
   if (has(OptOutline)) {
     o.ShapeModes = {};
     for (const std::string& name : Split(value(OptOutline), ',')) {
       int mode = 0;
-      if (!Lookup(Outlines, name, mode))
-        return Bad("--outline", "a comma-separated list of " + Choices(Outlines), value(OptOutline));
+      if (!Lookup(OutlineNames(), name, mode))
+        return Bad("--outline", "a comma-separated list of " + Choices(OutlineNames()), value(OptOutline));
       o.ShapeModes.Include(static_cast<TShapeMode>(mode));
     }
   }
-  if (has(OptColor) && !Lookup(Colors, value(OptColor), o.ColorNo))
-    return Bad("--color", "one of " + Choices(Colors), value(OptColor));
-  if (has(OptFill) && !Lookup(Fills, value(OptFill), o.PaintNo))
-    return Bad("--fill", "one of " + Choices(Fills), value(OptFill));
+  if (has(OptColor) && !Lookup(ColorNames(), value(OptColor), o.ColorNo))
+    return Bad("--color", "one of " + Choices(ColorNames()), value(OptColor));
+  if (has(OptFill) && !Lookup(FillNames(), value(OptFill), o.PaintNo))
+    return Bad("--fill", "one of " + Choices(FillNames()), value(OptFill));
   o.Axes = has(OptAxes);
   o.Perspective = has(OptPerspective);
   if (has(OptLookAt)) {

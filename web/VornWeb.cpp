@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "CanvasRows.h"
+#include "ChosenView.h"
 #include "ColorIndex.h"
 #include "HandSteps.h"
 #include "NetPage.h"
@@ -242,7 +243,50 @@ private:
   std::string FText;
 };
 
+// The view a link asks for, as the panel's controls show it: an object with
+// only the settings given (solid, outlines, color, fill: items; perspective,
+// axes, stopped: booleans; lookAt: three positions; speed).
+emscripten::val ViewOfLinkForPage(const std::string& Query) {
+  const TChosenView view = ViewOfLink(Query);
+  emscripten::val out = emscripten::val::object();
+  const auto put = [&](const char* name, const auto& value) {
+    if (value) out.set(name, *value);
+  };
+  put("solid", view.Solid);
+  put("outlines", view.Outlines);
+  put("color", view.Color);
+  put("fill", view.Fill);
+  put("perspective", view.Perspective);
+  put("axes", view.Axes);
+  put("speed", view.Speed);
+  put("stopped", view.Stopped);
+  if (view.LookAt) {
+    emscripten::val xyz = emscripten::val::array();
+    for (int i = 0; i < 3; ++i) xyz.set(i, (*view.LookAt)[static_cast<std::size_t>(i)]);
+    out.set("lookAt", xyz);
+  }
+  return out;
+}
+
+// The link's query for the view the controls show (an object as above,
+// every setting given).
+std::string LinkOfViewForPage(const emscripten::val& View) {
+  TChosenView view;
+  view.Solid = View["solid"].as<int>();
+  view.Outlines = static_cast<std::uint8_t>(View["outlines"].as<int>());
+  view.Color = View["color"].as<int>();
+  view.Fill = View["fill"].as<int>();
+  view.Perspective = View["perspective"].as<bool>();
+  view.Axes = View["axes"].as<bool>();
+  view.Speed = View["speed"].as<int>();
+  view.Stopped = View["stopped"].as<bool>();
+  view.LookAt = std::array<int, 3>{View["lookAt"][0].as<int>(), View["lookAt"][1].as<int>(), View["lookAt"][2].as<int>()};
+  return LinkOfView(view);
+}
+
 EMSCRIPTEN_BINDINGS(vorn) {
+  emscripten::function("viewOfLink", &ViewOfLinkForPage);
+  emscripten::function("linkOfView", &LinkOfViewForPage);
   emscripten::class_<TWheelSteps>("WheelSteps").constructor<>().function("add", &TWheelSteps::Add);
   emscripten::class_<TWebDragSteps>("DragSteps")
       .constructor<>()

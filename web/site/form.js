@@ -8,6 +8,7 @@ import { KivoImage1, layOut, show } from './picture.js';
 import { TUpDown } from './updown.js';
 import { formOf } from './panel.js';
 import { Start } from './tables.js';
+import { followView } from './link.js';
 
 export const FormVorn = $('FormVorn');
 export const BtnKaiten = $('BtnKaiten');
@@ -128,6 +129,40 @@ function ButtonCloseClick() {
   message.hidden = false;
 }
 
+// The view a link asks for (link.js): its settings set on the controls and
+// taken by their handlers, as if chosen there; the rest as they start.
+export function showView(view) {
+  const choose = (name, index) => {
+    if (index !== undefined) radios(name)[index].checked = true;
+  };
+  choose('RdoMensuu', view.solid);
+  choose('RdoColor', view.color);
+  choose('RdoPaint', view.fill);
+  choose('RdoTouei', view.perspective === undefined ? undefined : Number(view.perspective));
+  if (view.outlines !== undefined) ClbKatachi.forEach((c, i) => { c.checked = (view.outlines & (1 << i)) !== 0; });
+  if (view.axes !== undefined) ChkAxis.checked = view.axes;
+  if (view.speed !== undefined) BarSpeed.value = String(view.speed);
+  for (const handler of [RdoMensuuClick, ClbKatachiClick, RdoColorClick, RdoPaintClick, RdoToueiClick, ChkAxisClick,
+    BarSpeedChange]) guard(handler);
+  if (view.lookAt) upDowns.forEach((u, i) => u.StepBy(view.lookAt[i] - u.Position));
+  // Whether it turns, the page settles after the first picture.
+}
+
+// The view the controls show, every setting (link.js).
+function shownView() {
+  return {
+    solid: itemIndex('RdoMensuu'),
+    outlines: ClbKatachi.reduce((b, c, i) => (c.checked ? b | (1 << i) : b), 0),
+    color: itemIndex('RdoColor'),
+    fill: itemIndex('RdoPaint'),
+    perspective: itemIndex('RdoTouei') === 1,
+    lookAt: upDowns.map((u) => u.Position),
+    axes: ChkAxis.checked,
+    speed: Number(BarSpeed.value),
+    stopped: !state.timerOn,
+  };
+}
+
 // The point looked at back to (0, 0, 0), each field stepping to 0 at once
 // through its own changing handler, so that the panel shows it.
 export function resetLookAt() {
@@ -146,6 +181,8 @@ export function describe() {
   if (state.Viewer.unfolding()) parts.push(pageWord('unfolding'));
   parts.push(pageWord(state.timerOn ? 'running' : 'stopped'));
   KivoImage1.setAttribute('aria-label', parts.join(state.english ? ', ' : '、'));
+  // What the picture shows, the address says too.
+  if (!state.ended) followView(shownView());
 }
 
 // Binds the handlers to their controls, once the viewer is there.
@@ -157,7 +194,7 @@ export function bindPanel() {
   // Bound to every change of a mark, as the desktop's list.
   for (const c of ClbKatachi) c.addEventListener('change', () => { guard(ClbKatachiClick); describe(); });
   ChkAxis.addEventListener('click', () => { guard(ChkAxisClick); describe(); });
-  BarSpeed.addEventListener('input', () => guard(BarSpeedChange));
+  BarSpeed.addEventListener('input', () => { guard(BarSpeedChange); describe(); });
   for (const axis of ['X', 'Y', 'Z']) {
     const field = $(`EdtObject${axis}`);
     const changing = lookAtChanging(field);

@@ -16,6 +16,7 @@ import { guard } from './errorbox.js';
 import './panel.js';
 import * as form from './form.js';
 import { followSize } from './picture.js';
+import { viewOfAddress } from './link.js';
 
 // The help window's rows, once the picture menu is there (view-menu.js).
 let fillHelp = () => {};
@@ -86,11 +87,14 @@ async function start() {
   $('Language').hidden = false;
   form.fitCaptions();  // now that the captions have their places
   guard(form.FormCreate);
+  // The view a link brings, before the first picture.
+  const linked = viewOfAddress();
+  form.showView(linked);
   // The first picture now, not an interval later; then what it shows in words.
   form.tickNow();
-  // Who asks the screen to keep still gets the first picture stopped; 回転
-  // starts it.
-  if (matchMedia('(prefers-reduced-motion: reduce)').matches) form.stopTurning();
+  // Stopped after it where the link says so, or where who asks the screen to
+  // keep still has a link that does not say it turns; 回転 starts it.
+  if (linked.stopped ?? matchMedia('(prefers-reduced-motion: reduce)').matches) form.stopTurning();
   form.describe();
   followSize();
   // What answers the hand and the picture menu, fetched with the page.

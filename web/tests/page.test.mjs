@@ -13,7 +13,7 @@ import {
 
 // Settings chosen by clicks and keys, and vorn-render's options for them.
 const Settings = [
-  { name: 'start', choose: async () => {}, options: [] },
+  { name: 'start', choose: async () => {}, options: [], link: '?stopped' },
   {
     name: 'dodecahedron, cross, axes',
     choose: async (page) => {
@@ -22,6 +22,7 @@ const Settings = [
       await page.click('#LblAxis');
     },
     options: ['--solid', '12', '--fill', 'cross', '--axes'],
+    link: '?solid=dodecahedron&fill=cross&axes&stopped',
   },
   {
     name: 'truncated only, blue, perspective',
@@ -32,6 +33,7 @@ const Settings = [
       await page.click('#RdoTouei label:nth-of-type(2)');
     },
     options: ['--outline', 'truncated', '--color', 'blue', '--perspective'],
+    link: '?outline=truncated&color=blue&perspective&stopped',
   },
   {
     name: 'icosahedron, midpoints, diagonal cross, point looked at by keys',
@@ -49,6 +51,7 @@ const Settings = [
       await page.keyboard.press('Home');
     },
     options: ['--solid', '20', '--outline', 'regular,midpoint', '--fill', 'diagcross', '--look-at', '0.25,-0.01,-0.3'],
+    link: '?solid=icosahedron&outline=regular,midpoint&fill=diagcross&look-at=0.25,-0.01,-0.3&speed=1&stopped',
     check: async (page) => {
       const fields = await page.$$eval('input.coordinate', (f) => f.map((e) => e.value.replace(',', '.')));
       assert.deepEqual(fields, ['0.25', '-0.01', '-0.30']);
@@ -80,11 +83,40 @@ for (const b of Browsers) {
           const shown = await canvasPixels(page);
           const expected = renderedFrame(s.options, at, shown, ratio);
           assert.equal(firstDifference(shown, expected), '', `${s.name} at ${at.lat}, ${at.lon}`);
+          // The address says the view, and brings it back: stopped, then
+          // turning with 回転, the same settings' pixels.
+          const link = new URL(page.url()).search;
+          assert.equal(link, s.link);
           assert.deepEqual(problems, []);
           await page.close();
+          if (ratio !== 1) continue;
+          const linked = await openPage(browser, url, { query: link });
+          assert.equal(await linked.page.$eval('#BtnKaiten', (b) => b.disabled), false);
+          await s.check?.(linked.page);
+          await linked.page.click('#BtnKaiten');
+          const again = await tickThenStop(linked.page, 1);
+          const shownAgain = await canvasPixels(linked.page);
+          assert.equal(firstDifference(shownAgain, renderedFrame(s.options, again, shownAgain)), '', `${s.name} linked`);
+          assert.equal(new URL(linked.page.url()).search, link);
+          assert.deepEqual(linked.problems, []);
+          await linked.page.close();
         }
       });
     }
+
+    test('a link with bad settings keeps the good ones, each bad one left out', async () => {
+      const { page, problems } = await openPage(browser, url,
+        { query: '?solid=7&color=yellow&look-at=2,0,0&axes=maybe&fill=%zz&unknown=1&perspective&lang=en' });
+      const chosen = await page.evaluate(() => ['RdoMensuu', 'RdoColor', 'RdoPaint', 'RdoTouei'].map((name) =>
+        [...document.querySelectorAll(`input[name="${name}"]`)].findIndex((r) => r.checked)));
+      assert.deepEqual(chosen, [1, 2, 0, 1]);
+      assert.equal(await page.$eval('#ChkAxis', (c) => c.checked), false);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+      // The address keeps what the page shows, in the language chosen.
+      assert.equal(new URL(page.url()).search, '?color=yellow&perspective&lang=en');
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
 
     test("the panel and the picture menu are the core's tables", async () => {
       const { page, problems } = await openPage(browser, url);
