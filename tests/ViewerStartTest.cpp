@@ -105,6 +105,14 @@ TEST(ViewerStart, UnknownArgumentsAreOneLineErrors) {
       {{"--lang="}, "vorn: --lang needs a language, ja or en (see --help)\n"},
       {{"--lang=en", "--lang", "ja"}, "vorn: --lang given twice (see --help)\n"},
       {{"--bo\x1b[2Jgus"}, "vorn: unknown option '--bo\\x1B[2Jgus' (see --help)\n"},
+      // The view's settings, as vorn-render's options.
+      {{"--solid", "7"}, "vorn: --solid: expected one of tetrahedron, cube, octahedron, dodecahedron, icosahedron, 4, 6, "
+                         "8, 12, 20, got '7' (see --help)\n"},
+      {{"--look-at=0,0,2"}, "vorn: --look-at: expected X,Y,Z each from -1.00 to 1.00, got '0,0,2' (see --help)\n"},
+      {{"--color"}, "vorn: --color needs a value (see --help)\n"},
+      {{"--axes", "--perspective", "--axes"}, "vorn: --axes given twice (see --help)\n"},
+      {{"--perspective=no"}, "vorn: --perspective takes no value (see --help)\n"},
+      {{"--solid", "cube", "--speed", "5"}, "vorn: unknown option '--speed' (see --help)\n"},
   };
   for (const char* platform : {"offscreen", static_cast<const char*>(nullptr)})
     for (const auto& c : cases) {

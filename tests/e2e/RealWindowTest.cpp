@@ -4,6 +4,8 @@
 // frame code draws for some orbit position of the current settings.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -15,6 +17,7 @@
 #include <QThread>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "Viewer.h"
@@ -81,14 +84,13 @@ void Save(const QImage& image, const char* name) {
 // Finds the orbit angles whose headless frame of the solid, in the window's
 // other start settings, equals the shot exactly (drawn for a screen of
 // Ratio device pixels a pixel).
-std::optional<std::pair<int, int>> MatchFrame(const QImage& shot, int solid, bool perspective,
+std::optional<std::pair<int, int>> MatchFrame(const QImage& shot, const std::function<void(TViewer&)>& Choose,
                                               std::initializer_list<int> lons, double Ratio = 1.0) {
   TViewer viewer(shot.width(), shot.height());
   viewer.SetPixelRatio(Ratio);
   TKivoImage& image = viewer.Image;
   TViewSettings& view = viewer.View;
-  perspective ? image.UsePerspective() : image.UseParallel();
-  viewer.SelectSolid(solid);
+  Choose(viewer);
   // The frame before sets the brush colour that fills the dotted gaps.
   view.OrbitLat = 0;
   viewer.Redraw();
@@ -111,9 +113,18 @@ std::optional<std::pair<int, int>> MatchFrame(const QImage& shot, int solid, boo
   return std::nullopt;
 }
 
+std::optional<std::pair<int, int>> MatchFrame(const QImage& shot, int solid, bool perspective,
+                                              std::initializer_list<int> lons, double Ratio = 1.0) {
+  const auto choose = [&](TViewer& viewer) {
+    perspective ? viewer.Image.UsePerspective() : viewer.Image.UseParallel();
+    viewer.SelectSolid(solid);
+  };
+  return MatchFrame(shot, choose, lons, Ratio);
+}
+
 // Starts the viewer on this run's display, Qt scaling it by ScaleFactor
 // when given; its window once it shows.
-std::optional<TWindow> StartVorn(QProcess& vorn, const char* ScaleFactor = nullptr) {
+std::optional<TWindow> StartVorn(QProcess& vorn, const char* ScaleFactor = nullptr, const QStringList& Args = {}) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DISPLAY", XDisplay);
   if (ScaleFactor != nullptr) env.insert("QT_SCALE_FACTOR", ScaleFactor);
@@ -121,7 +132,7 @@ std::optional<TWindow> StartVorn(QProcess& vorn, const char* ScaleFactor = nullp
   // Under the sanitizer build, leaks of the system's libraries are not ours.
   env.insert("LSAN_OPTIONS", "suppressions=" VORN_LSAN_SUPPRESSIONS);
   vorn.setProcessEnvironment(env);
-  vorn.start(QStringLiteral(VORN_PATH), {});
+  vorn.start(QStringLiteral(VORN_PATH), Args);
   if (!vorn.waitForStarted(10000)) return std::nullopt;
   return FindWindow();
 }
@@ -170,6 +181,34 @@ TEST(RealWindow, RotateStopSolidProjectionExit) {
   ASSERT_TRUE(vorn.waitForFinished(10000));
   EXPECT_EQ(vorn.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(vorn.exitCode(), 0) << vorn.readAllStandardError().toStdString();
+}
+
+// A view given on the command line, as vorn-render takes it, is the window's
+// from its first frame, and its panel shows it.
+TEST(RealWindow, StartsWithTheViewGivenOnTheCommandLine) {
+  QProcess vorn;
+  const std::optional<TWindow> found =
+      StartVorn(vorn, nullptr, {"--solid", "icosahedron", "--outline=truncated,midpoint", "--color", "cyan", "--fill",
+                                "cross", "--perspective", "--axes", "--look-at", "0.25,-0.5,0"});
+  ASSERT_TRUE(found) << "no Vorn window appeared";
+  const TWindow w = *found;
+  QThread::msleep(1000);
+  Click(w, 91, w.Height - 20);  // 停止
+  QThread::msleep(300);
+  const QImage shot = Grab(w);
+  Save(shot, "e2e-view-given.png");
+  const auto choose = [](TViewer& viewer) {
+    viewer.Image.UsePerspective();
+    viewer.SelectSolid(5);
+    viewer.View.MarkOutlines({TShapeMode::Truncated, TShapeMode::Midpoint});
+    viewer.View.ColorNo = 6;
+    viewer.View.PaintNo = 2;
+    viewer.View.AxisOn = true;
+    viewer.View.LookAt = {0.25, -0.5, 0};
+  };
+  EXPECT_TRUE(MatchFrame(shot, choose, {60, 63}).has_value()) << "the window's picture is not the view given";
+  vorn.kill();
+  vorn.waitForFinished();
 }
 
 // A stopped window made larger and smaller shows, each time, the same frame

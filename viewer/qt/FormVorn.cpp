@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "CheckListBox.h"
+#include "ChosenView.h"
 #include "ErrorWords.h"
 #include "FloatFormat.h"
 #include "HandControl.h"
@@ -95,6 +96,32 @@ void TFormVorn::FormCreate() {
   Viewer.SetPixelRatio(KivoImage1Host->devicePixelRatioF());
   View.OrbitLat = StartOrbitLat;
   View.OrbitLon = StartOrbitLon;
+}
+
+void TFormVorn::ShowView(const TChosenView& Chosen) {
+  const auto choose = [](TRadioGroup* Group, std::optional<int> Item, void (TFormVorn::*Click)(), TFormVorn* Form) {
+    if (!Item) return;
+    Group->SetItemIndex(*Item);
+    (Form->*Click)();
+  };
+  choose(RdoMensuu, Chosen.Solid, &TFormVorn::RdoMensuuClick, this);
+  choose(RdoColor, Chosen.Color, &TFormVorn::RdoColorClick, this);
+  choose(RdoPaint, Chosen.Fill, &TFormVorn::RdoPaintClick, this);
+  if (Chosen.Perspective) choose(RdoTouei, *Chosen.Perspective ? 1 : 0, &TFormVorn::RdoToueiClick, this);
+  if (Chosen.Outlines) {
+    for (int i = 0; i < ClbKatachi->Count(); ++i) ClbKatachi->SetChecked(i, (*Chosen.Outlines >> i) & 1u);
+    ClbKatachiClick();
+  }
+  if (Chosen.Axes) {
+    ChkAxis->setChecked(*Chosen.Axes);
+    ChkAxisClick();
+  }
+  if (Chosen.Speed) BarSpeed->setValue(*Chosen.Speed);
+  if (Chosen.LookAt) {
+    TUpDown* const fields[] = {UpdObjectX, UpdObjectY, UpdObjectZ};
+    for (std::size_t i = 0; i < 3; ++i) fields[i]->StepBy((*Chosen.LookAt)[i] - fields[i]->Position());
+  }
+  // Whether it turns is the page's link's alone: the window always starts turning.
 }
 
 void TFormVorn::RdoMensuuClick() {

@@ -23,6 +23,7 @@ class TSolidActions;
 class TViewMenu;
 class TImageHost;
 class TPanel;
+struct TChosenView;
 class TRadioGroup;
 class TUpDown;
 
@@ -31,6 +32,10 @@ public:
   // Creates every control with its stored settings, then runs FormCreate.
   explicit TFormVorn(QWidget* Parent = nullptr);
   ~TFormVorn() override;
+
+  // A view chosen on the command line: set on the controls and taken by
+  // their handlers, as if chosen there (all but Stopped).
+  void ShowView(const TChosenView& Chosen);
 
   // The viewer the window shows and its controls drive.
   TViewer Viewer;

@@ -8,9 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <set>
+#include <string>
 #include <unistd.h>
 
 #include "AppIcon.h"
+#include "ChosenView.h"
 #include "FormVorn.h"
 #include "Language.h"
 #include "MessageText.h"
@@ -28,6 +31,18 @@ const char* const HelpText =
     "  --lang LANG     the language of the captions, menus and messages: ja for\n"
     "                  Japanese (the default) or en for English; without it, the\n"
     "                  VORN_LANG environment variable, if set\n"
+    "\n"
+    "The view to start with, as vorn-render takes it (the panel shows it, and it\n"
+    "can be changed there as ever):\n"
+    "  --solid NAME    tetrahedron, cube, octahedron, dodecahedron, icosahedron\n"
+    "                  (or 4, 6, 8, 12, 20)\n"
+    "  --outline LIST  regular, truncated, midpoint, comma-separated\n"
+    "  --color NAME    red, green, yellow, blue, magenta, cyan\n"
+    "  --fill NAME     none, diagcross, cross\n"
+    "  --perspective   perspective projection rather than parallel\n"
+    "  --look-at X,Y,Z the point looked at, each from -1.00 to 1.00\n"
+    "  --axes          the axes shown\n"
+    "\n"
     "  -h, --help      show this help and exit\n"
     "  -v, --version   show the version and exit\n"
     "\n"
@@ -120,9 +135,15 @@ constexpr const char* QtOptionsWithValue[] = {"platform", "platformpluginpath", 
 constexpr const char* QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 
 struct TViewerArguments {
-  QString Lang;   // as given with --lang, empty when not given
-  QString Error;  // a usage error, empty when there is none
+  QString Lang;      // as given with --lang, empty when not given
+  TChosenView View;  // the view's settings given
+  QString Error;     // a usage error, empty when there is none
 };
+
+// The view's options, as vorn-render has them: those that take a value, and
+// the flags.
+constexpr const char* ViewOptionsWithValue[] = {"solid", "outline", "color", "fill", "look-at"};
+constexpr const char* ViewFlags[] = {"perspective", "axes"};
 
 // An argument as a one-line message shows it: quoted, with control
 // characters and bytes that are not UTF-8 escaped.
@@ -133,22 +154,49 @@ QString Quoted(const char* Argument) { return QString::fromStdString(QuotedForMe
 TViewerArguments ParseViewerArguments(int argc, char* argv[]) {
   TViewerArguments r;
   bool langGiven = false;
+  std::set<std::string> given;
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
     if (arg == QLatin1String("--lang") || arg.startsWith(QLatin1String("--lang="))) {
-      if (langGiven) return {{}, QStringLiteral("--lang given twice")};
+      if (langGiven) return {{}, {}, QStringLiteral("--lang given twice")};
       langGiven = true;
       if (arg != QLatin1String("--lang")) {
         r.Lang = arg.mid(7);
       } else if (i + 1 >= argc) {
-        return {{}, QStringLiteral("--lang needs a language, ja or en")};
+        return {{}, {}, QStringLiteral("--lang needs a language, ja or en")};
       } else {
         r.Lang = QString::fromLocal8Bit(argv[++i]);
       }
-      if (r.Lang.isEmpty()) return {{}, QStringLiteral("--lang needs a language, ja or en")};
+      if (r.Lang.isEmpty()) return {{}, {}, QStringLiteral("--lang needs a language, ja or en")};
       if (!LanguageOfCode(r.Lang))
-        return {{}, QStringLiteral("unknown language %1: ja or en").arg(Quoted(r.Lang.toLocal8Bit().constData()))};
+        return {{}, {}, QStringLiteral("unknown language %1: ja or en").arg(Quoted(r.Lang.toLocal8Bit().constData()))};
       continue;
+    }
+    if (arg.startsWith(QLatin1String("--"))) {
+      // A setting of the view: --name VALUE, --name=VALUE, or a flag.
+      const QString name = arg.mid(2).section(QLatin1Char('='), 0, 0);
+      const bool joined = arg.contains(QLatin1Char('='));
+      bool takesValue = false, isFlag = false;
+      for (const char* option : ViewOptionsWithValue) takesValue = takesValue || name == QLatin1String(option);
+      for (const char* flag : ViewFlags) isFlag = isFlag || name == QLatin1String(flag);
+      if (takesValue || isFlag) {
+        const std::string key = name.toStdString();
+        if (given.contains(key)) return {{}, {}, QStringLiteral("--%1 given twice").arg(name)};
+        given.insert(key);
+        if (isFlag && joined) return {{}, {}, QStringLiteral("--%1 takes no value").arg(name)};
+        std::string value;
+        if (joined) {
+          value = arg.section(QLatin1Char('='), 1).toLocal8Bit().toStdString();
+        } else if (takesValue) {
+          if (i + 1 >= argc) return {{}, {}, QStringLiteral("--%1 needs a value").arg(name)};
+          value = argv[++i];
+        }
+        const std::string wanted = ChooseSetting(r.View, key, value);
+        if (!wanted.empty())
+          return {{}, {}, QStringLiteral("--%1: expected %2, got %3")
+                              .arg(name, QString::fromStdString(wanted), Quoted(value.c_str()))};
+        continue;
+      }
     }
     if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
       // Qt reads "--name" as "-name".
@@ -163,12 +211,12 @@ TViewerArguments ParseViewerArguments(int argc, char* argv[]) {
         const bool joined = name.contains(QLatin1Char('='));
         if (joined && bare != QLatin1String("style") && bare != QLatin1String("stylesheet")) break;
         known = true;
-        if (!joined && ++i >= argc) return {{}, QStringLiteral("%1 needs a value").arg(Quoted(argv[i - 1]))};
+        if (!joined && ++i >= argc) return {{}, {}, QStringLiteral("%1 needs a value").arg(Quoted(argv[i - 1]))};
       }
-      if (!known) return {{}, QStringLiteral("unknown option %1").arg(Quoted(argv[i]))};
+      if (!known) return {{}, {}, QStringLiteral("unknown option %1").arg(Quoted(argv[i]))};
       continue;
     }
-    return {{}, QStringLiteral("unexpected argument %1").arg(Quoted(argv[i]))};
+    return {{}, {}, QStringLiteral("unexpected argument %1").arg(Quoted(argv[i]))};
   }
   return r;
 }
@@ -220,6 +268,7 @@ int RunViewer(int argc, char* argv[]) {
   // The timer of the fastest speeds wakes on time.
   UsePreciseTimerSlack();
   TFormVorn form;
+  form.ShowView(arguments.View);
   form.show();
   return QApplication::exec();
 }
