@@ -1,0 +1,173 @@
+// The page for everyone: reached in full from the keyboard (the outline
+// marks and the picture are tab stops, Shift+F10 opens the picture menu,
+// the help window is modal and Esc closes it), by touch (the menu button and
+// a long press open the menu, every target at least 24 CSS pixels, the
+// phone's buttons on the first screen), still for who asks for less motion,
+// and without a fault axe-core finds against WCAG 2.2 AA, in both languages.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { Browsers, angles, launch, openPage, startServer } from './support.mjs';
+
+const AxeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// axe-core's findings on the page as it is now, against WCAG 2.x A and AA up
+// to 2.2: "rule: the elements" a line.
+async function axeFindings(page) {
+  // Evaluated by the test's own connection, which the page's policy does not bind.
+  await page.evaluate(AxeSource);
+  const found = await page.evaluate(async () => {
+    const { violations } = await window.axe.run(document, {
+      runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'],
+    });
+    return violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+  return found;
+}
+
+// The focused element by its id, or its group's and what tells it apart there.
+const active = (page) => page.evaluate(() => {
+  const e = document.activeElement;
+  return e.id || `${e.closest('[id]')?.id} ${e.value ?? ''}${e.dataset.labelPage ?? ''}`;
+});
+const menuOpen = (page) => page.$eval('#PictureMenu', (m) => !m.hidden);
+
+for (const b of Browsers) {
+  describe(`for everyone in ${b.name}`, () => {
+    let browser, url, server;
+    before(async () => {
+      ({ server, url } = await startServer());
+      browser = await launch(b);
+    });
+    after(async () => {
+      await browser?.close();
+      server?.close();
+    });
+
+    test('Tab reaches every control, the outline marks and the picture; Shift+F10 opens the menu there', async () => {
+      const { page, problems } = await openPage(browser, url);
+      const stops = [];
+      for (let i = 0; i < 60; ++i) {
+        await page.keyboard.press('Tab');
+        const id = await active(page);
+        stops.push(id);
+        // The page's last stop: past it the focus would leave the page.
+        if (id === 'LanguageChoice') break;
+      }
+      const groups = stops.map((id) => id.split(' ')[0]);
+      for (const id of ['KivoImage1', 'MenuButton', 'BtnTeishi', 'RdoMensuu', 'ClbKatachi', 'EdtObjectX', 'BarSpeed',
+        'ChkAxis', 'LanguageChoice'])
+        assert.ok(groups.includes(id), `${id} is no tab stop: ${stops.join(' | ')}`);
+      assert.equal(groups.filter((id) => id === 'ClbKatachi').length, 3, 'each outline mark a stop');
+
+      await page.focus('#KivoImage1');
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('F10');
+      await page.keyboard.up('Shift');
+      assert.equal(await menuOpen(page), true);
+      assert.equal(await page.evaluate(() => document.activeElement.closest('#PictureMenu') !== null), true);
+      // Down to 操作説明 (help), the modal help window; Esc closes it and
+      // the focus comes back.
+      await page.keyboard.press('End');
+      await page.keyboard.press('ArrowUp');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.getElementById('Help').open);
+      assert.equal(await page.$eval('#Help', (d) => d.matches(':modal')), true);
+      await page.keyboard.press('Escape');
+      assert.equal(await page.$eval('#Help', (d) => d.open), false);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+    test('the menu button opens the menu, which Esc closes', async () => {
+      const { page, problems } = await openPage(browser, url);
+      await page.click('#MenuButton');
+      assert.equal(await menuOpen(page), true);
+      assert.equal(await page.$eval('#MenuButton', (m) => m.getAttribute('aria-expanded')), 'true');
+      await page.keyboard.press('Escape');
+      assert.equal(await menuOpen(page), false);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+    test('with less motion asked for, the solid stands still until 回転', async () => {
+      // The browser's answer to the media query, as a system set so gives it.
+      const { page } = await openPage(browser, url, {
+        beforeStart: () => {
+          const ask = window.matchMedia.bind(window);
+          window.matchMedia = (query) => (query === '(prefers-reduced-motion: reduce)'
+            ? { ...ask(query), matches: true, media: query } : ask(query));
+        },
+      });
+      const first = await angles(page);
+      await new Promise((resolve) => setTimeout(resolve, 600));
+      assert.deepEqual(await angles(page), first);
+      assert.equal(await page.$eval('#BtnKaiten', (b) => b.disabled), false);
+      assert.equal(new URL(page.url()).search, '?stopped');
+      await page.close();
+    });
+
+    for (const query of ['', '?lang=en']) {
+      test(`axe-core finds nothing against WCAG 2.2 AA${query ? ' in English' : ''}, with the menu and help open too`, async () => {
+        const { page } = await openPage(browser, url, { query });
+        await page.click('#BtnTeishi');
+        assert.deepEqual(await axeFindings(page), []);
+        await page.click('#MenuButton');
+        assert.deepEqual(await axeFindings(page), [], 'menu open');
+        await page.click('#PictureMenu [data-action="help"]');
+        await page.waitForFunction(() => document.getElementById('Help').open);
+        assert.deepEqual(await axeFindings(page), [], 'help open');
+        await page.close();
+      });
+    }
+  });
+}
+
+// Touch as Chromium emulates it: a coarse pointer and touch events.
+const chromium = Browsers.find((b) => b.name === 'chromium');
+describe('for everyone by touch in chromium', () => {
+  let browser, url, server;
+  before(async () => {
+    ({ server, url } = await startServer());
+    browser = await launch(chromium);
+  });
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+
+  for (const [name, width, height] of [['phone', 390, 844], ['tablet', 1024, 768]]) {
+    test(`a ${name}: every target 24 pixels at least, 回転 停止 終了 on the first screen, axe-core content`, async () => {
+      const { page, problems } = await openPage(browser, url, { width, height, ratio: 2, touch: true });
+      assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true);
+      const small = await page.evaluate(() => [...document.querySelectorAll('button, input, label, canvas, [tabindex]')]
+        .filter((e) => e.getClientRects().length > 0 && !e.closest('[hidden], dialog:not([open])'))
+        .map((e) => ({ e, r: e.getBoundingClientRect() }))
+        .filter(({ r }) => r.width < 24 || r.height < 24)
+        .map(({ e, r }) => `${e.id || e.closest('[id]')?.id} ${e.tagName} ${r.width}×${r.height}`));
+      assert.deepEqual(small, []);
+      const buttons = await page.$$eval('#BtnKaiten, #BtnTeishi, #ButtonClose', (list) =>
+        list.map((e) => e.getBoundingClientRect().bottom));
+      for (const bottom of buttons) assert.ok(bottom <= height, `a button ends at ${bottom} of ${height}`);
+      assert.deepEqual(await axeFindings(page), []);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+  }
+
+  test('a long press on the picture opens the menu where the finger rests', async () => {
+    const { page, problems } = await openPage(browser, url, { width: 390, height: 844, touch: true });
+    const box = await page.$eval('#KivoImage1', (c) => {
+      const r = c.getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    });
+    await page.touchscreen.touchStart(box.x, box.y);
+    await new Promise((resolve) => setTimeout(resolve, 800));
+    assert.equal(await menuOpen(page), true);
+    await page.touchscreen.touchEnd();
+    assert.equal(await menuOpen(page), true, 'lifting the finger keeps it open');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
