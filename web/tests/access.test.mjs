@@ -74,8 +74,12 @@ for (const b of Browsers) {
       await page.keyboard.press('Enter');
       await page.waitForFunction(() => document.getElementById('Help').open);
       assert.equal(await page.$eval('#Help', (d) => d.matches(':modal')), true);
+      // Tab stays in it.
+      for (let i = 0; i < 3; ++i) await page.keyboard.press('Tab');
+      assert.equal(await page.evaluate(() => document.activeElement.closest('#Help') !== null), true);
       await page.keyboard.press('Escape');
       assert.equal(await page.$eval('#Help', (d) => d.open), false);
+      assert.equal(await active(page), 'KivoImage1', 'the focus back where the menu was opened');
       assert.deepEqual(problems, []);
       await page.close();
     });
@@ -109,7 +113,7 @@ for (const b of Browsers) {
     });
 
     for (const query of ['', '?lang=en']) {
-      test(`axe-core finds nothing against WCAG 2.2 AA${query ? ' in English' : ''}, with the menu and help open too`, async () => {
+      test(`axe-core finds nothing against WCAG 2.2 AA${query ? ' in English' : ''}, with the menu and each dialog open too`, async () => {
         const { page } = await openPage(browser, url, { query });
         await page.click('#BtnTeishi');
         assert.deepEqual(await axeFindings(page), []);
@@ -118,6 +122,16 @@ for (const b of Browsers) {
         await page.click('#PictureMenu [data-action="help"]');
         await page.waitForFunction(() => document.getElementById('Help').open);
         assert.deepEqual(await axeFindings(page), [], 'help open');
+        await page.keyboard.press('Escape');
+        // Every other dialog of the menu, each on its own.
+        for (const [action, dialog] of [['net', 'Net'], ['facts', 'Facts'], ['about', 'About']]) {
+          await page.click('#MenuButton');
+          await page.click(`#PictureMenu [data-action="${action}"]`);
+          await page.waitForFunction((id) => document.getElementById(id).open, {}, dialog);
+          assert.deepEqual(await axeFindings(page), [], `${dialog} open`);
+          await page.keyboard.press('Escape');
+          await page.waitForFunction((id) => !document.getElementById(id).open, {}, dialog);
+        }
         await page.close();
       });
     }
@@ -138,7 +152,7 @@ describe('for everyone by touch in chromium', () => {
   });
 
   for (const [name, width, height] of [['phone', 390, 844], ['tablet', 1024, 768]]) {
-    test(`a ${name}: every target 24 pixels at least, 回転 停止 終了 on the first screen, axe-core content`, async () => {
+    test(`a ${name}: every target 24 pixels at least, 回転 停止 終了 on the first screen, axe-core clean`, async () => {
       const { page, problems } = await openPage(browser, url, { width, height, ratio: 2, touch: true });
       assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true);
       const small = await page.evaluate(() => [...document.querySelectorAll('button, input, label, canvas, [tabindex]')]
