@@ -214,7 +214,7 @@ std::string LinkOfView(const TChosenView& View) {
   if (differs(View.Outlines, start.Outlines)) {
     std::string names;
     for (const TViewName& n : OutlineNames())
-      if ((*View.Outlines >> n.Value) & 1u) names += (names.empty() ? "" : ",") + std::string(n.Name);
+      if ((static_cast<unsigned>(*View.Outlines) >> n.Value) & 1u) names += (names.empty() ? "" : ",") + std::string(n.Name);
     add("outline", names);
   }
   if (differs(View.Color, start.Color)) add("color", NameOf(ColorNames(), *View.Color + 1));

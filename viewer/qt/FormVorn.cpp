@@ -109,7 +109,7 @@ void TFormVorn::ShowView(const TChosenView& Chosen) {
   choose(RdoPaint, Chosen.Fill, &TFormVorn::RdoPaintClick, this);
   if (Chosen.Perspective) choose(RdoTouei, *Chosen.Perspective ? 1 : 0, &TFormVorn::RdoToueiClick, this);
   if (Chosen.Outlines) {
-    for (int i = 0; i < ClbKatachi->Count(); ++i) ClbKatachi->SetChecked(i, (*Chosen.Outlines >> i) & 1u);
+    for (int i = 0; i < ClbKatachi->Count(); ++i) ClbKatachi->SetChecked(i, (static_cast<unsigned>(*Chosen.Outlines) >> i) & 1u);
     ClbKatachiClick();
   }
   if (Chosen.Axes) {
