@@ -1,0 +1,192 @@
+#include "Section.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "CornerLetters.h"
+#include "ExactCorners.h"
+#include "SolidWords.h"
+
+namespace {
+
+// Lengths for edge 1 differ only in their last bits when equal.
+constexpr double Near = 1e-7;
+
+bool IsEdge(const TExactSolid& s, int A, int B) {
+  return std::any_of(s.Shape.Edges.begin(), s.Shape.Edges.end(), [&](const TSolidEdge& e) {
+    return (e.A == A && e.B == B) || (e.A == B && e.B == A);
+  });
+}
+
+// A fraction written as a decimal from 0 to 1 ("0.25", ".5", "1").
+bool ReadFraction(std::string_view Text, double& Value) {
+  double value = 0, scale = 1;
+  bool digits = false, point = false;
+  for (char c : Text) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9' && (point || value < 10)) {
+      digits = true;
+      point ? value += (c - '0') * (scale /= 10) : value = value * 10 + (c - '0');
+    } else {
+      return false;
+    }
+  }
+  Value = value;
+  return digits && value <= 1;
+}
+
+TPoint3D Where(const TExactSolid& s, const TCutPoint& p) {
+  return p.To == 0 ? s.At(p.From) : Mix(1 - p.Fraction, s.At(p.From), p.Fraction, s.At(p.To));
+}
+
+double Length(const TPoint3D& v) { return std::sqrt(Dot(v, v)); }
+
+}  // namespace
+
+TCutPointText ReadCutPoint(int SolidNo, std::string_view Text) {
+  const TCornerLetters& letters = CornerLetters(SolidNo);
+  const std::string solid = SolidName(SolidNo, true);
+  const std::string last(1, static_cast<char>('A' + letters.Vertex.size() - 1));
+  const auto corner = [&](char c, int& vertex) {
+    vertex = letters.VertexOf(c);
+    return vertex != 0;
+  };
+  TCutPointText r;
+  if (Text.size() == 1) {
+    if (!corner(Text[0], r.Point.From))
+      r.Error = std::string(Text) + " is no corner of the " + solid + " (A to " + last + ")";
+    return r;
+  }
+  if (Text.size() < 4 || Text[2] != ':' || !corner(Text[0], r.Point.From) || !corner(Text[1], r.Point.To) ||
+      !ReadFraction(Text.substr(3), r.Point.Fraction)) {
+    r.Error = "a corner (A to " + last + ") or a point on an edge (AB:0.25, from 0 to 1)";
+    return r;
+  }
+  if (!IsEdge(ExactSolid(SolidNo), r.Point.From, r.Point.To)) {
+    r.Error = std::string(Text.substr(0, 2)) + " is no edge of the " + solid;
+    return r;
+  }
+  // A point at either end is that corner.
+  if (r.Point.Fraction == 0) r.Point.To = 0;
+  if (r.Point.Fraction == 1) r.Point = {r.Point.To, 0, 0};
+  return r;
+}
+
+TSectionResult CutSolid(int SolidNo, const std::array<TCutPoint, 3>& Points, double Shift) {
+  const TExactSolid& s = ExactSolid(SolidNo);
+  const TPoint3D p = Where(s, Points[0]), q = Where(s, Points[1]), r = Where(s, Points[2]);
+  TPoint3D n = Cross(Minus(q, p), Minus(r, p));
+  TSectionResult out;
+  // For edge 1, the three points span less than a speck of area.
+  if (Length(n) < 1e-9 * s.Edge * s.Edge) {
+    out.Error = "the three points lie on one line";
+    return out;
+  }
+  n = Unit(n);
+  TSection& c = out.Section;
+  c.Normal = n;
+  c.Offset = Dot(n, p) + Shift * s.Edge;
+  const double eps = 1e-12;
+  const auto side = [&](int v) { return Dot(n, s.At(v)) - c.Offset; };
+  std::vector<TPoint3D> found;
+  const auto add = [&](const TPoint3D& x) {
+    for (const TPoint3D& y : found)
+      if (Length(Minus(x, y)) < 1e-9) return;
+    found.push_back(x);
+  };
+  for (const TSolidEdge& e : s.Shape.Edges) {
+    const double a = side(e.A), b = side(e.B);
+    if (std::abs(a) <= eps) add(s.At(e.A));
+    if (std::abs(b) <= eps) add(s.At(e.B));
+    if ((a < -eps && b > eps) || (a > eps && b < -eps)) add(Mix(1, s.At(e.A), a / (a - b), Minus(s.At(e.B), s.At(e.A))));
+  }
+  if (found.size() < 3) {
+    out.Error = "the plane does not cut the solid";
+    return out;
+  }
+  // In order around the centre, counter-clockwise seen from the normal's side.
+  TPoint3D centre{};
+  for (const TPoint3D& x : found) centre = Plus(centre, x);
+  centre = Mix(1.0 / static_cast<double>(found.size()), centre, 0, centre);
+  const TPoint3D u = Unit(Minus(found[0], centre)), v = Cross(n, u);
+  const auto angle = [&](const TPoint3D& x) { return std::atan2(Dot(Minus(x, centre), v), Dot(Minus(x, centre), u)); };
+  std::sort(found.begin(), found.end(), [&](const TPoint3D& a, const TPoint3D& b) { return angle(a) < angle(b); });
+  c.Corners = found;
+  const std::size_t k = found.size();
+  for (std::size_t i = 0; i < k; ++i) {
+    const TPoint3D& a = found[i];
+    const TPoint3D& b = found[(i + 1) % k];
+    c.Sides.push_back(Length(Minus(b, a)) / s.Edge);
+    c.Perimeter += c.Sides.back();
+    // The shoelace in the plane's own axes.
+    c.Area += (Dot(Minus(a, centre), u) * Dot(Minus(b, centre), v) - Dot(Minus(b, centre), u) * Dot(Minus(a, centre), v)) / 2;
+  }
+  c.Area /= s.Edge * s.Edge;
+  return out;
+}
+
+std::string SectionShapeName(const TSection& c, bool English) {
+  const std::size_t k = c.Corners.size();
+  const auto side = [&](std::size_t i) { return Minus(c.Corners[(i + 1) % k], c.Corners[i % k]); };
+  const auto same = [](double a, double b) { return std::abs(a - b) < Near; };
+  const auto parallel = [&](std::size_t i, std::size_t j) {
+    return Length(Cross(Unit(side(i)), Unit(side(j)))) < Near;
+  };
+  const auto right = [&](std::size_t i) { return std::abs(Dot(Unit(side(i)), Unit(side(i + 1)))) < Near; };
+  bool equalSides = true, equalAngles = true, rightAngles = true;
+  for (std::size_t i = 0; i < k; ++i) {
+    equalSides = equalSides && same(c.Sides[i], c.Sides[0]);
+    equalAngles = equalAngles && same(Dot(Unit(side(i)), Unit(side(i + 1))), Dot(Unit(side(0)), Unit(side(1))));
+    rightAngles = rightAngles && right(i);
+  }
+  const auto name = [&](const char* ja, const char* en) { return std::string(English ? en : ja); };
+  if (k == 3) {
+    const bool isosceles = same(c.Sides[0], c.Sides[1]) || same(c.Sides[1], c.Sides[2]) || same(c.Sides[2], c.Sides[0]);
+    const bool rightAngled = right(0) || right(1) || right(2);
+    if (equalSides) return name("正三角形", "equilateral triangle");
+    if (isosceles && rightAngled) return name("直角二等辺三角形", "right isosceles triangle");
+    if (isosceles) return name("二等辺三角形", "isosceles triangle");
+    if (rightAngled) return name("直角三角形", "right triangle");
+    return name("三角形", "triangle");
+  }
+  if (k == 4) {
+    if (equalSides && rightAngles) return name("正方形", "square");
+    if (rightAngles) return name("長方形", "rectangle");
+    if (equalSides) return name("ひし形", "rhombus");
+    const bool first = parallel(0, 2), second = parallel(1, 3);
+    if (first && second) return name("平行四辺形", "parallelogram");
+    if (first || second) {
+      const bool isosceles = first ? same(c.Sides[1], c.Sides[3]) : same(c.Sides[0], c.Sides[2]);
+      return isosceles ? name("等脚台形", "isosceles trapezoid") : name("台形", "trapezoid");
+    }
+    return name("四角形", "quadrilateral");
+  }
+  static const char* const Ja[] = {"五角形", "六角形", "七角形", "八角形", "九角形", "十角形"};
+  static const char* const En[] = {"pentagon", "hexagon", "heptagon", "octagon", "nonagon", "decagon"};
+  const std::string base = k <= 10 ? name(Ja[k - 5], En[k - 5]) : std::to_string(k) + (English ? "-gon" : "角形");
+  return equalSides && equalAngles ? (English ? "regular " + base : "正" + base) : base;
+}
+
+std::string ExactForm(double Value) {
+  if (std::abs(Value) < 1e-12) return "0";
+  if (Value < 0) {
+    const std::string form = ExactForm(-Value);
+    return form.empty() ? form : "-" + form;
+  }
+  // Square-free roots, small enough for a textbook.
+  static const int Roots[] = {1, 2, 3, 5, 6, 7, 10, 11, 13, 14, 15, 17, 19, 21, 22, 23, 26, 29, 30};
+  for (int below = 1; below <= 24; ++below)
+    for (int root : Roots) {
+      const double above = Value * below / std::sqrt(root);
+      const double whole = std::round(above);
+      if (whole < 1 || whole > 60 || std::abs(above - whole) > 1e-9 * std::max(1.0, above)) continue;
+      // In lowest terms: the same value with a smaller denominator was found first.
+      const int a = static_cast<int>(whole);
+      std::string form = root == 1 ? std::to_string(a) : (a == 1 ? "" : std::to_string(a)) + "√" + std::to_string(root);
+      if (below != 1) form += "/" + std::to_string(below);
+      return form;
+    }
+  return {};
+}

@@ -1,0 +1,53 @@
+// A solid cut by a plane (切断): the plane through three points on the
+// solid's edges, each a corner ("A") or a point on an edge given by its two
+// corners and the fraction of the way from the first ("AB:0.25"); the
+// section, the polygon the plane cuts out, with its corners in order around
+// it, and what a student is asked of it: its shape, sides, perimeter and
+// area for edge 1.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Point3D.h"
+
+// A point of the cut: corner From (To 0), or From + Fraction·(To − From).
+struct TCutPoint {
+  int From = 0, To = 0;  // vertex numbers
+  double Fraction = 0;   // 0..1
+};
+
+struct TSection {
+  TPoint3D Normal;                // the plane's, of length 1: Dot(Normal, x) == Offset on it
+  double Offset = 0;
+  std::vector<TPoint3D> Corners;  // on the solid's unit sphere, in order around the section
+  std::vector<double> Sides;      // Corners[i] to Corners[i + 1], for edge 1
+  double Perimeter = 0, Area = 0;  // for edge 1
+};
+
+// "A" or "AB:0.25" of solid 1..5, its letters in either case; the reason in
+// Error when it is none ("Q is no corner of the cube", "AC is no edge").
+struct TCutPointText {
+  TCutPoint Point;
+  std::string Error;
+};
+TCutPointText ReadCutPoint(int SolidNo, std::string_view Text);
+
+// The section of solid 1..5 by the plane through the three points, moved by
+// Shift (in edges) along its normal; Error says why there is none (the
+// points on one line, the plane moved off the solid).
+struct TSectionResult {
+  TSection Section;
+  std::string Error;
+};
+TSectionResult CutSolid(int SolidNo, const std::array<TCutPoint, 3>& Points, double Shift = 0);
+
+// The section's shape in words ("正六角形", "regular hexagon"), from the
+// most particular name that fits: a square before a rhombus or a rectangle,
+// those before a parallelogram, that before a trapezoid.
+std::string SectionShapeName(const TSection& Section, bool English);
+// A length or an area as a mathematician writes it when it is simple (a√b/c
+// with small whole a, b, c: "√2/2", "3√3/4", "1"), "" otherwise.
+std::string ExactForm(double Value);

@@ -1,0 +1,179 @@
+// The textbook's tasks on the solids: the corners' letters, and the section
+// of a solid by a plane through three points with its shape and measures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+
+#include "CornerLetters.h"
+#include "ExactCorners.h"
+#include "Section.h"
+#include "SolidFacts.h"
+
+namespace {
+
+bool Joined(const TExactSolid& s, int a, int b) {
+  return std::any_of(s.Shape.Edges.begin(), s.Shape.Edges.end(),
+                     [&](const TSolidEdge& e) { return (e.A == a && e.B == b) || (e.A == b && e.B == a); });
+}
+
+int V(int SolidNo, char Letter) { return CornerLetters(SolidNo).VertexOf(Letter); }
+
+TEST(CornerLetters, EveryCornerHasALetterAndTheTextbooksCubeAndOctahedron) {
+  for (int n = 1; n <= 5; ++n) {
+    const TCornerLetters& l = CornerLetters(n);
+    const TExactSolid& s = ExactSolid(n);
+    EXPECT_EQ(std::set<int>(l.Vertex.begin(), l.Vertex.end()), std::set<int>(s.Shape.Vertices.begin(), s.Shape.Vertices.end()));
+    EXPECT_EQ(l.LetterOf(l.VertexOf('b')), 'B');
+    EXPECT_EQ(l.VertexOf(static_cast<char>('A' + l.Vertex.size())), 0);
+  }
+  // The cube ABCD-EFGH: ABCD a face in order, E…H joined to A…D.
+  const TExactSolid& cube = ExactSolid(2);
+  const std::string top = "ABCD", bottom = "EFGH";
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_TRUE(Joined(cube, V(2, top[i]), V(2, top[(i + 1) % 4])));
+    EXPECT_TRUE(Joined(cube, V(2, bottom[i]), V(2, bottom[(i + 1) % 4])));
+    EXPECT_TRUE(Joined(cube, V(2, top[i]), V(2, bottom[i])));
+  }
+  // The octahedron: A and F opposite, B…E around in order.
+  const TExactSolid& octa = ExactSolid(3);
+  const TPoint3D a = octa.At(V(3, 'A')), f = octa.At(V(3, 'F'));
+  EXPECT_NEAR(Dot(a, f), -1, 1e-12);
+  const std::string ring = "BCDE";
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(Joined(octa, V(3, ring[i]), V(3, ring[(i + 1) % 4])));
+}
+
+TEST(ExactCorners, EveryEdgeHasTheSameLengthOnTheUnitSphereNearTheTables) {
+  for (int n = 1; n <= 5; ++n) {
+    const TExactSolid& s = ExactSolid(n);
+    EXPECT_NEAR(s.Edge, 1 / FactsOf(n).Circumradius, 1e-15);
+    for (const TSolidEdge& e : s.Shape.Edges) {
+      const TPoint3D d = Minus(s.At(e.A), s.At(e.B));
+      EXPECT_NEAR(std::sqrt(Dot(d, d)), s.Edge, 1e-13) << n;
+    }
+  }
+}
+
+struct TCut {
+  const char* Points[3];
+  const char* Shape;
+  std::size_t Corners;
+  const char* Area;
+  const char* Side;  // the first side, exactly, or "" where they differ
+};
+
+TSectionResult Cut(int SolidNo, const TCut& c) {
+  std::array<TCutPoint, 3> points;
+  for (int i = 0; i < 3; ++i) {
+    const TCutPointText p = ReadCutPoint(SolidNo, c.Points[i]);
+    EXPECT_EQ(p.Error, "") << c.Points[i];
+    points[static_cast<std::size_t>(i)] = p.Point;
+  }
+  return CutSolid(SolidNo, points);
+}
+
+// The cube's cuts a textbook asks about, edge 1.
+TEST(Section, TheTextbooksCutsOfTheCube) {
+  const TCut cuts[] = {
+      {{"A", "B", "C"}, "正方形", 4, "1", "1"},
+      {{"B", "D", "E"}, "正三角形", 3, "√3/2", "√2"},
+      {{"A", "C", "G"}, "長方形", 4, "√2", ""},
+      {{"ab:0.5", "BC:0.5", "GH:0.5"}, "正六角形", 6, "3√3/4", "√2/2"},
+      {{"A", "C", "FG:0.5"}, "等脚台形", 4, "9/8", ""},
+      {{"B", "H", "AE:0.5"}, "ひし形", 4, "√6/2", "√5/2"},
+      {{"AB:0.5", "AD:0.5", "G"}, "五角形", 5, "7√17/24", ""},
+      {{"AB:0.5", "BC:0.5", "F"}, "二等辺三角形", 3, "3/8", ""},
+  };
+  for (const TCut& c : cuts) {
+    const TSectionResult r = Cut(2, c);
+    ASSERT_EQ(r.Error, "") << c.Points[0] << c.Points[1] << c.Points[2];
+    EXPECT_EQ(r.Section.Corners.size(), c.Corners) << c.Shape;
+    EXPECT_EQ(SectionShapeName(r.Section, false), c.Shape);
+    EXPECT_EQ(ExactForm(r.Section.Area), c.Area) << c.Shape << " " << r.Section.Area;
+    if (*c.Side) {
+      EXPECT_EQ(ExactForm(r.Section.Sides[0]), c.Side) << c.Shape;
+    }
+  }
+  EXPECT_EQ(SectionShapeName(Cut(2, cuts[3]).Section, true), "regular hexagon");
+}
+
+TEST(Section, BadPointsAreSaidAndCutNothing) {
+  const struct {
+    const char* Text;
+    const char* Error;
+  } bad[] = {
+      {"Q", "Q is no corner of the cube (A to H)"},
+      {"AC:0.5", "AC is no edge of the cube"},
+      {"AB:1.5", "a corner (A to H) or a point on an edge (AB:0.25, from 0 to 1)"},
+      {"AB", "a corner (A to H) or a point on an edge (AB:0.25, from 0 to 1)"},
+      {"AB:", "a corner (A to H) or a point on an edge (AB:0.25, from 0 to 1)"},
+  };
+  for (const auto& b : bad) EXPECT_EQ(ReadCutPoint(2, b.Text).Error, b.Error) << b.Text;
+  const TSectionResult line = Cut(2, {{"A", "AB:0.5", "B"}, "", 0, "", ""});
+  EXPECT_EQ(line.Error, "the three points lie on one line");
+  EXPECT_TRUE(line.Section.Corners.empty());
+  // AB:0 and AB:1 are the corners A and B.
+  EXPECT_EQ(ReadCutPoint(2, "AB:1").Point.From, V(2, 'B'));
+}
+
+// Over every solid, planes through random points of its edges: the
+// section's corners lie on the plane and on the solid's edges, it is
+// convex, and its area is the same as a fan of triangles gives.
+TEST(Section, RandomCutsOfEverySolidAreConvexPolygonsOnThePlaneAndTheEdges) {
+  std::mt19937 random(29);
+  for (int n = 1; n <= 5; ++n) {
+    const TExactSolid& s = ExactSolid(n);
+    for (int trial = 0; trial < 200; ++trial) {
+      std::array<TCutPoint, 3> points;
+      for (TCutPoint& p : points) {
+        const TSolidEdge& e = s.Shape.Edges[random() % s.Shape.Edges.size()];
+        p = {e.A, e.B, std::uniform_real_distribution<double>(0.01, 0.99)(random)};
+      }
+      const TSectionResult r = CutSolid(n, points);
+      if (!r.Error.empty()) continue;
+      const TSection& c = r.Section;
+      const std::size_t k = c.Corners.size();
+      ASSERT_GE(k, 3u);
+      double fan = 0;
+      for (std::size_t i = 0; i < k; ++i) {
+        const TPoint3D& a = c.Corners[i];
+        const TPoint3D& b = c.Corners[(i + 1) % k];
+        const TPoint3D& d = c.Corners[(i + 2) % k];
+        EXPECT_NEAR(Dot(c.Normal, a), c.Offset, 1e-12);
+        // Convex: every turn the same way about the normal.
+        EXPECT_GT(Dot(Cross(Minus(b, a), Minus(d, b)), c.Normal), 0) << n << " " << trial;
+        const bool onEdge = std::any_of(s.Shape.Edges.begin(), s.Shape.Edges.end(), [&](const TSolidEdge& e) {
+          const TPoint3D ab = Minus(s.At(e.B), s.At(e.A)), ap = Minus(a, s.At(e.A));
+          const double t = Dot(ap, ab) / Dot(ab, ab);
+          const TPoint3D off = Minus(ap, Mix(t, ab, 0, ab));
+          return t > -1e-12 && t < 1 + 1e-12 && Dot(off, off) < 1e-20;
+        });
+        EXPECT_TRUE(onEdge);
+        if (i >= 1 && i + 1 < k) {
+          const TPoint3D area = Cross(Minus(a, c.Corners[0]), Minus(b, c.Corners[0]));
+          fan += std::sqrt(Dot(area, area)) / 2;
+        }
+      }
+      EXPECT_NEAR(fan / (s.Edge * s.Edge), c.Area, 1e-12);
+    }
+  }
+}
+
+// A plane moved past a corner: the cube's cut through B, D and E has three
+// corners; a little towards the centre it cuts six edges, a little away
+// three again, and past A nothing.
+TEST(Section, AMovedPlaneChangesItsCornersAtTheSolidsCorners) {
+  std::array<TCutPoint, 3> points;
+  for (int i = 0; i < 3; ++i) points[static_cast<std::size_t>(i)] = ReadCutPoint(2, std::string(1, "BDE"[i])).Point;
+  const TSectionResult through = CutSolid(2, points);
+  // Which way the centre lies.
+  const double inward = through.Section.Offset > 0 ? -1 : 1;
+  EXPECT_EQ(CutSolid(2, points, 0.0).Section.Corners.size(), 3u);
+  EXPECT_EQ(CutSolid(2, points, inward * 0.05).Section.Corners.size(), 6u);
+  EXPECT_EQ(CutSolid(2, points, -inward * 0.05).Section.Corners.size(), 3u);
+  EXPECT_EQ(CutSolid(2, points, -inward * 0.6).Error, "the plane does not cut the solid");
+}
+
+}  // namespace
