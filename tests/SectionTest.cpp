@@ -11,6 +11,7 @@
 #include "ExactCorners.h"
 #include "Section.h"
 #include "SolidFacts.h"
+#include "TwoViews.h"
 
 namespace {
 
@@ -174,6 +175,59 @@ TEST(Section, AMovedPlaneChangesItsCornersAtTheSolidsCorners) {
   EXPECT_EQ(CutSolid(2, points, inward * 0.05).Section.Corners.size(), 6u);
   EXPECT_EQ(CutSolid(2, points, -inward * 0.05).Section.Corners.size(), 3u);
   EXPECT_EQ(CutSolid(2, points, -inward * 0.6).Error, "the plane does not cut the solid");
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the way from p towards the eye passes through a face of the solid
+// other than those at the edge from A to B: p is then behind that face.
+bool BehindAFace(const TExactSolid& s, const TPoint3D& p, const TPoint3D& eye, int A, int B) {
+  for (const std::vector<int>& f : s.Shape.Faces) {
+    if (std::find(f.begin(), f.end(), A) != f.end() && std::find(f.begin(), f.end(), B) != f.end()) continue;
+    const TPoint3D n = Unit(Cross(Minus(s.At(f[1]), s.At(f[0])), Minus(s.At(f[2]), s.At(f[1]))));
+    const double along = Dot(n, eye);
+    if (std::abs(along) < 1e-12) continue;
+    const double t = Dot(n, Minus(s.At(f[0]), p)) / along;
+    if (t <= 1e-9) continue;
+    const TPoint3D hit = Mix(1, p, t, eye);
+    bool inside = true;
+    for (std::size_t i = 0; i < f.size(); ++i)
+      inside = inside && Dot(Cross(Minus(s.At(f[(i + 1) % f.size()]), s.At(f[i])), Minus(hit, s.At(f[i]))), n) > 1e-12;
+    if (inside) return true;
+  }
+  return false;
+}
+
+// The views of every solid at turns: each corner's front and top
+// points share their x, the front view stands on y = 0 and reaches the
+// solid's height on a face, and the hidden edges are exactly those behind a
+// face nearer the eye.
+TEST(TwoViews, AlignedOnTheGroundWithExactlyTheEdgesBehindAFaceHidden) {
+  for (int n = 1; n <= 5; ++n)
+    // At turns where no hidden edge lies exactly behind a visible one.
+    for (double turn : {0.0, 17.0, 33.0}) {
+      const TTwoViews v = TwoViewsOf(n, turn);
+      const TExactSolid& s = ExactSolid(n);
+      double low = 1e9, high = -1e9;
+      for (const TViewLine& l : v.Front)
+        for (const auto& p : {l.From, l.To}) low = std::min(low, p[1]), high = std::max(high, p[1]);
+      EXPECT_NEAR(low, 0, 1e-12) << n;
+      EXPECT_NEAR(high, v.Height, 1e-12) << n;
+      // Height on a face: twice the inradius, or the tetrahedron's √6/3.
+      EXPECT_NEAR(v.Height, n == 1 ? std::sqrt(6.0) / 3 : 2 * FactsOf(n).Inradius, 1e-12) << n;
+      // The same x for a corner in both views: the sets of x agree.
+      std::multiset<long> front, top;
+      for (const TViewLine& l : v.Front) front.insert(std::lround(l.From[0] * 1e6)), front.insert(std::lround(l.To[0] * 1e6));
+      for (const TViewLine& l : v.Top) top.insert(std::lround(l.From[0] * 1e6)), top.insert(std::lround(l.To[0] * 1e6));
+      EXPECT_EQ(std::set<long>(front.begin(), front.end()), std::set<long>(top.begin(), top.end())) << n;
+      for (const auto& [lines, eye] : {std::pair{&v.Front, v.Toward}, std::pair{&v.Top, v.Up}})
+        for (const TViewLine& l : *lines) {
+          const TPoint3D p = Mix(0.63, s.At(l.A), 0.37, s.At(l.B));
+          EXPECT_EQ(l.Hidden, BehindAFace(s, p, eye, l.A, l.B)) << n << " turn " << turn << " " << l.A << "-" << l.B;
+        }
+    }
 }
 
 }  // namespace
