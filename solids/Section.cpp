@@ -145,14 +145,14 @@ std::string SectionShapeName(const TSection& c, bool English) {
   if (k == 3) {
     const bool isosceles = same(c.Sides[0], c.Sides[1]) || same(c.Sides[1], c.Sides[2]) || same(c.Sides[2], c.Sides[0]);
     const bool rightAngled = right(0) || right(1) || right(2);
-    if (equalSides) return name("正三角形", "equilateral triangle");
+    if (equalSides) return FacePolygonName(3, English);
     if (isosceles && rightAngled) return name("直角二等辺三角形", "right isosceles triangle");
     if (isosceles) return name("二等辺三角形", "isosceles triangle");
     if (rightAngled) return name("直角三角形", "right triangle");
     return name("三角形", "triangle");
   }
   if (k == 4) {
-    if (equalSides && rightAngles) return name("正方形", "square");
+    if (equalSides && rightAngles) return FacePolygonName(4, English);
     if (rightAngles) return name("長方形", "rectangle");
     if (equalSides) return name("ひし形", "rhombus");
     const bool first = parallel(0, 2), second = parallel(1, 3);

@@ -20,13 +20,13 @@ constexpr TWords SolidNames[] = {{"正四面体", "tetrahedron"},
                                  {"正十二面体", "dodecahedron"},
                                  {"正二十面体", "icosahedron"}};
 
-std::string Number(double v, int decimals) {
+}  // namespace
+
+std::string Decimals(double Value, int Places) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  std::snprintf(text, sizeof text, "%.*f", Places, Value);
   return text;
 }
-
-}  // namespace
 
 std::string CountsText(const TCounts& c, bool English) {
   return English ? "V = " + std::to_string(c.V) + ", E = " + std::to_string(c.E) + ", F = " + std::to_string(c.F)
@@ -57,14 +57,14 @@ std::string FactsText(int SolidNo, bool English) {
   const auto line = [&](const char* ja, const char* en, const std::string& value) {
     return FactsLine(English ? en : ja, value, English);
   };
-  const auto exact = [](const char* form, double value) { return std::string(form) + " ≈ " + Number(value, 6); };
+  const auto exact = [](const char* form, double value) { return std::string(form) + " ≈ " + Decimals(value, 6); };
   std::string t = std::string(SolidName(SolidNo, English)) + "\n";
   t += line("面", "faces", FacePolygonName(f.P, English));
   t += line("頂点・辺・面", "corners, edges, faces", CountsText(f.Counts, English));
   t += line("V − E + F", "V − E + F", std::to_string(f.Euler));
   t += line("シュレーフリ記号", "Schläfli symbol", "{" + std::to_string(f.P) + ", " + std::to_string(f.Q) + "}");
   t += line("1 つの頂点に集まる面", "faces at each corner", std::to_string(f.Q));
-  t += line("二面角", "dihedral angle", std::string(f.DihedralExact) + " ≈ " + Number(degrees, 4) + "°");
+  t += line("二面角", "dihedral angle", std::string(f.DihedralExact) + " ≈ " + Decimals(degrees, 4) + "°");
   t += line("外接球の半径（辺 1）", "circumradius (edge 1)", exact(f.CircumradiusExact, f.Circumradius));
   t += line("中接球の半径（辺 1）", "midradius (edge 1)", exact(f.MidradiusExact, f.Midradius));
   t += line("内接球の半径（辺 1）", "inradius (edge 1)", exact(f.InradiusExact, f.Inradius));
@@ -80,7 +80,7 @@ std::string FactsJson(int SolidNo, bool Truncated, bool Midpoint) {
     return "{\"V\": " + std::to_string(c.V) + ", \"E\": " + std::to_string(c.E) + ", \"F\": " + std::to_string(c.F) + "}";
   };
   const auto value = [](const char* form, double v) {
-    return "{\"exact\": \"" + std::string(form) + "\", \"value\": " + Number(v, 12) + "}";
+    return "{\"exact\": \"" + std::string(form) + "\", \"value\": " + Decimals(v, 12) + "}";
   };
   std::string j = "{\n";
   j += "  \"solid\": \"" + std::string(SolidName(SolidNo, true)) + "\",\n";
@@ -90,8 +90,8 @@ std::string FactsJson(int SolidNo, bool Truncated, bool Midpoint) {
   j += "  \"euler\": " + std::to_string(f.Euler) + ",\n";
   j += "  \"schlafli\": [" + std::to_string(f.P) + ", " + std::to_string(f.Q) + "],\n";
   j += "  \"facesAtCorner\": " + std::to_string(f.Q) + ",\n";
-  j += "  \"dihedral\": {\"exact\": \"" + std::string(f.DihedralExact) + "\", \"radians\": " + Number(f.Dihedral, 12) +
-       ", \"degrees\": " + Number(f.Dihedral * 180 / std::numbers::pi, 10) + "},\n";
+  j += "  \"dihedral\": {\"exact\": \"" + std::string(f.DihedralExact) + "\", \"radians\": " + Decimals(f.Dihedral, 12) +
+       ", \"degrees\": " + Decimals(f.Dihedral * 180 / std::numbers::pi, 10) + "},\n";
   j += "  \"circumradius\": " + value(f.CircumradiusExact, f.Circumradius) + ",\n";
   j += "  \"midradius\": " + value(f.MidradiusExact, f.Midradius) + ",\n";
   j += "  \"inradius\": " + value(f.InradiusExact, f.Inradius) + ",\n";

@@ -21,5 +21,8 @@ std::string CountsText(const TCounts& Counts, bool English);
 std::string FactsText(int SolidNo, bool English);
 std::string FactsJson(int SolidNo, bool Truncated, bool Midpoint);
 
+// A number with Places decimals ("0.707107").
+std::string Decimals(double Value, int Places);
+
 // One line of the facts as text: the label, then the value.
 std::string FactsLine(const std::string& Label, const std::string& Value, bool English);

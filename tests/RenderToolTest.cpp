@@ -823,6 +823,73 @@ TEST(RenderTool, FactsAsTextAndJson) {
   }
 }
 
+// --cut with --facts: the section after the solid's facts, in words or as
+// one more member of the JSON object; a bad cut is one line and status 2.
+TEST(RenderTool, TheSectionOfACut) {
+  const TChildRun text = Render({"--facts", "--cut", "ab:0.5,BC:0.5,GH:0.5"});
+  ASSERT_EQ(text.Status, 0) << text.Err;
+  EXPECT_NE(text.Out.find("切断面：正六角形\n切断面の頂点：6\n"), std::string::npos) << text.Out;
+  EXPECT_NE(text.Out.find("切断面の面積：3√3/4 ≈ 1.299038\n"), std::string::npos) << text.Out;
+  const TChildRun json = Render({"--facts", "--cut", "B,D,E", "--format", "json", "--lang", "en"});
+  ASSERT_EQ(json.Status, 0) << json.Err;
+  EXPECT_NE(json.Out.find("\"dual\": \"octahedron\",\n  \"section\": {\"corners\": 3, \"shape\": \"equilateral triangle\", "
+                          "\"sides\": [1.414213562373, 1.414213562373, 1.414213562373], \"sidesExact\": [\"√2\", \"√2\", \"√2\"], "
+                          "\"perimeter\": 4.242640687119, \"perimeterExact\": \"3√2\", \"area\": 0.866025403784, "
+                          "\"areaExact\": \"√3/2\"}\n}\n"),
+            std::string::npos)
+      << json.Out;
+  const struct {
+    std::vector<std::string> Args;
+    const char* Err;
+  } wrong[] = {
+      {{"--facts", "--cut", "A,Q,B"}, "--cut: Q is no corner of the cube (A to H)"},
+      {{"--facts", "--solid", "4", "--cut", "A,B,E"}, "--cut: E is no corner of the tetrahedron (A to D)"},
+      {{"--facts", "--cut", "A,AB:0.5,B"}, "--cut: the three points lie on one line"},
+      {{"--facts", "--cut", "A,B"}, "--cut: expected three points P,Q,R"},
+      {{"--facts", "--cut", "A,B,AC:0.5"}, "--cut: AC is no edge of the cube"},
+      {{"--facts", "--cut", "A,B,AE:2"}, "--cut: expected a corner (A to H) or a point on an edge"},
+      {{"--cut", "A,B,C", "-o", "x.png"}, "--cut is for --facts"},
+      {{"--net", "--cut", "A,B,C", "-o", "x.pdf"}, "--cut is for --facts"},
+  };
+  for (const auto& w : wrong) {
+    const TChildRun run = Render(w.Args);
+    EXPECT_EQ(run.Status, 2) << Joined(w.Args);
+    EXPECT_EQ(run.Err.rfind(std::string("vorn-render: ") + w.Err, 0), 0u) << run.Err;
+    ExpectOneLine(run.Err);
+    EXPECT_EQ(run.Out, "");
+  }
+}
+
+// --views: JSON to standard output, or a sheet as PDF, SVG or PNG.
+TEST(RenderTool, TheTwoViews) {
+  const TChildRun json = Render({"--views", "--format", "json", "--solid", "cube"});
+  ASSERT_EQ(json.Status, 0) << json.Err;
+  EXPECT_EQ(json.Out.rfind("{\n  \"solid\": \"cube\",\n  \"turn\": 0,\n  \"height\": 1.000000000000,\n  \"front\": [\n", 0), 0u)
+      << json.Out;
+  EXPECT_NE(json.Out.find("\"top\": ["), std::string::npos);
+  TTempFolder dir;
+  for (const char* name : {"v.pdf", "v.svg", "v.png"})
+    ASSERT_EQ(Render({"--views", "--solid", "12", "--turn", "20", "-o", dir / name}).Status, 0) << name;
+  const auto starts = [&](const char* name, const std::string& head) {
+    std::ifstream in(dir / name, std::ios::binary);
+    std::string bytes(head.size(), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes == head;
+  };
+  EXPECT_TRUE(starts("v.pdf", "%PDF"));
+  EXPECT_TRUE(starts("v.svg", "<svg"));
+  EXPECT_TRUE(starts("v.png", "\x89PNG"));
+  for (const std::vector<std::string>& wrong :
+       {std::vector<std::string>{"--views"}, {"--views", "-o", "v.gif"}, {"--views", "--turn", "400", "-o", "v.pdf"},
+        {"--turn", "10", "-o", "x.png"}, {"--views", "--facts"}, {"--views", "--color", "blue", "-o", "v.pdf"},
+        {"--views", "--format", "json", "-o", "v.pdf"}, {"--views", "--dpi", "300", "-o", "v.pdf"},
+        {"--views", "--format", "text"}, {"--views", "--edge", "20", "-o", "v.pdf"}}) {
+    const TChildRun run = Render(wrong);
+    EXPECT_EQ(run.Status, 2) << Joined(wrong);
+    ExpectOneLine(run.Err);
+  }
+}
+
 // --unfold: 0 is the regular frame, and frames go on with the window's cycle.
 TEST(RenderTool, UnfoldDrawsTheOpeningSolid) {
   TTempFolder dir;

@@ -20,10 +20,13 @@
 #include "NetPage.h"
 #include "NetPrint.h"
 #include "RunErrors.h"
+#include "Section.h"
+#include "SectionWords.h"
 #include "ShownSolid.h"
 #include "SolidWords.h"
 #include "TemporaryFiles.h"
 #include "Viewer.h"
+#include "ViewsPage.h"
 
 namespace {
 
@@ -152,6 +155,12 @@ int WriteNet(const TRenderOptions& o) {
   return 0;
 }
 
+int WriteViews(const TRenderOptions& o) {
+  const TNetPage page = LayOutViewsPage(o.SolidNo, o.Turn, o.Paper);
+  WriteNetFile(page, ViewsCaption(o.SolidNo, o.Turn, page.EdgeMm, o.English), o.Output, o.NetFormat, o.Dpi);
+  return 0;
+}
+
 // Help and version go to standard output, which may fail too.
 int Print(const std::string& text) {
   std::fputs(text.c_str(), stdout);
@@ -183,11 +192,21 @@ int main(int argc, char* argv[]) {
   }
   if (o.Work == TRenderOptions::Facts) {
     const bool truncated = o.ShapeModes.Contains(TShapeMode::Truncated), midpoint = o.ShapeModes.Contains(TShapeMode::Midpoint);
-    return Print(o.Json ? FactsJson(o.SolidNo, truncated, midpoint) : SolidFactsText(o.SolidNo, o.ShapeModes, o.English));
+    if (!o.HasCut)
+      return Print(o.Json ? FactsJson(o.SolidNo, truncated, midpoint) : SolidFactsText(o.SolidNo, o.ShapeModes, o.English));
+    const TSection section = CutSolid(o.SolidNo, o.Cut).Section;
+    if (!o.Json) return Print(SolidFactsText(o.SolidNo, o.ShapeModes, o.English) + SectionFactsText(section, o.English));
+    // The section as one more member of the solid's object.
+    std::string json = FactsJson(o.SolidNo, truncated, midpoint);
+    json.erase(json.rfind('}'));
+    while (!json.empty() && (json.back() == '\n' || json.back() == ' ')) json.pop_back();
+    return Print(json + ",\n  \"section\": " + SectionJson(section, o.English) + "\n}\n");
   }
+  if (o.Work == TRenderOptions::Views && o.Json) return Print(ViewsJson(o.SolidNo, o.Turn));
   CatchSignals();
   try {
     if (o.Work == TRenderOptions::Net) return WriteNet(o);
+    if (o.Work == TRenderOptions::Views) return WriteViews(o);
     return Render(o);
   } catch (const EWriteError& e) {
     // A write the interrupt cut short: everything half-written is gone.

@@ -9,6 +9,7 @@
 #include "GifEncoder.h"
 #include "MessageText.h"
 #include "PanelForm.h"
+#include "Section.h"
 #include "ViewNames.h"
 #include "Version.h"
 
@@ -66,8 +67,19 @@ window.
   --facts              print the solid's facts instead (with the truncated
                        and midpoint outlines' counts as --outline names them)
       --format NAME    with --facts: text or json (default text)
-      --lang LANG      the net's caption and the facts: ja or en (default ja)
-  With --net or --facts, the options only frames use are refused.
+      --cut P,Q,R      with --facts: the section of the solid by the plane
+                       through three points, each a corner (A) or a point on
+                       an edge, its corners and the fraction of the way from
+                       the first (AB:0.25); the corners are lettered as the
+                       README shows (the cube ABCD-EFGH)
+  --views              the solid's front view above its top view, resting on
+                       a face: -o NAME.pdf, .svg or .png (at --dpi) on
+                       --paper, or --format json to standard output
+      --turn DEG       the solid turned about the vertical, -360 to 360
+                       (default 0)
+      --lang LANG      the net's and the views' caption and the facts: ja or
+                       en (default ja)
+  With --net, --facts or --views, the options only frames use are refused.
   -h, --help           show this help and exit
       --version        show the version and exit
 
@@ -167,7 +179,7 @@ std::string Bad(const std::string& option, const std::string& want, const std::s
 enum TOptionId {
   OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
   OptLon, OptSize, OptScale, OptFrames, OptDelay, OptUnfold, OptNet, OptPaper, OptEdge, OptDpi, OptFacts, OptLang,
-  OptHelp, OptVersion, OptionCount
+  OptCut, OptViews, OptTurn, OptHelp, OptVersion, OptionCount
 };
 
 struct TOption {
@@ -185,7 +197,8 @@ constexpr TOption Options[] = {
     {OptSize, "size", 0, true},          {OptScale, "scale", 0, true},      {OptFrames, "frames", 0, true},
     {OptDelay, "delay", 0, true},        {OptUnfold, "unfold", 0, true},    {OptNet, "net", 0, false},
     {OptPaper, "paper", 0, true},        {OptEdge, "edge", 0, true},        {OptDpi, "dpi", 0, true},
-    {OptFacts, "facts", 0, false},       {OptLang, "lang", 0, true},
+    {OptFacts, "facts", 0, false},       {OptLang, "lang", 0, true},        {OptCut, "cut", 0, true},
+    {OptViews, "views", 0, false},       {OptTurn, "turn", 0, true},
     {OptHelp, "help", 'h', false},       {OptVersion, "version", 0, false},
 };
 
@@ -261,20 +274,66 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     if (lang != "ja" && lang != "en") return Bad("--lang", "ja or en", value(OptLang));
     o.English = lang == "en";
   }
-  if (has(OptNet) && has(OptFacts)) return "--net and --facts: one at a time";
-  for (const TOptionId id : {OptPaper, OptEdge, OptDpi})
-    if (has(id) && !has(OptNet)) return NameOf(Options[id]) + " is for --net";
-  // A net and the facts are of the solid alone: what only the frames use
-  // would be ignored, so it is refused.
-  if (has(OptNet) || has(OptFacts)) {
-    const std::string work = has(OptNet) ? "--net" : "--facts";
+  if (has(OptNet) + has(OptFacts) + has(OptViews) > 1) return "--net, --facts and --views: one at a time";
+  if (has(OptEdge) && !has(OptNet)) return "--edge is for --net";
+  for (const TOptionId id : {OptPaper, OptDpi})
+    if (has(id) && !has(OptNet) && !has(OptViews)) return NameOf(Options[id]) + " is for --net and --views";
+  if (has(OptTurn) && !has(OptViews)) return "--turn is for --views";
+  if (has(OptCut) && !has(OptFacts)) return "--cut is for --facts";
+  // A net, the facts and the views are of the solid alone: what only the
+  // frames use would be ignored, so it is refused.
+  if (has(OptNet) || has(OptFacts) || has(OptViews)) {
+    const std::string work = has(OptNet) ? "--net" : has(OptFacts) ? "--facts" : "--views";
     for (const TOptionId id : {OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat, OptLon, OptSize,
                                OptScale, OptFrames, OptDelay, OptUnfold})
       if (has(id)) return NameOf(Options[id]) + " is for frames, not for " + work;
     for (const TOptionId id : {OptOutline, OptFormat})
       if (has(id) && has(OptNet)) return NameOf(Options[id]) + " is not for --net";
+    if (has(OptOutline) && has(OptViews)) return "--outline is not for --views";
   } else if (has(OptLang)) {
-    return "--lang is for --net and --facts";
+    return "--lang is for --net, --facts and --views";
+  }
+  if (has(OptCut)) {
+    const std::vector<std::string> points = Split(value(OptCut), ',');
+    const std::string want = "three points P,Q,R, each a corner (A) or a point on an edge (AB:0.25)";
+    if (points.size() != 3) return Bad("--cut", want, value(OptCut));
+    for (std::size_t i = 0; i < 3; ++i) {
+      const TCutPointText point = ReadCutPoint(o.SolidNo, points[i]);
+      if (!point.Error.empty())
+        return point.Error.starts_with("a corner") ? Bad("--cut", point.Error, points[i]) : "--cut: " + point.Error;
+      o.Cut[i] = point.Point;
+    }
+    const TSectionResult section = CutSolid(o.SolidNo, o.Cut);
+    if (!section.Error.empty()) return "--cut: " + section.Error;
+    o.HasCut = true;
+  }
+  if (has(OptViews)) {
+    o.Work = TRenderOptions::Views;
+    if (has(OptTurn) && !(ParseDouble(value(OptTurn), o.Turn) && std::isfinite(o.Turn) && std::abs(o.Turn) <= 360))
+      return Bad("--turn", "degrees from -360 to 360", value(OptTurn));
+    if (has(OptPaper)) {
+      const std::string paper = Lowered(value(OptPaper));
+      if (paper != "a4" && paper != "letter") return Bad("--paper", "a4 or letter", value(OptPaper));
+      o.Paper = paper == "a4" ? TPaper::A4 : TPaper::Letter;
+    }
+    if (has(OptDpi) && !ParseInt(value(OptDpi), 72, 1200, o.Dpi)) return Bad("--dpi", "an integer from 72 to 1200", value(OptDpi));
+    if (has(OptFormat)) {
+      if (Lowered(value(OptFormat)) != "json") return Bad("--format", "json with --views (or -o a file)", value(OptFormat));
+      if (has(OptOutput)) return "--views --format json prints to standard output; -o is not for it";
+      for (const TOptionId id : {OptPaper, OptDpi, OptLang})
+        if (has(id)) return NameOf(Options[id]) + " is not for --views --format json";
+      o.Json = true;
+      return "";
+    }
+    if (!has(OptOutput)) return "-o/--output: a file for the views is required (.pdf, .svg or .png), or --format json";
+    o.Output = value(OptOutput);
+    if (o.Output.empty()) return "-o/--output: the file name is empty";
+    if (!IsUtf8(o.Output)) return "-o/--output: the file name is not UTF-8: " + QuotedForMessage(o.Output);
+    const std::optional<TNetFormat> format = NetFormatOfName(o.Output);
+    if (!format) return "-o/--output: " + QuotedForMessage(o.Output) + " is no name for the views; use .pdf, .svg or .png";
+    if (has(OptDpi) && *format != TNetFormat::Png) return "--dpi is for a .png";
+    o.NetFormat = *format;
+    return "";
   }
   if (has(OptNet)) {
     o.Work = TRenderOptions::Net;

@@ -2,6 +2,7 @@
 // drawn or written; and the names of the files a run writes.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "NetPrint.h"
 #include "PictureFormat.h"
 #include "Point3D.h"
+#include "Section.h"
 #include "ViewSettings.h"
 
 
@@ -36,14 +38,17 @@ struct TRenderOptions {
   TPictureFormat Format = TPictureFormat::Png;
   double Unfold = -1;  // 0..1: the solid opened so far into its net (and its cycle on); -1 not unfolding
 
-  // What the run makes: frames, a printable net, or the facts.
-  enum TWork { DrawFrames, Net, Facts } Work = DrawFrames;
+  // What the run makes: frames, a printable net, the facts, or the two views.
+  enum TWork { DrawFrames, Net, Facts, Views } Work = DrawFrames;
   bool English = false;       // the net's caption and the facts in English
   TPaper Paper = TPaper::A4;  // --net
   double EdgeMm = 0;          // --net: 0 the largest that fits
   int Dpi = 150;              // --net as PNG
   TNetFormat NetFormat = TNetFormat::Pdf;
-  bool Json = false;          // --facts
+  bool Json = false;          // --facts, --views
+  bool HasCut = false;        // --cut
+  std::array<TCutPoint, 3> Cut{};
+  double Turn = 0;            // --views: degrees about the vertical
 };
 
 struct TParsedOptions {

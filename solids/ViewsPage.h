@@ -1,0 +1,18 @@
+// The two views on a sheet to print, drawn as a net's sheet is (NetPage.h:
+// the same printers, the same pens): the front view above the top view,
+// each corner's point in one right above its point in the other, the
+// ground line under the front view, visible edges solid and hidden ones
+// dashed, a caption below. And the views as JSON for other programs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "NetPage.h"
+
+// Solid 1..5 turned by Turn degrees, as large as fits the paper.
+TNetPage LayOutViewsPage(int SolidNo, double TurnDegrees, TPaper Paper);
+// The caption's lines: the solid, which view is which, the turn and the edge.
+std::vector<std::string> ViewsCaption(int SolidNo, double TurnDegrees, double EdgeMm, bool English);
+// {"solid": …, "turn": …, "height": …, "front": [{"from": [x, y], "to": [x, y], "hidden": false}, …], "top": […]}
+std::string ViewsJson(int SolidNo, double TurnDegrees);
