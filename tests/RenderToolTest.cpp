@@ -848,8 +848,9 @@ TEST(RenderTool, TheSectionOfACut) {
       {{"--facts", "--cut", "A,B"}, "--cut: expected three points P,Q,R"},
       {{"--facts", "--cut", "A,B,AC:0.5"}, "--cut: AC is no edge of the cube"},
       {{"--facts", "--cut", "A,B,AE:2"}, "--cut: expected a corner (A to H) or a point on an edge"},
-      {{"--cut", "A,B,C", "-o", "x.png"}, "--cut is for --facts"},
-      {{"--net", "--cut", "A,B,C", "-o", "x.pdf"}, "--cut is for --facts"},
+      {{"--cut", "A,B", "-o", "x.png"}, "--cut: expected three points P,Q,R"},
+      {{"--cut", "A,B,C", "--unfold", "0.5", "-o", "x.png"}, "--cut and --unfold: one at a time"},
+      {{"--net", "--cut", "A,B,C", "-o", "x.pdf"}, "--cut is for frames and --facts"},
   };
   for (const auto& w : wrong) {
     const TChildRun run = Render(w.Args);

@@ -71,7 +71,9 @@ window.
                        through three points, each a corner (A) or a point on
                        an edge, its corners and the fraction of the way from
                        the first (AB:0.25); the corners are lettered as the
-                       README shows (the cube ABCD-EFGH)
+                       README shows (the cube ABCD-EFGH). With frames, the
+                       solid drawn cut: the part on the centre's side kept,
+                       the other dotted, the section white and hatched
   --views              the solid's front view above its top view, resting on
                        a face: -o NAME.pdf, .svg or .png (at --dpi) on
                        --paper, or --format json to standard output
@@ -279,7 +281,8 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
   for (const TOptionId id : {OptPaper, OptDpi})
     if (has(id) && !has(OptNet) && !has(OptViews)) return NameOf(Options[id]) + " is for --net and --views";
   if (has(OptTurn) && !has(OptViews)) return "--turn is for --views";
-  if (has(OptCut) && !has(OptFacts)) return "--cut is for --facts";
+  if (has(OptCut) && (has(OptNet) || has(OptViews))) return "--cut is for frames and --facts";
+  if (has(OptCut) && has(OptUnfold)) return "--cut and --unfold: one at a time";
   // A net, the facts and the views are of the solid alone: what only the
   // frames use would be ignored, so it is refused.
   if (has(OptNet) || has(OptFacts) || has(OptViews)) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "FaceMark.h"
+#include "FrameFaces.h"
 #include "RunErrors.h"
 #include "SolidTables.h"
 #include "Unfolding.h"
@@ -73,10 +74,6 @@ void PlaceCamera(TViewSettings& View, TKivoImage& Image) {
   Image.SetUpVector(std::sin(b), 0.0, std::cos(b));
 }
 
-namespace {
-
-// What every frame does first: the clear, the camera, the pens for the
-// screen's pixels and the axes. Answers the front faces' pen width.
 std::int32_t BeginFrame(TViewSettings& View, TKivoImage& Image) {
   Image.ClearImage(clBlack);
   PlaceCamera(View, Image);
@@ -95,10 +92,6 @@ std::int32_t BeginFrame(TViewSettings& View, TKivoImage& Image) {
   return frontPenWidth;
 }
 
-// One face with the pens of its side: the chosen outlines (the regular one
-// only, when Derived is false), the face mark on the first face, the hatch
-// on the others in front. Corners are the face's n corners where they are
-// drawn, C their centre, Facing the direction the face turns outward.
 void DrawFace(TViewSettings& View, TKivoImage& Image, std::uint8_t f, const TPoint3D* corners, int n,
               const TPoint3D& C, const TPoint3D& Facing, std::int32_t frontPenWidth, bool Derived) {
   const TPoint3D& eye = View.EyePos;
@@ -162,8 +155,6 @@ void DrawFace(TViewSettings& View, TKivoImage& Image, std::uint8_t f, const TPoi
                             frontPenWidth);
   }
 }
-
-}  // namespace
 
 void DrawSolid(TViewSettings& View, TKivoImage& Image) {
   const std::int32_t frontPenWidth = BeginFrame(View, Image);

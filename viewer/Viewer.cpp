@@ -31,17 +31,23 @@ void TViewer::ApplyZoom() {
 }
 
 void TViewer::Tick() {
-  if (!FUnfolding) return StepOrbit(View, Image);
+  if (!FUnfolding && !FCut) return StepOrbit(View, Image);
   AdvanceOrbit(View);
-  FUnfoldTick += 1;
-  DrawUnfolded(View, Image, UnfoldAmount());
+  if (FUnfolding) FUnfoldTick += 1;
+  DrawFrame();
 }
 
 void TViewer::TickBack() {
-  if (!FUnfolding) return StepOrbitBack(View, Image);
+  if (!FUnfolding && !FCut) return StepOrbitBack(View, Image);
   RetreatOrbit(View);
-  FUnfoldTick -= 1;
-  DrawUnfolded(View, Image, UnfoldAmount());
+  if (FUnfolding) FUnfoldTick -= 1;
+  DrawFrame();
+}
+
+void TViewer::DrawFrame() {
+  if (FUnfolding) return DrawUnfolded(View, Image, UnfoldAmount());
+  if (FCut) return DrawCutSolid(View, Image, *FCut, FCutAway);
+  DrawSolid(View, Image);
 }
 
 void TViewer::SetUnfolding(bool On) {
@@ -91,5 +97,5 @@ void TViewer::Resize(std::int32_t Width, std::int32_t Height) {
 void TViewer::Redraw() {
   // What the next paint would do, done first so that the frame is centred.
   Image.SetOrigin(Image.Width() / 2, Image.Height() / 2);
-  FUnfolding ? DrawUnfolded(View, Image, UnfoldAmount()) : DrawSolid(View, Image);
+  DrawFrame();
 }

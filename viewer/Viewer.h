@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "CutFrame.h"
 #include "KivoImage.h"
 #include "ViewSettings.h"
 
@@ -85,6 +87,15 @@ public:
     FUnfoldTick = Tick;
   }
 
+  // The solid cut by a plane (CutFrame.h), drawn so from the next frame on
+  // while the orbit moves the eye as ever (unfolding goes first); none, the
+  // designed frames return. Draws nothing by itself.
+  void SetCut(const std::optional<TSection>& Section, TCutAway Away = TCutAway::Dotted) {
+    FCut = Section;
+    FCutAway = Away;
+  }
+  const std::optional<TSection>& Cut() const { return FCut; }
+
   // The surface takes a new size; the frame for the current angles and
   // settings is drawn again about the new centre (no orbit step). Before
   // the first frame there is nothing to draw again, so the first frame
@@ -101,4 +112,9 @@ private:
   int FZoomStep = 0;
   bool FUnfolding = false;
   double FUnfoldTick = 0;  // where in the unfolding's cycle
+  std::optional<TSection> FCut;
+  TCutAway FCutAway = TCutAway::Dotted;
+
+  // The frame for the current angles: unfolding, cut or as designed.
+  void DrawFrame();
 };
