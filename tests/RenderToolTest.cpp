@@ -189,6 +189,10 @@ TEST(RenderOptions, ArgumentRules) {
       {{"-o", "-", "--frames", "2"}, Error, "standard output takes one picture"},
       {{"-o", "-", "--frames", "2", "--format", "gif"}, Run, ""},
       {{"-o", "-", "--format", "png"}, Run, ""},
+      // The corners' letters go with frames, a cut's too, but not with unfolding.
+      {{"--letters", "--cut", "A,C,F", "-o", "a.png"}, Run, ""},
+      {{"--letters", "--unfold", "0.5", "-o", "a.png"}, Error, "--letters and --unfold: one at a time"},
+      {{"--net", "--letters", "-o", "a.pdf"}, Error, "--letters is for frames, not for --net"},
       // Help and version end the reading where they stand.
       {{"--help"}, TParsedOptions::Help, ""},
       {{"-o", "a.jpg", "-h"}, TParsedOptions::Help, ""},

@@ -57,6 +57,8 @@ window.
       --unfold T       the regular solid opened by T (0 to 1) into its net;
                        further frames go on with the cycle the window's
                        unfolding shows (open, rest flat, fold, rest)
+      --letters        the corners' letters beside the solid (the cube
+                       ABCD-EFGH), front corners bright, back ones dim
 
   --net                write the solid's net to print, cut and fold instead:
                        -o NAME.pdf, .svg or .png (at --dpi)
@@ -181,7 +183,7 @@ std::string Bad(const std::string& option, const std::string& want, const std::s
 enum TOptionId {
   OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
   OptLon, OptSize, OptScale, OptFrames, OptDelay, OptUnfold, OptNet, OptPaper, OptEdge, OptDpi, OptFacts, OptLang,
-  OptCut, OptViews, OptTurn, OptHelp, OptVersion, OptionCount
+  OptCut, OptViews, OptTurn, OptLetters, OptHelp, OptVersion, OptionCount
 };
 
 struct TOption {
@@ -200,7 +202,7 @@ constexpr TOption Options[] = {
     {OptDelay, "delay", 0, true},        {OptUnfold, "unfold", 0, true},    {OptNet, "net", 0, false},
     {OptPaper, "paper", 0, true},        {OptEdge, "edge", 0, true},        {OptDpi, "dpi", 0, true},
     {OptFacts, "facts", 0, false},       {OptLang, "lang", 0, true},        {OptCut, "cut", 0, true},
-    {OptViews, "views", 0, false},       {OptTurn, "turn", 0, true},
+    {OptViews, "views", 0, false},       {OptTurn, "turn", 0, true},        {OptLetters, "letters", 0, false},
     {OptHelp, "help", 'h', false},       {OptVersion, "version", 0, false},
 };
 
@@ -283,12 +285,14 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
   if (has(OptTurn) && !has(OptViews)) return "--turn is for --views";
   if (has(OptCut) && (has(OptNet) || has(OptViews))) return "--cut is for frames and --facts";
   if (has(OptCut) && has(OptUnfold)) return "--cut and --unfold: one at a time";
+  if (has(OptLetters) && has(OptUnfold)) return "--letters and --unfold: one at a time";
+  o.Letters = has(OptLetters);
   // A net, the facts and the views are of the solid alone: what only the
   // frames use would be ignored, so it is refused.
   if (has(OptNet) || has(OptFacts) || has(OptViews)) {
     const std::string work = has(OptNet) ? "--net" : has(OptFacts) ? "--facts" : "--views";
     for (const TOptionId id : {OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat, OptLon, OptSize,
-                               OptScale, OptFrames, OptDelay, OptUnfold})
+                               OptScale, OptFrames, OptDelay, OptUnfold, OptLetters})
       if (has(id)) return NameOf(Options[id]) + " is for frames, not for " + work;
     for (const TOptionId id : {OptOutline, OptFormat})
       if (has(id) && has(OptNet)) return NameOf(Options[id]) + " is not for --net";

@@ -49,6 +49,7 @@ struct TRenderOptions {
   bool HasCut = false;        // --cut
   std::array<TCutPoint, 3> Cut{};
   double Turn = 0;            // --views: degrees about the vertical
+  bool Letters = false;       // --letters
 };
 
 struct TParsedOptions {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Frame.h"
+#include "LetterMarks.h"
 #include "Unfolding.h"
 
 double TViewer::ZoomAt(int Step) { return StartZoom * std::exp2(Step / 3.0); }
@@ -31,14 +32,14 @@ void TViewer::ApplyZoom() {
 }
 
 void TViewer::Tick() {
-  if (!FUnfolding && !FCut) return StepOrbit(View, Image);
+  if (!FUnfolding && !FCut && !FLetters) return StepOrbit(View, Image);
   AdvanceOrbit(View);
   if (FUnfolding) FUnfoldTick += 1;
   DrawFrame();
 }
 
 void TViewer::TickBack() {
-  if (!FUnfolding && !FCut) return StepOrbitBack(View, Image);
+  if (!FUnfolding && !FCut && !FLetters) return StepOrbitBack(View, Image);
   RetreatOrbit(View);
   if (FUnfolding) FUnfoldTick -= 1;
   DrawFrame();
@@ -46,8 +47,8 @@ void TViewer::TickBack() {
 
 void TViewer::DrawFrame() {
   if (FUnfolding) return DrawUnfolded(View, Image, UnfoldAmount());
-  if (FCut) return DrawCutSolid(View, Image, *FCut, FCutAway);
-  DrawSolid(View, Image);
+  FCut ? DrawCutSolid(View, Image, *FCut, FCutAway) : DrawSolid(View, Image);
+  if (FLetters) DrawLetterMarks(View, Image);
 }
 
 void TViewer::SetUnfolding(bool On) {

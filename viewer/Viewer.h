@@ -96,6 +96,11 @@ public:
   }
   const std::optional<TSection>& Cut() const { return FCut; }
 
+  // The corners' letters beside the solid (LetterMarks.h) from the next
+  // frame on; not while unfolding, where the corners part. Draws nothing.
+  void SetLetters(bool On) { FLetters = On; }
+  bool Letters() const { return FLetters; }
+
   // The surface takes a new size; the frame for the current angles and
   // settings is drawn again about the new centre (no orbit step). Before
   // the first frame there is nothing to draw again, so the first frame
@@ -114,6 +119,7 @@ private:
   double FUnfoldTick = 0;  // where in the unfolding's cycle
   std::optional<TSection> FCut;
   TCutAway FCutAway = TCutAway::Dotted;
+  bool FLetters = false;
 
   // The frame for the current angles: unfolding, cut or as designed.
   void DrawFrame();

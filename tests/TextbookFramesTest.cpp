@@ -1,0 +1,101 @@
+// The frames of the textbook's tasks: a cut solid (the corner cut away
+// keeps no bright edge, the section shows in its own colour when it faces
+// the eye and only dim when it does not) and the corners' letters (only
+// letters added, in the solid's colours); without them the designed frame
+// is drawn unchanged.
+#include <gtest/gtest.h>
+
+#include "CanvasTestUtil.h"
+#include "ColorCodes.h"
+#include "CornerLetters.h"
+#include "FrameTestUtil.h"
+#include "LetterGlyphs.h"
+#include "Section.h"
+#include "SolidTables.h"
+
+namespace {
+
+TEST(CutFrame, TheCornerCutAwayIsDimAndTheSectionShowsWhereItFacesTheEye) {
+  std::array<TCutPoint, 3> points;
+  for (std::size_t i = 0; i < 3; ++i) points[i] = ReadCutPoint(2, std::string(1, "BDE"[i])).Point;
+  const TSection section = CutSolid(2, points).Section;
+  const TPoint3D a = Vertices(CornerLetters(2).VertexOf('A'));
+  int facing = 0, away = 0;
+  // The section's outward side: A's.
+  const double outward = Dot(section.Normal, a) > section.Offset ? 1 : -1;
+  for (int lat = 0; lat < 360; lat += 30) {
+    TFrameFixture cut;
+    cut.DrawAt(lat, cut.View.OrbitLon);
+    cut.SetCut(section);
+    cut.Redraw();
+    const bool front = outward * Dot(Minus(cut.View.EyePos, cut.View.LookAt), section.Normal) > 0;
+    (front ? facing : away) += 1;
+    if (front) {
+      EXPECT_GT(cut.Count(CodeToColor(7)), 100) << lat;
+      EXPECT_FALSE(cut.ColoursNear(cut.PixelOf(a.X, a.Y, a.Z), 2).contains(CodeToColor(1))) << lat;
+    } else {
+      EXPECT_EQ(cut.Count(CodeToColor(7)), 0) << lat;
+      EXPECT_GT(cut.Count(CodeToColor(15)), 0) << lat;
+    }
+    // The cut gone: the designed frame, pixel for pixel, as if it had never been.
+    cut.SetCut(std::nullopt);
+    cut.Redraw();
+    TFrameFixture designed;
+    designed.DrawAt(lat, cut.View.OrbitLon);
+    designed.DrawAt(lat, cut.View.OrbitLon);
+    EXPECT_EQ(FirstDifference(cut.Image.Canvas(), designed.Image.Canvas()), "") << lat;
+  }
+  EXPECT_GT(facing, 0);
+  EXPECT_GT(away, 0);
+}
+
+// Each corner's letter beside the solid: the frame with letters differs from
+// the designed one only by pixels of the solid's bright and dim colour, and
+// by about as many as the letters have.
+TEST(LetterMarks, OnlyLettersInTheSolidsColoursAreAdded) {
+  for (int solid = 1; solid <= 5; ++solid) {
+    TFrameFixture lettered, designed;
+    for (TFrameFixture* f : {&lettered, &designed}) {
+      f->SelectSolid(solid);
+      f->View.ColorNo = 3;
+      f->View.OrbitLat = 33;
+    }
+    lettered.SetLetters(true);
+    lettered.Redraw();
+    designed.Redraw();
+    int added = 0;
+    for (std::int32_t y = 0; y < 500; ++y)
+      for (std::int32_t x = 0; x < 525; ++x) {
+        const TColor c = lettered.Pixel(x, y);
+        if (c == designed.Pixel(x, y)) continue;
+        ++added;
+        EXPECT_TRUE(c == CodeToColor(3) || c == CodeToColor(11)) << solid << " at " << x << ", " << y;
+      }
+    // A letter has 10 to 20 glyph pixels, each 2 × 2; some fall on lines already there.
+    const int corners = static_cast<int>(CornerLetters(solid).Vertex.size());
+    EXPECT_GT(added, corners * 20) << solid;
+    EXPECT_LT(added, corners * 80) << solid;
+    lettered.SetLetters(false);
+    lettered.Redraw();
+    designed.Redraw();
+    EXPECT_EQ(FirstDifference(lettered.Image.Canvas(), designed.Image.Canvas()), "") << solid;
+  }
+}
+
+TEST(LetterGlyphs, ALetterIsItsGlyphsPixelsScaledAndNothingElse) {
+  TCanvas canvas(40, 40);
+  DrawLetter(canvas, 3, 4, 'T', clBlack, 3);
+  int black = 0;
+  for (std::int32_t y = 0; y < 40; ++y)
+    for (std::int32_t x = 0; x < 40; ++x) black += canvas.Pixel(x, y) == clBlack;
+  // T: a bar of five and a stem of six, three by three pixels each.
+  EXPECT_EQ(black, 11 * 9);
+  EXPECT_EQ(canvas.Pixel(3, 4), clBlack);
+  EXPECT_EQ(canvas.Pixel(3 + 2 * 3, 4 + 6 * 3 + 2), clBlack);
+  // Off the canvas and outside A to Z: nothing, and no fault.
+  DrawLetter(canvas, -10, 38, 'W', clBlack, 4);
+  DrawLetter(canvas, 0, 0, 'a', CodeToColor(1), 2);
+  EXPECT_NE(canvas.Pixel(0, 0), CodeToColor(1));
+}
+
+}  // namespace
