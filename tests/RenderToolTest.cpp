@@ -193,6 +193,11 @@ TEST(RenderOptions, ArgumentRules) {
       {{"--letters", "--cut", "A,C,F", "-o", "a.png"}, Run, ""},
       {{"--letters", "--unfold", "0.5", "-o", "a.png"}, Error, "--letters and --unfold: one at a time"},
       {{"--net", "--letters", "-o", "a.pdf"}, Error, "--letters is for frames, not for --net"},
+      // What is cut away is dotted or hidden, for a cut drawn.
+      {{"--cut", "A,C,F", "--cut-away", "HIDDEN", "-o", "a.png"}, Run, ""},
+      {{"--cut", "A,C,F", "--cut-away", "gone", "-o", "a.png"}, Error, "--cut-away: expected dotted or hidden"},
+      {{"--cut-away", "hidden", "-o", "a.png"}, Error, "--cut-away is for --cut in frames"},
+      {{"--facts", "--cut", "A,C,F", "--cut-away", "hidden"}, Error, "--cut-away is for --cut in frames"},
       // Help and version end the reading where they stand.
       {{"--help"}, TParsedOptions::Help, ""},
       {{"-o", "a.jpg", "-h"}, TParsedOptions::Help, ""},

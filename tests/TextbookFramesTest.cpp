@@ -33,6 +33,13 @@ TEST(CutFrame, TheCornerCutAwayIsDimAndTheSectionShowsWhereItFacesTheEye) {
     if (front) {
       EXPECT_GT(cut.Count(CodeToColor(7)), 100) << lat;
       EXPECT_FALSE(cut.ColoursNear(cut.PixelOf(a.X, a.Y, a.Z), 2).contains(CodeToColor(1))) << lat;
+      // Left out rather than dotted: nothing of the solid where A was.
+      TFrameFixture hidden;
+      hidden.View.OrbitLat = lat;
+      hidden.SetCut(section, TCutAway::Hidden);
+      hidden.Redraw();
+      const std::set<TColor> near = hidden.ColoursNear(hidden.PixelOf(a.X, a.Y, a.Z), 2);
+      EXPECT_FALSE(near.contains(CodeToColor(1)) || near.contains(CodeToColor(9))) << lat;
     } else {
       EXPECT_EQ(cut.Count(CodeToColor(7)), 0) << lat;
       EXPECT_GT(cut.Count(CodeToColor(15)), 0) << lat;

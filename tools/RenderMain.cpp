@@ -118,7 +118,7 @@ int Render(const TRenderOptions& o) {
   view.OrbitLat = o.Lat;
   view.OrbitLon = o.Lon;
   if (o.Unfold >= 0) viewer.StartUnfoldingAt(o.Unfold);
-  if (o.HasCut) viewer.SetCut(CutSolid(o.SolidNo, o.Cut).Section);
+  if (o.HasCut) viewer.SetCut(CutSolid(o.SolidNo, o.Cut).Section, o.CutAway);
   viewer.SetLetters(o.Letters);
 
   // The first frame shows the given angles, each one after it a tick on.

@@ -76,6 +76,8 @@ window.
                        README shows (the cube ABCD-EFGH). With frames, the
                        solid drawn cut: the part on the centre's side kept,
                        the other dotted, the section white and hatched
+      --cut-away NAME  with --cut in frames: the part cut away dotted or
+                       hidden (default dotted)
   --views              the solid's front view above its top view, resting on
                        a face: -o NAME.pdf, .svg or .png (at --dpi) on
                        --paper, or --format json to standard output
@@ -183,7 +185,7 @@ std::string Bad(const std::string& option, const std::string& want, const std::s
 enum TOptionId {
   OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
   OptLon, OptSize, OptScale, OptFrames, OptDelay, OptUnfold, OptNet, OptPaper, OptEdge, OptDpi, OptFacts, OptLang,
-  OptCut, OptViews, OptTurn, OptLetters, OptHelp, OptVersion, OptionCount
+  OptCut, OptCutAway, OptViews, OptTurn, OptLetters, OptHelp, OptVersion, OptionCount
 };
 
 struct TOption {
@@ -202,6 +204,7 @@ constexpr TOption Options[] = {
     {OptDelay, "delay", 0, true},        {OptUnfold, "unfold", 0, true},    {OptNet, "net", 0, false},
     {OptPaper, "paper", 0, true},        {OptEdge, "edge", 0, true},        {OptDpi, "dpi", 0, true},
     {OptFacts, "facts", 0, false},       {OptLang, "lang", 0, true},        {OptCut, "cut", 0, true},
+    {OptCutAway, "cut-away", 0, true},
     {OptViews, "views", 0, false},       {OptTurn, "turn", 0, true},        {OptLetters, "letters", 0, false},
     {OptHelp, "help", 'h', false},       {OptVersion, "version", 0, false},
 };
@@ -299,6 +302,12 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     if (has(OptOutline) && has(OptViews)) return "--outline is not for --views";
   } else if (has(OptLang)) {
     return "--lang is for --net, --facts and --views";
+  }
+  if (has(OptCutAway)) {
+    if (!has(OptCut) || has(OptFacts)) return "--cut-away is for --cut in frames";
+    const std::string away = Lowered(value(OptCutAway));
+    if (away != "dotted" && away != "hidden") return Bad("--cut-away", "dotted or hidden", value(OptCutAway));
+    o.CutAway = away == "dotted" ? TCutAway::Dotted : TCutAway::Hidden;
   }
   if (has(OptCut)) {
     const std::vector<std::string> points = Split(value(OptCut), ',');

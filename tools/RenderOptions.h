@@ -11,6 +11,7 @@
 #include "NetPrint.h"
 #include "PictureFormat.h"
 #include "Point3D.h"
+#include "CutFrame.h"
 #include "Section.h"
 #include "ViewSettings.h"
 
@@ -48,6 +49,7 @@ struct TRenderOptions {
   bool Json = false;          // --facts, --views
   bool HasCut = false;        // --cut
   std::array<TCutPoint, 3> Cut{};
+  TCutAway CutAway = TCutAway::Dotted;
   double Turn = 0;            // --views: degrees about the vertical
   bool Letters = false;       // --letters
 };
