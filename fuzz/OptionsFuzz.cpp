@@ -1,5 +1,6 @@
 // Allowed outcomes: a parsed run whose every value is in range and whose
-// files are named by the rules, the help, the version, or a one-line error.
+// files are named by the rules of its kind (frames, a net, the facts, the
+// views), the help, the version, or a one-line error.
 // Anything else is reported and ends the run (abort), as a crash would.
 #include "OptionsFuzz.h"
 
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "MessageText.h"
+#include "NetPrint.h"
 #include "RenderOptions.h"
+#include "Section.h"
 
 namespace {
 
@@ -73,7 +76,40 @@ void CheckFrameNames(const std::vector<std::string>& args, const TRenderOptions&
   }
 }
 
+// A cut that parsed is one the solid has: three points making a section.
+void CheckCut(const std::vector<std::string>& args, const TRenderOptions& o) {
+  if (!o.HasCut) return;
+  if (!CutSolid(o.SolidNo, o.Cut).Error.empty()) Broken(args, "a cut that parsed cuts the solid", "");
+}
+
+// A sheet (a net, the views) is a PDF, SVG or PNG file, or the views as JSON
+// to standard output.
+void CheckSheet(const std::vector<std::string>& args, const TRenderOptions& o) {
+  if (o.Work == TRenderOptions::Views) {
+    if (!std::isfinite(o.Turn) || o.Turn < -360 || o.Turn > 360) Broken(args, "a turn is within -360..360", o.Output);
+    if (o.Json) {
+      if (!o.Output.empty()) Broken(args, "the views as JSON go to standard output", o.Output);
+      return;
+    }
+  }
+  if (o.Output.empty() || !IsUtf8(o.Output)) Broken(args, "a sheet's file is a UTF-8 name", o.Output);
+  if (NetFormatOfName(o.Output) != o.NetFormat) Broken(args, "a sheet's suffix chooses its format", o.Output);
+}
+
 void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {
+  switch (o.Work) {
+    case TRenderOptions::Facts:
+      if (!o.Output.empty()) Broken(args, "the facts go to standard output", o.Output);
+      return CheckCut(args, o);
+    case TRenderOptions::Net:
+    case TRenderOptions::Views:
+      if (o.HasCut || o.Letters) Broken(args, "a sheet has no cut and no letters", o.Output);
+      return CheckSheet(args, o);
+    case TRenderOptions::DrawFrames:
+      break;
+  }
+  CheckCut(args, o);
+  if ((o.HasCut || o.Letters) && o.Unfold >= 0) Broken(args, "a cut or letters never unfold", o.Output);
   const bool inRange = o.SolidNo >= 1 && o.SolidNo <= 5 && o.ColorNo >= 1 && o.ColorNo <= 6 && o.PaintNo >= 0 &&
                        o.PaintNo <= 2 && !o.ShapeModes.IsEmpty() && o.ShapeModes.Bits() <= 7 && o.Lat >= 0 &&
                        o.Lat <= 359 && o.Lon >= 0 && o.Lon <= 359 && o.Width >= 1 && o.Width <= 16384 &&

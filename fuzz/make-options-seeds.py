@@ -44,6 +44,11 @@ SEEDS = {
     "look-at-edges": ["--look-at", "+-1,nan,1e400", "-o", "a.png"],
     "help": ["-o", "a.jpg", "-h"],
     "version": ["--version", "--wrong"],
+    "cut-facts": ["--facts", "--cut", "ab:0.5,BC:0.5,GH:0.5", "--format", "json", "--lang", "en"],
+    "cut-frames": ["--cut", "B,D,E", "--cut-away", "hidden", "--letters", "-o", "a.png"],
+    "cut-on-one-line": ["--facts", "--cut", "A,AB:0.5,B"],
+    "views-file": ["--views", "--solid", "12", "--turn", "-20.5", "--paper", "letter", "--dpi", "300", "-o", "v.png"],
+    "views-json": ["--views", "--format", "json", "--turn", "361"],
     "empty": [],
     "empty-argument": ["", "-o", ""],
 }

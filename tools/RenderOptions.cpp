@@ -167,14 +167,8 @@ bool ParseDouble(const std::string& raw, double& value) {
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i)
-    if (i == text.size() || text[i] == separator) {
-      parts.push_back(text.substr(start, i - start));
-      start = i + 1;
-    }
-  return parts;
+  const std::vector<std::string_view> parts = SplitAt(text, separator);
+  return {parts.begin(), parts.end()};
 }
 
 std::string Bad(const std::string& option, const std::string& want, const std::string& got) {

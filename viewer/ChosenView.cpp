@@ -11,17 +11,6 @@
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view Text, char Separator) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= Text.size(); ++i)
-    if (i == Text.size() || Text[i] == Separator) {
-      parts.push_back(Text.substr(start, i - start));
-      start = i + 1;
-    }
-  return parts;
-}
-
 // A decimal as vorn-render takes it ("-0.25", "+1", ".5", "25e-2"),
 // rounded to the point's hundredths; nothing when it is not one or lies far
 // out of any range.
@@ -145,7 +134,7 @@ std::string ChooseSetting(TChosenView& View, std::string_view Name, std::string_
     View.Solid = *solid - 1;
   } else if (Name == "outline") {
     std::uint8_t marks = 0;
-    for (std::string_view part : Split(Value, ',')) {
+    for (std::string_view part : SplitAt(Value, ',')) {
       const std::optional<int> mode = ValueOfName(OutlineNames(), part);
       if (!mode) return "a comma-separated list of " + NameList(OutlineNames());
       marks = static_cast<std::uint8_t>(marks | (1u << *mode));
@@ -161,7 +150,7 @@ std::string ChooseSetting(TChosenView& View, std::string_view Name, std::string_
     View.Fill = *fill;
   } else if (Name == "look-at") {
     const TControlForm& field = PanelControl("UpdObjectX");
-    const std::vector<std::string_view> parts = Split(Value, ',');
+    const std::vector<std::string_view> parts = SplitAt(Value, ',');
     std::array<int, 3> xyz{};
     bool good = parts.size() == 3;
     for (std::size_t i = 0; good && i < 3; ++i) {
@@ -190,7 +179,7 @@ std::string ChooseSetting(TChosenView& View, std::string_view Name, std::string_
 TChosenView ViewOfLink(std::string_view Query) {
   if (!Query.empty() && Query[0] == '?') Query.remove_prefix(1);
   TChosenView view;
-  for (std::string_view part : Split(Query, '&')) {
+  for (std::string_view part : SplitAt(Query, '&')) {
     const std::size_t equals = part.find('=');
     const std::optional<std::string> name = Decoded(part.substr(0, equals));
     const std::optional<std::string> value =

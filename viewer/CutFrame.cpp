@@ -1,5 +1,7 @@
 #include "CutFrame.h"
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "FrameFaces.h"
@@ -14,36 +16,44 @@ constexpr std::uint8_t SectionDimColor = SectionColor + 8;
 // A corner's mark: a cross this many device pixels from the corner.
 constexpr int MarkPixels = 3;
 
+// A face or a part of one: a pentagon cut by a plane has six corners at most.
+struct TPolygon {
+  std::array<TPoint3D, 8> Corner{};
+  std::size_t Count = 0;
+
+  void Add(const TPoint3D& p) { Corner[Count++] = p; }
+  std::span<const TPoint3D> Corners() const { return {Corner.data(), Count}; }
+};
+
 // The part of a polygon where Side is at most 0, and the part where it is
-// at least 0 (Sutherland and Hodgman, against one plane).
-void Split(const std::vector<TPoint3D>& Polygon, const std::vector<double>& Side, std::vector<TPoint3D>& Below,
-           std::vector<TPoint3D>& Above) {
-  Below.clear();
-  Above.clear();
-  const std::size_t n = Polygon.size();
+// at least 0 (Sutherland and Hodgman, against one plane); a part of fewer
+// than three corners is none.
+void Split(const TPolygon& Polygon, const std::array<double, 8>& Side, TPolygon& Below, TPolygon& Above) {
+  Below.Count = Above.Count = 0;
+  const std::size_t n = Polygon.Count;
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t j = (i + 1) % n;
     const double a = Side[i], b = Side[j];
-    if (a <= 0) Below.push_back(Polygon[i]);
-    if (a >= 0) Above.push_back(Polygon[i]);
+    if (a <= 0) Below.Add(Polygon.Corner[i]);
+    if (a >= 0) Above.Add(Polygon.Corner[i]);
     if ((a < 0 && b > 0) || (a > 0 && b < 0)) {
-      const TPoint3D x = Mix(1, Polygon[i], a / (a - b), Minus(Polygon[j], Polygon[i]));
-      Below.push_back(x);
-      Above.push_back(x);
+      const TPoint3D x = Mix(1, Polygon.Corner[i], a / (a - b), Minus(Polygon.Corner[j], Polygon.Corner[i]));
+      Below.Add(x);
+      Above.Add(x);
     }
   }
-  if (Below.size() < 3) Below.clear();
-  if (Above.size() < 3) Above.clear();
+  if (Below.Count < 3) Below.Count = 0;
+  if (Above.Count < 3) Above.Count = 0;
 }
 
-TPoint3D Centre(const std::vector<TPoint3D>& Polygon) {
+TPoint3D Centre(std::span<const TPoint3D> Polygon) {
   TPoint3D c;
   for (const TPoint3D& p : Polygon) c = Plus(c, p);
   const double n = static_cast<double>(Polygon.size());
   return {c.X / n, c.Y / n, c.Z / n};
 }
 
-void Outline(TKivoImage& Image, const std::vector<TPoint3D>& Polygon) {
+void Outline(TKivoImage& Image, std::span<const TPoint3D> Polygon) {
   Image.MoveToWorld(Polygon.back().X, Polygon.back().Y, Polygon.back().Z);
   for (const TPoint3D& p : Polygon) Image.LineToWorld(p.X, p.Y, p.Z);
 }
@@ -98,30 +108,29 @@ void DrawCut(TViewSettings& View, TKivoImage& Image, const TSection& Section, TC
   const int n = FaceCorners(View.SolidNo);
   const int faces = SolidFaces(View.SolidNo);
   std::uint8_t f = View.FaceStart;
-  std::vector<TPoint3D> face, kept, away;
-  std::vector<double> sides;
+  TPolygon face, kept, away;
+  std::array<double, 8> sides{};
   for (int k = 0; k < faces; ++k) {
-    face.clear();
-    sides.clear();
+    face.Count = 0;
     for (int j = 1; j <= n; ++j) {
-      face.push_back(Vertices(FaceList(f + j)));
-      sides.push_back(side(face.back()));
+      face.Add(Vertices(FaceList(f + j)));
+      sides[face.Count - 1] = side(face.Corner[face.Count - 1]);
     }
     Split(face, sides, kept, away);
-    if (!away.empty() && Away == TCutAway::Dotted) {
+    if (away.Count > 0 && Away == TCutAway::Dotted) {
       // Cut away: dim dots over whatever is drawn, as a back face.
       Image.SetPenWidth(0);
       Image.SetPenStyle(TPenStyle::Dot);
       Image.SetPenMode(TPenMode::Merge);
       Image.SetPenColor(RangeChecked<std::uint8_t>(View.ColorNo + 8, 0, 255));
-      Outline(Image, away);
+      Outline(Image, away.Corners());
     }
-    if (!kept.empty()) {
+    if (kept.Count > 0) {
       // The face mark only on a whole first face: a cut one is drawn as any other.
       const std::uint8_t drawnAs =
-          f == View.FaceStart && !away.empty() ? static_cast<std::uint8_t>(View.FaceStart + 1) : f;
-      DrawFace(View, Image, drawnAs, kept.data(), static_cast<int>(kept.size()), Centre(kept), Centre(face),
-               frontPenWidth, false);
+          f == View.FaceStart && away.Count > 0 ? static_cast<std::uint8_t>(View.FaceStart + 1) : f;
+      DrawFace(View, Image, drawnAs, kept.Corner.data(), static_cast<int>(kept.Count), Centre(kept.Corners()),
+               Centre(face.Corners()), frontPenWidth, false);
     }
     f = RangeChecked<std::uint8_t>(f + n, 0, 255);
   }

@@ -1,12 +1,13 @@
 #include "LetterMarks.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "CornerLetters.h"
+#include "ExactCorners.h"
 #include "LetterGlyphs.h"
 #include "RunErrors.h"
-#include "SolidShape.h"
 #include "SolidTables.h"
 
 namespace {
@@ -19,11 +20,11 @@ constexpr double Out = 1.1;
 }  // namespace
 
 void DrawLetterMarks(const TViewSettings& View, TKivoImage& Image) {
-  const TSolidShape shape = ShapeOf(View.SolidNo);
+  const TSolidShape& shape = ExactSolid(View.SolidNo).Shape;
   const TCornerLetters& letters = CornerLetters(View.SolidNo);
   const TPoint3D toEye = Minus(View.EyePos, View.LookAt);
   // A corner is in front when a face at it leans towards the eye, as the frame tells faces.
-  std::vector<bool> front(VertexCount + 1, false);
+  std::array<bool, VertexCount + 1> front{};
   for (const std::vector<int>& face : shape.Faces) {
     TPoint3D c;
     for (int v : face) c = Plus(c, Vertices(v));

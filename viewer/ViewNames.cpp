@@ -30,3 +30,14 @@ std::string NameList(std::span<const TViewName> Names) {
   for (const TViewName& n : Names) list += (list.empty() ? "" : ", ") + std::string(n.Name);
   return list;
 }
+
+std::vector<std::string_view> SplitAt(std::string_view Text, char Separator) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= Text.size(); ++i)
+    if (i == Text.size() || Text[i] == Separator) {
+      parts.push_back(Text.substr(start, i - start));
+      start = i + 1;
+    }
+  return parts;
+}

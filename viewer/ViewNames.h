@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct TViewName {
   const char* Name;
@@ -25,3 +26,5 @@ std::span<const TViewName> FillNames();
 std::optional<int> ValueOfName(std::span<const TViewName> Names, std::string_view Name);
 // A table's names, comma-separated, for a message.
 std::string NameList(std::span<const TViewName> Names);
+// The parts of a list between its separators ("a,,b" has three; "" one).
+std::vector<std::string_view> SplitAt(std::string_view Text, char Separator);

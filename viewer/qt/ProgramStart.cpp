@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "MessageText.h"
 #include "TemporaryFiles.h"
 #include "TimerSlack.h"
+#include "ViewNames.h"
 #include "Version.h"
 
 namespace {
@@ -34,11 +36,7 @@ const char* const HelpText =
     "\n"
     "The view to start with, as vorn-render takes it (the panel shows it, and it\n"
     "can be changed there as ever):\n"
-    "  --solid NAME    tetrahedron, cube, octahedron, dodecahedron, icosahedron\n"
-    "                  (or 4, 6, 8, 12, 20)\n"
-    "  --outline LIST  regular, truncated, midpoint, comma-separated\n"
-    "  --color NAME    red, green, yellow, blue, magenta, cyan\n"
-    "  --fill NAME     none, diagcross, cross\n"
+    "%s"
     "  --perspective   perspective projection rather than parallel\n"
     "  --look-at X,Y,Z the point looked at, each from -1.00 to 1.00\n"
     "  --axes          the axes shown\n"
@@ -51,6 +49,32 @@ const char* const HelpText =
     "Vorn needs a display: DISPLAY names the X server to show on (or\n"
     "WAYLAND_DISPLAY a Wayland compositor); QT_QPA_PLATFORM=offscreen runs it with\n"
     "no display at all, showing nothing.\n";
+
+// The help's lines for the options that take a name, their names from the
+// table vorn-render reads them by, wrapped at 80 columns.
+std::string NamedOptionsHelp() {
+  std::string lines;
+  const auto option = [&](const std::string& Head, const std::string& Names) {
+    std::string line = Head;
+    for (std::size_t at = 0; at < Names.size();) {
+      const std::size_t end = std::min(Names.find(' ', at), Names.size());
+      const std::string word = Names.substr(at, end - at);
+      if (line.size() > Head.size() && line.size() + 1 + word.size() > 80) {
+        lines += line + "\n";
+        line = std::string(Head.size(), ' ') + word;
+      } else {
+        line += (line.size() > Head.size() ? " " : "") + word;
+      }
+      at = end + 1;
+    }
+    lines += line + "\n";
+  };
+  option("  --solid NAME    ", NameList(SolidNames()));
+  option("  --outline LIST  ", NameList(OutlineNames()) + ", comma-separated");
+  option("  --color NAME    ", NameList(ColorNames()));
+  option("  --fill NAME     ", NameList(FillNames()));
+  return lines;
+}
 
 bool Asks(int argc, char* argv[], const char* Short, const char* Long) {
   for (int i = 1; i < argc; ++i)
@@ -226,7 +250,7 @@ TViewerArguments ParseViewerArguments(int argc, char* argv[]) {
 int RunViewer(int argc, char* argv[]) {
   // These two answer with no display at all.
   if (Asks(argc, argv, "-h", "--help")) {
-    std::fputs(HelpText, stdout);
+    std::printf(HelpText, NamedOptionsHelp().c_str());
     return 0;
   }
   if (Asks(argc, argv, "-v", "--version")) {
