@@ -56,7 +56,7 @@ TCutPointText ReadCutPoint(int SolidNo, std::string_view Text) {
   TCutPointText r;
   if (Text.size() == 1) {
     if (!corner(Text[0], r.Point.From))
-      r.Error = std::string(Text) + " is no corner of the " + solid + " (A to " + last + ")";
+      r.Error = "is no corner of the " + solid + " (A to " + last + ")";
     return r;
   }
   if (Text.size() < 4 || Text[2] != ':' || !corner(Text[0], r.Point.From) || !corner(Text[1], r.Point.To) ||
@@ -65,7 +65,7 @@ TCutPointText ReadCutPoint(int SolidNo, std::string_view Text) {
     return r;
   }
   if (!IsEdge(ExactSolid(SolidNo), r.Point.From, r.Point.To)) {
-    r.Error = std::string(Text.substr(0, 2)) + " is no edge of the " + solid;
+    r.Error = "is on no edge of the " + solid;
     return r;
   }
   // A point at either end is that corner.

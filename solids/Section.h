@@ -27,8 +27,10 @@ struct TSection {
   double Perimeter = 0, Area = 0;  // for edge 1
 };
 
-// "A" or "AB:0.25" of solid 1..5, its letters in either case; the reason in
-// Error when it is none ("Q is no corner of the cube", "AC is no edge").
+// "A" or "AB:0.25" of solid 1..5, its letters in either case; why it is
+// none in Error: what was expected ("a corner (A to H) or …"), or what the
+// point is, to follow the point as given ("is no corner of the cube (A to
+// H)", "is on no edge of the cube").
 struct TCutPointText {
   TCutPoint Point;
   std::string Error;

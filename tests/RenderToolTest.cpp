@@ -851,12 +851,13 @@ TEST(RenderTool, TheSectionOfACut) {
     std::vector<std::string> Args;
     const char* Err;
   } wrong[] = {
-      {{"--facts", "--cut", "A,Q,B"}, "--cut: Q is no corner of the cube (A to H)"},
-      {{"--facts", "--solid", "4", "--cut", "A,B,E"}, "--cut: E is no corner of the tetrahedron (A to D)"},
+      {{"--facts", "--cut", "A,Q,B"}, "--cut: 'Q' is no corner of the cube (A to H)"},
+      {{"--facts", "--solid", "4", "--cut", "A,B,E"}, "--cut: 'E' is no corner of the tetrahedron (A to D)"},
       {{"--facts", "--cut", "A,AB:0.5,B"}, "--cut: the three points lie on one line"},
       {{"--facts", "--cut", "A,B"}, "--cut: expected three points P,Q,R"},
-      {{"--facts", "--cut", "A,B,AC:0.5"}, "--cut: AC is no edge of the cube"},
+      {{"--facts", "--cut", "A,B,AC:0.5"}, "--cut: 'AC:0.5' is on no edge of the cube"},
       {{"--facts", "--cut", "A,B,AE:2"}, "--cut: expected a corner (A to H) or a point on an edge"},
+      {{"--facts", "--cut", "A,B,\xc0"}, "--cut: '\\xC0' is no corner of the cube (A to H)"},
       {{"--cut", "A,B", "-o", "x.png"}, "--cut: expected three points P,Q,R"},
       {{"--cut", "A,B,C", "--unfold", "0.5", "-o", "x.png"}, "--cut and --unfold: one at a time"},
       {{"--net", "--cut", "A,B,C", "-o", "x.pdf"}, "--cut is for frames and --facts"},

@@ -105,8 +105,8 @@ TEST(Section, BadPointsAreSaidAndCutNothing) {
     const char* Text;
     const char* Error;
   } bad[] = {
-      {"Q", "Q is no corner of the cube (A to H)"},
-      {"AC:0.5", "AC is no edge of the cube"},
+      {"Q", "is no corner of the cube (A to H)"},
+      {"AC:0.5", "is on no edge of the cube"},
       {"AB:1.5", "a corner (A to H) or a point on an edge (AB:0.25, from 0 to 1)"},
       {"AB", "a corner (A to H) or a point on an edge (AB:0.25, from 0 to 1)"},
       {"AB:", "a corner (A to H) or a point on an edge (AB:0.25, from 0 to 1)"},

@@ -310,7 +310,8 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     for (std::size_t i = 0; i < 3; ++i) {
       const TCutPointText point = ReadCutPoint(o.SolidNo, points[i]);
       if (!point.Error.empty())
-        return point.Error.starts_with("a corner") ? Bad("--cut", point.Error, points[i]) : "--cut: " + point.Error;
+        return point.Error.starts_with("a corner") ? Bad("--cut", point.Error, points[i])
+                                                   : "--cut: " + QuotedForMessage(points[i]) + " " + point.Error;
       o.Cut[i] = point.Point;
     }
     const TSectionResult section = CutSolid(o.SolidNo, o.Cut);
