@@ -102,14 +102,18 @@ void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {
       if (!o.Output.empty()) Broken(args, "the facts go to standard output", o.Output);
       return CheckCut(args, o);
     case TRenderOptions::Net:
+      if (o.HasCut) Broken(args, "a net has no cut", o.Output);
+      return CheckSheet(args, o);
     case TRenderOptions::Views:
-      if (o.HasCut || o.Letters) Broken(args, "a sheet has no cut and no letters", o.Output);
+      if (o.HasCut || o.Letters || o.ViewsOnScreen) Broken(args, "a sheet of the views has no cut and no letters", o.Output);
       return CheckSheet(args, o);
     case TRenderOptions::DrawFrames:
       break;
   }
   CheckCut(args, o);
   if ((o.HasCut || o.Letters) && o.Unfold >= 0) Broken(args, "a cut or letters never unfold", o.Output);
+  if (o.ViewsOnScreen && (o.HasCut || o.Letters || o.Unfold >= 0 || !std::isfinite(o.Turn) || std::abs(o.Turn) > 360))
+    Broken(args, "the views on screen are the views alone, turned within -360..360", o.Output);
   const bool inRange = o.SolidNo >= 1 && o.SolidNo <= 5 && o.ColorNo >= 1 && o.ColorNo <= 6 && o.PaintNo >= 0 &&
                        o.PaintNo <= 2 && !o.ShapeModes.IsEmpty() && o.ShapeModes.Bits() <= 7 && o.Lat >= 0 &&
                        o.Lat <= 359 && o.Lon >= 0 && o.Lon <= 359 && o.Width >= 1 && o.Width <= 16384 &&

@@ -49,6 +49,8 @@ SEEDS = {
     "cut-on-one-line": ["--facts", "--cut", "A,AB:0.5,B"],
     "views-file": ["--views", "--solid", "12", "--turn", "-20.5", "--paper", "letter", "--dpi", "300", "-o", "v.png"],
     "views-json": ["--views", "--format", "json", "--turn", "361"],
+    "views-on-screen": ["--views", "--on-screen", "--turn", "30", "--color", "cyan", "--frames", "3", "-o", "v.gif"],
+    "lettered-net": ["--net", "--letters", "--solid", "8", "-o", "n.svg"],
     "empty": [],
     "empty-argument": ["", "-o", ""],
 }

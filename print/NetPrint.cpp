@@ -63,6 +63,15 @@ void DrawPage(cairo_t* cr, const TNetPage& page, const std::vector<std::string>&
   lines(page.Cuts);
   lines(page.Mark);
   cairo_select_font_face(cr, NetCaptionFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  // A letter centred on its place by its advance, as SVG's text-anchor does.
+  cairo_set_font_size(cr, page.LetterMm);
+  for (const TNetLetter& letter : page.Letters) {
+    const char text[2] = {letter.Letter, '\0'};
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text, &extents);
+    cairo_move_to(cr, letter.At.X - extents.x_advance / 2, letter.At.Y + NetLetterDrop * page.LetterMm);
+    cairo_show_text(cr, text);
+  }
   cairo_set_font_size(cr, NetCaptionSizeMm);
   for (std::size_t k = 0; k < caption.size(); ++k) {
     cairo_move_to(cr, page.CaptionAt.X, page.CaptionAt.Y + page.CaptionLineMm * static_cast<double>(k));

@@ -1,9 +1,12 @@
 #include "NetPage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 
+#include "CornerLetters.h"
+#include "ExactCorners.h"
 #include "FaceMark.h"
 #include "RunErrors.h"
 #include "SolidFacts.h"
@@ -99,6 +102,23 @@ TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options) {
     pen = p;
   }
 
+  if (Options.Letters) {
+    const TSolidShape& shape = ExactSolid(SolidNo).Shape;
+    const TCornerLetters& letters = CornerLetters(SolidNo);
+    page.LetterMm = std::clamp(NetLetterEdgeShare * e, NetLetterMinMm, NetLetterMaxMm);
+    for (const TNetFace& face : best.Faces) {
+      const std::vector<int>& vertices = shape.Faces[static_cast<std::size_t>(face.Face)];
+      TPoint2D middle;
+      for (const TPoint2D& p : face.Corners) middle = {middle.X + p.X, middle.Y + p.Y};
+      const double n = static_cast<double>(face.Corners.size());
+      middle = {middle.X / n, middle.Y / n};
+      for (std::size_t j = 0; j < face.Corners.size(); ++j) {
+        const TPoint2D& p = face.Corners[j];
+        page.Letters.push_back({onPage({p.X + NetLetterInset * (middle.X - p.X), p.Y + NetLetterInset * (middle.Y - p.Y)}),
+                                letters.LetterOf(vertices[j])});
+      }
+    }
+  }
   page.CaptionLineMm = 5.5;
   page.CaptionAt = {NetMarginMm, page.HeightMm - NetMarginMm - NetCaptionMm + 4.5};
   return page;
@@ -135,6 +155,10 @@ std::string NetPageSvg(const TNetPage& Page, const std::vector<std::string>& Cap
                         Coordinate(NetFoldDashMm[0]) + " " + Coordinate(NetFoldDashMm[1]) + "\"");
   paths(Page.Cuts, cut);
   paths(Page.Mark, cut);
+  for (const TNetLetter& letter : Page.Letters)
+    svg += "<text x=\"" + Coordinate(letter.At.X) + "\" y=\"" + Coordinate(letter.At.Y + NetLetterDrop * Page.LetterMm) +
+           "\" font-size=\"" + Coordinate(Page.LetterMm) + "\" text-anchor=\"middle\" font-family=\"" + NetCaptionFont +
+           ", IPAGothic, sans-serif\">" + letter.Letter + "</text>\n";
   for (std::size_t k = 0; k < Caption.size(); ++k)
     svg += "<text x=\"" + Coordinate(Page.CaptionAt.X) + "\" y=\"" +
            Coordinate(Page.CaptionAt.Y + Page.CaptionLineMm * static_cast<double>(k)) +

@@ -16,7 +16,16 @@ enum class TPaper { A4, Letter };
 
 struct TNetPageOptions {
   TPaper Paper = TPaper::A4;
-  double EdgeMm = 0;  // 0: the largest edge that fits
+  double EdgeMm = 0;     // 0: the largest edge that fits
+  bool Letters = false;  // each corner's letter (CornerLetters.h) inside every face at it
+};
+
+// A corner's letter on a face of the net, so that the folded model is
+// lettered: At is the letter's middle, on the line from the corner to the
+// face's centre.
+struct TNetLetter {
+  TPoint2D At;
+  char Letter = 0;
 };
 
 struct TNetPage {
@@ -26,6 +35,8 @@ struct TNetPage {
   std::vector<TNetSegment> Folds;           // dashed lines
   std::vector<std::vector<TPoint2D>> Tabs;  // the tabs, to be shaded
   std::vector<TNetSegment> Mark;            // the face mark
+  std::vector<TNetLetter> Letters;          // when asked for
+  double LetterMm = 0;                      // the letters' size
   TPoint2D CaptionAt;                       // the caption's first baseline, left
   double CaptionLineMm = 0;                 // from one caption line to the next
 };
@@ -43,6 +54,13 @@ inline constexpr double NetFoldDashMm[2] = {2, 1.5};  // on, off
 inline constexpr double NetTabGrey = 0.9;
 inline constexpr double NetCaptionSizeMm = 4.2;
 inline constexpr const char* NetCaptionFont = "IPAPGothic";
+// A letter's size for the edge, within these bounds, its middle this share
+// of the way from its corner to the face's centre, and its baseline this
+// share of its size below its middle (a capital's half height).
+inline constexpr double NetLetterEdgeShare = 0.12;
+inline constexpr double NetLetterMinMm = 2.5, NetLetterMaxMm = 6;
+inline constexpr double NetLetterInset = 0.32;
+inline constexpr double NetLetterDrop = 0.35;
 
 // An edge asked for that does not fit the sheet; says the largest that does.
 class ENetDoesNotFit : public std::runtime_error {
@@ -63,5 +81,6 @@ std::vector<std::string> NetCaption(int SolidNo, double EdgeMm, bool English);
 // net, which the web page shows and prints and the window and vorn-render
 // save. It draws what cairo draws for the PDF and PNG (NetPrint.cpp): a
 // white sheet, shaded tabs, dashed folds, then cuts and the face mark, all
-// with round caps and joins, and the caption in the same font and size.
+// with round caps and joins, the corners' letters centred on their places,
+// and the caption in the same font and size.
 std::string NetPageSvg(const TNetPage& Page, const std::vector<std::string>& Caption);

@@ -56,16 +56,17 @@ TCutPointText ReadCutPoint(int SolidNo, std::string_view Text) {
   TCutPointText r;
   if (Text.size() == 1) {
     if (!corner(Text[0], r.Point.From))
-      r.Error = "is no corner of the " + solid + " (A to " + last + ")";
+      r.Error = "is no corner of the " + solid + " (A to " + last + ")", r.Problem = TCutProblem::NoCorner;
     return r;
   }
   if (Text.size() < 4 || Text[2] != ':' || !corner(Text[0], r.Point.From) || !corner(Text[1], r.Point.To) ||
       !ReadFraction(Text.substr(3), r.Point.Fraction)) {
     r.Error = "a corner (A to " + last + ") or a point on an edge (AB:0.25, from 0 to 1)";
+    r.Problem = TCutProblem::Malformed;
     return r;
   }
   if (!IsEdge(ExactSolid(SolidNo), r.Point.From, r.Point.To)) {
-    r.Error = "is on no edge of the " + solid;
+    r.Error = "is on no edge of the " + solid, r.Problem = TCutProblem::NoEdge;
     return r;
   }
   // A point at either end is that corner.
@@ -81,13 +82,20 @@ TSectionResult CutSolid(int SolidNo, const std::array<TCutPoint, 3>& Points, dou
   TSectionResult out;
   // For edge 1, the three points span less than a speck of area.
   if (Length(n) < 1e-9 * s.Edge * s.Edge) {
-    out.Error = "the three points lie on one line";
+    out.Error = "the three points lie on one line", out.Problem = TCutProblem::OnOneLine;
     return out;
   }
   n = Unit(n);
+  return CutSolidByPlane(SolidNo, n, Dot(n, p) + Shift * s.Edge);
+}
+
+TSectionResult CutSolidByPlane(int SolidNo, const TPoint3D& n, double Offset) {
+  const TExactSolid& s = ExactSolid(SolidNo);
+  TSectionResult out;
   TSection& c = out.Section;
+  c.SolidNo = SolidNo;
   c.Normal = n;
-  c.Offset = Dot(n, p) + Shift * s.Edge;
+  c.Offset = Offset;
   const double eps = 1e-12;
   const auto side = [&](int v) { return Dot(n, s.At(v)) - c.Offset; };
   std::vector<TPoint3D> found;
@@ -103,7 +111,7 @@ TSectionResult CutSolid(int SolidNo, const std::array<TCutPoint, 3>& Points, dou
     if ((a < -eps && b > eps) || (a > eps && b < -eps)) add(Mix(1, s.At(e.A), a / (a - b), Minus(s.At(e.B), s.At(e.A))));
   }
   if (found.size() < 3) {
-    out.Error = "the plane does not cut the solid";
+    out.Error = "the plane does not cut the solid", out.Problem = TCutProblem::MissesSolid;
     return out;
   }
   // In order around the centre, counter-clockwise seen from the normal's side.

@@ -20,12 +20,16 @@ struct TCutPoint {
 };
 
 struct TSection {
+  int SolidNo = 0;                // of the solid it cuts
   TPoint3D Normal;                // the plane's, of length 1: Dot(Normal, x) == Offset on it
   double Offset = 0;
   std::vector<TPoint3D> Corners;  // on the solid's unit sphere, in order around the section
   std::vector<double> Sides;      // Corners[i] to Corners[i + 1], for edge 1
   double Perimeter = 0, Area = 0;  // for edge 1
 };
+
+// Why a point or a plane cuts nothing, for those who word it themselves.
+enum class TCutProblem { None, NoCorner, Malformed, NoEdge, OnOneLine, MissesSolid };
 
 // "A" or "AB:0.25" of solid 1..5, its letters in either case; why it is
 // none in Error: what was expected ("a corner (A to H) or …"), or what the
@@ -34,6 +38,7 @@ struct TSection {
 struct TCutPointText {
   TCutPoint Point;
   std::string Error;
+  TCutProblem Problem = TCutProblem::None;
 };
 TCutPointText ReadCutPoint(int SolidNo, std::string_view Text);
 
@@ -43,8 +48,12 @@ TCutPointText ReadCutPoint(int SolidNo, std::string_view Text);
 struct TSectionResult {
   TSection Section;
   std::string Error;
+  TCutProblem Problem = TCutProblem::None;
 };
 TSectionResult CutSolid(int SolidNo, const std::array<TCutPoint, 3>& Points, double Shift = 0);
+// The section of solid 1..5 by the plane of points x with Dot(Normal, x) ==
+// Offset (Normal of length 1), as CutSolid finds it for its plane.
+TSectionResult CutSolidByPlane(int SolidNo, const TPoint3D& Normal, double Offset);
 
 // The section's shape in words ("正六角形", "regular hexagon"), from the
 // most particular name that fits: a square before a rhombus or a rectangle,

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include <map>
+
+#include "ExactCorners.h"
 #include "NetPage.h"
 #include "SolidFacts.h"
 
@@ -46,6 +49,39 @@ TEST(NetPage, EveryEdgeAsLongAsAskedAndInsideTheMargins) {
   // The cube's cross fills the sheet's height: four edges and a tab of a
   // fifth of an edge at either end in the 261 mm above the caption.
   EXPECT_NEAR(LayOutNetPage(2, {}).EdgeMm, 59.3, 1e-9);
+}
+
+// Lettered, the net folds into a lettered model: each corner's letter stands
+// once on every face at it, and at either end of a fold the faces that meet
+// there show one letter, so that the letters agree across every fold.
+TEST(NetPage, LetteredTheFoldedModelIsLetteredEverywhere) {
+  for (int solid = 1; solid <= 5; ++solid) {
+    EXPECT_TRUE(LayOutNetPage(solid, {}).Letters.empty());
+    const TNetPage page = LayOutNetPage(solid, {TPaper::A4, 0, true});
+    const TSolidShape& shape = ExactSolid(solid).Shape;
+    ASSERT_EQ(page.Letters.size(), shape.Faces.size() * static_cast<std::size_t>(shape.Corners)) << solid;
+    std::map<char, int> count;
+    for (const TNetLetter& l : page.Letters) ++count[l.Letter];
+    ASSERT_EQ(count.size(), shape.Vertices.size()) << solid;
+    for (const auto& [letter, n] : count) EXPECT_EQ(n, shape.FacesAtCorner) << solid << " " << letter;
+    // A letter lies this far from its corner.
+    const double circumradius = page.EdgeMm / (2 * std::sin(M_PI / shape.Corners));
+    const double reach = NetLetterInset * circumradius * 1.01;
+    for (const TNetSegment& fold : page.Folds)
+      for (const TPoint2D& end : {fold.From, fold.To}) {
+        std::map<char, int> near;
+        for (const TNetLetter& l : page.Letters)
+          if (std::hypot(l.At.X - end.X, l.At.Y - end.Y) < reach) ++near[l.Letter];
+        // A hinge joins two faces there, a seam's folding side one.
+        EXPECT_EQ(near.size(), 1u) << solid;
+      }
+    EXPECT_GE(page.LetterMm, NetLetterMinMm);
+    EXPECT_LE(page.LetterMm, NetLetterMaxMm);
+  }
+  const TNetPage cube = LayOutNetPage(2, {TPaper::A4, 40, true});
+  const std::string svg = NetPageSvg(cube, NetCaption(2, cube.EdgeMm, false));
+  EXPECT_NE(svg.find("text-anchor=\"middle\""), std::string::npos);
+  EXPECT_NE(svg.find(">H</text>"), std::string::npos);
 }
 
 TEST(NetPage, SvgHoldsTheLinesAndTheCaption) {

@@ -189,10 +189,21 @@ TEST(RenderOptions, ArgumentRules) {
       {{"-o", "-", "--frames", "2"}, Error, "standard output takes one picture"},
       {{"-o", "-", "--frames", "2", "--format", "gif"}, Run, ""},
       {{"-o", "-", "--format", "png"}, Run, ""},
-      // The corners' letters go with frames, a cut's too, but not with unfolding.
+      // The corners' letters go with frames, a cut's too, and on a net, but
+      // not with unfolding, the facts or the views.
       {{"--letters", "--cut", "A,C,F", "-o", "a.png"}, Run, ""},
       {{"--letters", "--unfold", "0.5", "-o", "a.png"}, Error, "--letters and --unfold: one at a time"},
-      {{"--net", "--letters", "-o", "a.pdf"}, Error, "--letters is for frames, not for --net"},
+      {{"--net", "--letters", "-o", "a.pdf"}, Run, ""},
+      {{"--facts", "--letters"}, Error, "--letters is for frames and --net, not for --facts"},
+      {{"--views", "--letters", "-o", "v.pdf"}, Error, "--letters is for frames and --net, not for --views"},
+      // The views on screen are frames of the views alone.
+      {{"--views", "--on-screen", "--turn", "30", "--color", "blue", "--scale", "2", "-o", "v.gif"}, Run, ""},
+      {{"--on-screen", "-o", "v.png"}, Error, "--on-screen is for --views"},
+      {{"--views", "--on-screen", "--axes", "-o", "v.png"}, Error, "--axes is not for --views --on-screen"},
+      {{"--views", "--on-screen", "--lat", "3", "-o", "v.png"}, Error, "--lat is not for --views --on-screen"},
+      {{"--views", "--on-screen", "--lang", "en", "-o", "v.png"}, Error, "--lang is not for --views --on-screen"},
+      {{"--views", "--on-screen", "-o", "v.pdf"}, Error, "no supported suffix"},
+      {{"--views", "--on-screen", "--turn", "400", "-o", "v.png"}, Error, "--turn: expected degrees from -360 to 360"},
       // What is cut away is dotted or hidden, for a cut drawn.
       {{"--cut", "A,C,F", "--cut-away", "HIDDEN", "-o", "a.png"}, Run, ""},
       {{"--cut", "A,C,F", "--cut-away", "gone", "-o", "a.png"}, Error, "--cut-away: expected dotted or hidden"},
@@ -899,6 +910,27 @@ TEST(RenderTool, TheTwoViews) {
     EXPECT_EQ(run.Status, 2) << Joined(wrong);
     ExpectOneLine(run.Err);
   }
+}
+
+// --views --on-screen: the viewer's picture of the views, at a screen's
+// ratio too; --net --letters: the lettered net, as the window saves it.
+TEST(RenderTool, TheViewsOnScreenAndALetteredNet) {
+  TTempFolder dir;
+  ASSERT_EQ(Render({"--views", "--on-screen", "--solid", "12", "--turn", "30", "--color", "cyan", "--scale", "2",
+                    "--size", "600x500", "-o", dir / "views.png"})
+                .Status,
+            0);
+  TFrameFixture t(600, 500);
+  t.SetPixelRatio(2);
+  t.SelectSolid(4);
+  t.View.ColorNo = 6;
+  t.SetViews(30);
+  t.Redraw();
+  EXPECT_EQ(FirstDifference(PictureOf(t.Image.Canvas()), DecodePng(ReadFileBytes(dir / "views.png")).Picture), "");
+  ASSERT_EQ(Render({"--net", "--letters", "--solid", "8", "-o", dir / "net.svg"}).Status, 0);
+  const TNetPage page = LayOutNetPage(3, {TPaper::A4, 0, true});
+  EXPECT_EQ(ReadText(dir / "net.svg"), NetPageSvg(page, NetCaption(3, page.EdgeMm, false)));
+  ASSERT_EQ(Render({"--net", "--letters", "--solid", "20", "-o", dir / "net.pdf"}).Status, 0);
 }
 
 // --unfold: 0 is the regular frame, and frames go on with the window's cycle.

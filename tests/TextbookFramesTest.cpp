@@ -1,8 +1,10 @@
 // The frames of the textbook's tasks: a cut solid (the corner cut away
 // keeps no bright edge, the section shows in its own colour when it faces
 // the eye and only dim when it does not) and the corners' letters (only
-// letters added, in the solid's colours); without them the designed frame
-// is drawn unchanged.
+// letters added, in the solid's colours) and the two views in the picture
+// (visible edges bright, hidden ones dim, the ground line white); without
+// them the designed frame is drawn unchanged, and a saved animation goes on
+// with them as the viewer would.
 #include <gtest/gtest.h>
 
 #include "CanvasTestUtil.h"
@@ -10,8 +12,10 @@
 #include "CornerLetters.h"
 #include "FrameTestUtil.h"
 #include "LetterGlyphs.h"
+#include "OrbitAnimation.h"
 #include "Section.h"
 #include "SolidTables.h"
+#include "ViewsFrame.h"
 
 namespace {
 
@@ -86,6 +90,66 @@ TEST(LetterMarks, OnlyLettersInTheSolidsColoursAreAdded) {
     lettered.Redraw();
     designed.Redraw();
     EXPECT_EQ(FirstDifference(lettered.Image.Canvas(), designed.Image.Canvas()), "") << solid;
+  }
+}
+
+// The views in place of the solid: the front view's visible edges in the
+// solid's bright colour, its hidden ones dim, the ground line white, drawn
+// for whichever solid is selected; gone, the designed frame returns.
+TEST(ViewsFrame, VisibleBrightHiddenDimOnAWhiteGroundLineAndThenTheDesignedFrame) {
+  for (int solid = 1; solid <= 5; ++solid) {
+    TFrameFixture views, expected;
+    views.Redraw();
+    views.ShowViews(30);
+    views.SelectSolid(solid);
+    views.Tick();
+    expected.SelectSolid(solid);
+    expected.SetViews(30);
+    expected.Redraw();
+    EXPECT_EQ(FirstDifference(views.Image.Canvas(), expected.Image.Canvas()), "") << solid;
+    EXPECT_GT(views.Count(CodeToColor(1)), 200) << solid;
+    // The tetrahedron standing on a face hides no edge from the front at
+    // this turn; every other solid hides some behind its front faces.
+    if (solid > 1) {
+      EXPECT_GT(views.Count(CodeToColor(9)), 0) << solid;
+    }
+    // Where no edge stands on it, past the views on either side.
+    EXPECT_GT(views.Count(CodeToColor('w')), 2 * 0.9 * ViewsGroundPast * 80) << solid;
+    // Nothing of the turning solid: the same picture at any angle.
+    views.TurnBy(7, 3);
+    EXPECT_EQ(FirstDifference(views.Image.Canvas(), expected.Image.Canvas()), "") << solid;
+    // Gone, the designed frame follows the one before the views.
+    views.ShowViews(std::nullopt);
+    TFrameFixture designed;
+    designed.Redraw();
+    designed.SelectSolid(solid);
+    designed.View.OrbitLat = views.View.OrbitLat;
+    designed.View.OrbitLon = views.View.OrbitLon;
+    designed.Redraw();
+    EXPECT_EQ(FirstDifference(views.Image.Canvas(), designed.Image.Canvas()), "") << solid;
+  }
+}
+
+// A saved animation starts from the additions shown and goes on with them,
+// tick for tick as the viewer would.
+TEST(OrbitAnimation, GoesOnCutLetteredOrWithTheViews) {
+  std::array<TCutPoint, 3> points;
+  for (std::size_t i = 0; i < 3; ++i) points[i] = ReadCutPoint(4, std::array{"A", "C", "H"}[i]).Point;
+  const TSection section = CutSolid(4, points, 0.1).Section;
+  for (int kind = 0; kind < 3; ++kind) {
+    TFrameFixture shown;
+    shown.SelectSolid(4);
+    shown.View.PaintNo = 2;
+    if (kind == 0) shown.SetCut(section, TCutAway::Hidden);
+    if (kind <= 1) shown.SetLetters(true);
+    if (kind == 2) shown.SetViews(-45);
+    shown.Tick();
+    TOrbitAnimation animation(shown);
+    for (int tick = 0; tick < 3; ++tick) {
+      const TCanvas& frame = animation.NextFrame();
+      shown.Tick();
+      EXPECT_EQ(FirstDifference(frame, shown.Image.Canvas()), "") << kind << " tick " << tick;
+    }
   }
 }
 

@@ -120,6 +120,7 @@ int Render(const TRenderOptions& o) {
   if (o.Unfold >= 0) viewer.StartUnfoldingAt(o.Unfold);
   if (o.HasCut) viewer.SetCut(CutSolid(o.SolidNo, o.Cut).Section, o.CutAway);
   viewer.SetLetters(o.Letters);
+  if (o.ViewsOnScreen) viewer.SetViews(o.Turn);
 
   // The first frame shows the given angles, each one after it a tick on.
   const auto drawFrame = [&](int i) {
@@ -152,7 +153,7 @@ int Render(const TRenderOptions& o) {
 
 // The solid's net on a sheet, to print, cut and fold.
 int WriteNet(const TRenderOptions& o) {
-  const TNetPage page = LayOutNetPage(o.SolidNo, {o.Paper, o.EdgeMm});
+  const TNetPage page = LayOutNetPage(o.SolidNo, {o.Paper, o.EdgeMm, o.Letters});
   WriteNetFile(page, NetCaption(o.SolidNo, page.EdgeMm, o.English), o.Output, o.NetFormat, o.Dpi);
   return 0;
 }

@@ -58,7 +58,8 @@ window.
                        further frames go on with the cycle the window's
                        unfolding shows (open, rest flat, fold, rest)
       --letters        the corners' letters beside the solid (the cube
-                       ABCD-EFGH), front corners bright, back ones dim
+                       ABCD-EFGH), front corners bright, back ones dim; with
+                       --net, each corner's letter on every face at it
 
   --net                write the solid's net to print, cut and fold instead:
                        -o NAME.pdf, .svg or .png (at --dpi)
@@ -83,6 +84,10 @@ window.
                        --paper, or --format json to standard output
       --turn DEG       the solid turned about the vertical, -360 to 360
                        (default 0)
+      --on-screen      with --views: frames of the views as the viewer shows
+                       them in its picture, in the solid's colour, written
+                       as any frames (-o .png or .gif, --size, --scale,
+                       --frames, --delay, --color)
       --lang LANG      the net's and the views' caption and the facts: ja or
                        en (default ja)
   With --net, --facts or --views, the options only frames use are refused.
@@ -179,7 +184,7 @@ std::string Bad(const std::string& option, const std::string& want, const std::s
 enum TOptionId {
   OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
   OptLon, OptSize, OptScale, OptFrames, OptDelay, OptUnfold, OptNet, OptPaper, OptEdge, OptDpi, OptFacts, OptLang,
-  OptCut, OptCutAway, OptViews, OptTurn, OptLetters, OptHelp, OptVersion, OptionCount
+  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptHelp, OptVersion, OptionCount
 };
 
 struct TOption {
@@ -199,7 +204,8 @@ constexpr TOption Options[] = {
     {OptPaper, "paper", 0, true},        {OptEdge, "edge", 0, true},        {OptDpi, "dpi", 0, true},
     {OptFacts, "facts", 0, false},       {OptLang, "lang", 0, true},        {OptCut, "cut", 0, true},
     {OptCutAway, "cut-away", 0, true},
-    {OptViews, "views", 0, false},       {OptTurn, "turn", 0, true},        {OptLetters, "letters", 0, false},
+    {OptViews, "views", 0, false},       {OptTurn, "turn", 0, true},        {OptOnScreen, "on-screen", 0, false},
+    {OptLetters, "letters", 0, false},
     {OptHelp, "help", 'h', false},       {OptVersion, "version", 0, false},
 };
 
@@ -284,13 +290,23 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
   if (has(OptCut) && has(OptUnfold)) return "--cut and --unfold: one at a time";
   if (has(OptLetters) && has(OptUnfold)) return "--letters and --unfold: one at a time";
   o.Letters = has(OptLetters);
-  // A net, the facts and the views are of the solid alone: what only the
-  // frames use would be ignored, so it is refused.
-  if (has(OptNet) || has(OptFacts) || has(OptViews)) {
+  if (has(OptOnScreen)) {
+    if (!has(OptViews)) return "--on-screen is for --views";
+    // The views in the picture take the picture's options that they use.
+    for (const TOptionId id : {OptOutline, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat, OptLon, OptUnfold,
+                               OptLetters, OptPaper, OptDpi, OptLang})
+      if (has(id)) return NameOf(Options[id]) + " is not for --views --on-screen";
+    o.ViewsOnScreen = true;
+    if (has(OptTurn) && !(ParseDouble(value(OptTurn), o.Turn) && std::isfinite(o.Turn) && std::abs(o.Turn) <= 360))
+      return Bad("--turn", "degrees from -360 to 360", value(OptTurn));
+  } else if (has(OptNet) || has(OptFacts) || has(OptViews)) {
+    // A net, the facts and the views are of the solid alone: what only the
+    // frames use would be ignored, so it is refused.
     const std::string work = has(OptNet) ? "--net" : has(OptFacts) ? "--facts" : "--views";
     for (const TOptionId id : {OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat, OptLon, OptSize,
-                               OptScale, OptFrames, OptDelay, OptUnfold, OptLetters})
+                               OptScale, OptFrames, OptDelay, OptUnfold})
       if (has(id)) return NameOf(Options[id]) + " is for frames, not for " + work;
+    if (has(OptLetters) && !has(OptNet)) return "--letters is for frames and --net, not for " + work;
     for (const TOptionId id : {OptOutline, OptFormat})
       if (has(id) && has(OptNet)) return NameOf(Options[id]) + " is not for --net";
     if (has(OptOutline) && has(OptViews)) return "--outline is not for --views";
@@ -318,7 +334,7 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     if (!section.Error.empty()) return "--cut: " + section.Error;
     o.HasCut = true;
   }
-  if (has(OptViews)) {
+  if (has(OptViews) && !o.ViewsOnScreen) {
     o.Work = TRenderOptions::Views;
     if (has(OptTurn) && !(ParseDouble(value(OptTurn), o.Turn) && std::isfinite(o.Turn) && std::abs(o.Turn) <= 360))
       return Bad("--turn", "degrees from -360 to 360", value(OptTurn));

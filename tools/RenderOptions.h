@@ -51,7 +51,8 @@ struct TRenderOptions {
   std::array<TCutPoint, 3> Cut{};
   TCutAway CutAway = TCutAway::Dotted;
   double Turn = 0;            // --views: degrees about the vertical
-  bool Letters = false;       // --letters
+  bool Letters = false;       // --letters: beside the solid, or on the net
+  bool ViewsOnScreen = false; // --views --on-screen: the views in frames, as the viewer shows them
 };
 
 struct TParsedOptions {

@@ -563,5 +563,77 @@ Distributed under the MIT License.</translation>
         <source>表示している立体の展開図を、のりしろを付けて A4 の用紙に示します。印刷するか（ブラウザーで PDF にもできます）、SVG で保存します。</source>
         <translation>Puts the shown solid&apos;s net with glue tabs on an A4 sheet, to print (the browser can also make a PDF of it) or to save as SVG.</translation>
     </message>
+    <message>
+        <source>頂点の文字</source>
+        <translation>Corner Letters</translation>
+    </message>
+    <message>
+        <source>切断…</source>
+        <translation>Cut…</translation>
+    </message>
+    <message>
+        <source>投影図…</source>
+        <translation>Front and Top Views…</translation>
+    </message>
+    <message>
+        <source>頂点に A、B、C … の文字を付けます（立方体は ABCD-EFGH）。保存する展開図にも付きます。</source>
+        <translation>Letters the corners A, B, C … (the cube ABCD-EFGH). A net saved meanwhile is lettered too.</translation>
+    </message>
+    <message>
+        <source>三つの点を通る平面で立体を切ります。点は頂点（A）か辺の上の点（AB:0.5）で、絵の上をクリックするか入力します。スライダーで平面を平行に動かします。切り口の形、辺、周と面積を示します。</source>
+        <translation>Cuts the solid by the plane through three points. A point is a corner (A) or a point on an edge (AB:0.5), clicked on the picture or typed. The slider moves the plane parallel to itself. Shows the section&apos;s shape, sides, perimeter and area.</translation>
+    </message>
+    <message>
+        <source>立体を面で床に置き、立面図（前から）を平面図（上から）の上に並べて描きます。スライダーで立体を回し、PDF、SVG か PNG に保存します。</source>
+        <translation>Stands the solid on a face and draws the front view above the top view. The slider turns the solid; the views can be saved as PDF, SVG or PNG.</translation>
+    </message>
+    <message>
+        <source>立体を面で床に置き、立面図（前から）を平面図（上から）の上に並べて描きます。スライダーで立体を回し、用紙に示して印刷するか、SVG で保存します。</source>
+        <translation>Stands the solid on a face and draws the front view above the top view. The slider turns the solid; the views can be put on a sheet to print or saved as SVG.</translation>
+    </message>
+    <message>
+        <source>切断</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>点 %1</source>
+        <translation>Point %1</translation>
+    </message>
+    <message>
+        <source>頂点（A）か、辺の上の点（AB:0.5 は A から B への半分）。絵の上をクリックしても選べます。</source>
+        <translation>A corner (A) or a point on an edge (AB:0.5 is halfway from A to B). A click on the picture chooses one too.</translation>
+    </message>
+    <message>
+        <source>平面を動かす</source>
+        <translation>Move the plane</translation>
+    </message>
+    <message>
+        <source>%1 辺</source>
+        <translation>%1 edges</translation>
+    </message>
+    <message>
+        <source>切り取った部分を隠す</source>
+        <translation>Hide the part cut away</translation>
+    </message>
+    <message>
+        <source>投影図</source>
+        <translation>Front and Top Views</translation>
+    </message>
+    <message>
+        <source>上は立面図（前から）、下は平面図（上から）。点線は見えない辺です。</source>
+        <translation>Above, the front view; below, the top view. Dotted lines are hidden edges.</translation>
+    </message>
+    <message>
+        <source>回す角度</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>保存・印刷…</source>
+        <translation>Save or Print…</translation>
+    </message>
 </context>
 </TS>

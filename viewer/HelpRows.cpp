@@ -54,6 +54,19 @@ struct THelpTexts {
              {MenuText(TMenuCommand::Unfold),
               VORN_TEXT("立体を展開図に開いては閉じます（正多面体の輪郭だけ）。もう一度選ぶと元に戻ります。")},
              {MenuText(TMenuCommand::Facts), VORN_TEXT("頂点・辺・面の数、二面角、半径、表面積、体積、双対を示します。")},
+             {MenuText(TMenuCommand::Letters),
+              VORN_TEXT("頂点に A、B、C … の文字を付けます（立方体は ABCD-EFGH）。保存する展開図にも付きます。")},
+             {MenuText(TMenuCommand::Cut),
+              VORN_TEXT("三つの点を通る平面で立体を切ります。点は頂点（A）か辺の上の点（AB:0.5）で、絵の上をクリックするか"
+                        "入力します。スライダーで平面を平行に動かします。切り口の形、辺、周と面積を示します。")},
+             {MenuText(TMenuCommand::Views),
+              VORN_TEXT("立体を面で床に置き、立面図（前から）を平面図（上から）の上に並べて描きます。スライダーで立体を"
+                        "回し、PDF、SVG か PNG に保存します。"),
+              Window},
+             {MenuText(TMenuCommand::Views),
+              VORN_TEXT("立体を面で床に置き、立面図（前から）を平面図（上から）の上に並べて描きます。スライダーで立体を"
+                        "回し、用紙に示して印刷するか、SVG で保存します。"),
+              Page},
              {VORN_TEXT("F1"), VORN_TEXT("このヘルプを開きます。")},
              {VORN_TEXT("Tab、Space、Enter"),
               VORN_TEXT("Tab で次のコントロールへ。Space と Enter はフォーカスのあるボタンを押します。")},

@@ -6,6 +6,15 @@ TOrbitStart OrbitStartOf(TViewer& Shown) {
   s.View = Shown.View;
   s.Unfolding = Shown.Unfolding();
   s.UnfoldTick = Shown.UnfoldTick();
+  s.Letters = Shown.Letters();
+  if (Shown.Cut() && Shown.Cut()->SolidNo == Shown.View.SolidNo) {
+    s.Cut = true;
+    s.CutNormal = Shown.Cut()->Normal;
+    s.CutOffset = Shown.Cut()->Offset;
+    s.CutAway = Shown.CutAway();
+  }
+  s.Views = Shown.Views().has_value();
+  s.ViewsTurn = Shown.Views().value_or(0);
   s.Width = image.Width();
   s.Height = image.Height();
   s.Dots = image.Dots();
@@ -27,6 +36,9 @@ TOrbitStart OrbitStartOf(TViewer& Shown) {
 TOrbitAnimation::TOrbitAnimation(const TOrbitStart& Start) {
   FViewer.View = Start.View;
   FViewer.FollowUnfolding(Start.Unfolding, Start.UnfoldTick);
+  FViewer.SetLetters(Start.Letters);
+  if (Start.Cut) FViewer.SetCut(CutSolidByPlane(Start.View.SolidNo, Start.CutNormal, Start.CutOffset).Section, Start.CutAway);
+  if (Start.Views) FViewer.SetViews(Start.ViewsTurn);
   TKivoImage& image = FViewer.Image;
   image.SetSize(Start.Width, Start.Height);
   image.SetOrigin(Start.Width / 2, Start.Height / 2);

@@ -1,6 +1,7 @@
 // The ticks a viewer would show next, drawn on a viewer of their own: a copy
 // of the view settings, of the surface's state (picture size, projection,
-// zoom, pen and brush) and of the unfolding's point in its cycle starts it,
+// zoom, pen and brush), of the unfolding's point in its cycle and of the
+// textbook's additions shown (letters, cut, views) starts it,
 // and each NextFrame is one tick. The given viewer does not change, so an
 // animation can be taken from the window while the window goes on.
 #pragma once
@@ -18,6 +19,15 @@ struct TOrbitStart {
   TViewSettings View;
   bool Unfolding = false;
   double UnfoldTick = 0;
+  // The textbook's additions as shown: the letters, the cut as its plane
+  // (the section is made again from it), the views' turn.
+  bool Letters = false;
+  bool Cut = false;
+  TPoint3D CutNormal;
+  double CutOffset = 0;
+  TCutAway CutAway = TCutAway::Dotted;
+  bool Views = false;
+  double ViewsTurn = 0;
   std::int32_t Width = 0, Height = 0;
   std::uint16_t Dots = 0;
   double PixelRatio = 1;

@@ -1,8 +1,10 @@
 #include "ShownSolid.h"
 
 #include "PanelForm.h"
+#include "SectionWords.h"
 #include "SolidFacts.h"
 #include "SolidWords.h"
+#include "Viewer.h"
 
 std::string SolidFactsText(int SolidNo, TShapeModes Outlines, bool English) {
   const TSolidFacts facts = FactsOf(SolidNo);
@@ -20,4 +22,17 @@ TNetSheet NetSheet(int SolidNo, const TNetPageOptions& Options, bool English) {
   TNetPage page = LayOutNetPage(SolidNo, Options);
   std::vector<std::string> caption = NetCaption(SolidNo, page.EdgeMm, English);
   return {std::move(page), std::move(caption)};
+}
+
+std::string ShownSolidFacts(const TViewer& Viewer, bool English) {
+  const TViewSettings& view = Viewer.View;
+  std::string text = SolidFactsText(view.SolidNo, view.ShapeModes, English);
+  if (Viewer.Cut() && Viewer.Cut()->SolidNo == view.SolidNo) text += SectionFactsText(*Viewer.Cut(), English);
+  return text;
+}
+
+TNetSheet ShownSolidNet(const TViewer& Viewer, bool English) {
+  TNetPageOptions options;
+  options.Letters = Viewer.Letters();
+  return NetSheet(Viewer.View.SolidNo, options, English);
 }

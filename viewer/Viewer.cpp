@@ -5,6 +5,8 @@
 
 #include "Frame.h"
 #include "LetterMarks.h"
+#include "RunErrors.h"
+#include "ViewsFrame.h"
 #include "Unfolding.h"
 
 double TViewer::ZoomAt(int Step) { return StartZoom * std::exp2(Step / 3.0); }
@@ -32,23 +34,57 @@ void TViewer::ApplyZoom() {
 }
 
 void TViewer::Tick() {
-  if (!FUnfolding && !FCut && !FLetters) return StepOrbit(View, Image);
+  if (!DrawsAdditions()) return StepOrbit(View, Image);
   AdvanceOrbit(View);
   if (FUnfolding) FUnfoldTick += 1;
   DrawFrame();
 }
 
 void TViewer::TickBack() {
-  if (!FUnfolding && !FCut && !FLetters) return StepOrbitBack(View, Image);
+  if (!DrawsAdditions()) return StepOrbitBack(View, Image);
   RetreatOrbit(View);
   if (FUnfolding) FUnfoldTick -= 1;
   DrawFrame();
 }
 
 void TViewer::DrawFrame() {
+  if (FViewsTurn) {
+    // The views follow the solid selected, made once for it and the turn.
+    if (FViewsSolid != View.SolidNo) {
+      FViews = TwoViewsOf(View.SolidNo, *FViewsTurn);
+      FViewsSolid = View.SolidNo;
+    }
+    return DrawViewsFrame(View, Image, FViews);
+  }
   if (FUnfolding) return DrawUnfolded(View, Image, UnfoldAmount());
-  FCut ? DrawCutSolid(View, Image, *FCut, FCutAway) : DrawSolid(View, Image);
+  FCut && FCut->SolidNo == View.SolidNo ? DrawCutSolid(View, Image, *FCut, FCutAway) : DrawSolid(View, Image);
   if (FLetters) DrawLetterMarks(View, Image);
+}
+
+void TViewer::SetCut(const std::optional<TSection>& Section, TCutAway Away) {
+  FCut = Section && Section->Corners.size() >= 3 ? Section : std::nullopt;
+  FCutAway = Away;
+}
+
+void TViewer::ShowCut(const std::optional<TSection>& Section, TCutAway Away) {
+  SetCut(Section, Away);
+  if (Image.HasPicture()) Redraw();
+}
+
+void TViewer::ShowLetters(bool On) {
+  SetLetters(On);
+  if (Image.HasPicture()) Redraw();
+}
+
+void TViewer::SetViews(std::optional<double> TurnDegrees) {
+  if (TurnDegrees && !(*TurnDegrees >= -360 && *TurnDegrees <= 360)) throw ERangeError();
+  FViewsTurn = TurnDegrees;
+  FViewsSolid = 0;
+}
+
+void TViewer::ShowViews(std::optional<double> TurnDegrees) {
+  SetViews(TurnDegrees);
+  if (Image.HasPicture()) Redraw();
 }
 
 void TViewer::SetUnfolding(bool On) {

@@ -10,6 +10,7 @@
 
 #include "CutFrame.h"
 #include "KivoImage.h"
+#include "TwoViews.h"
 #include "ViewSettings.h"
 
 class TViewer {
@@ -46,6 +47,8 @@ public:
 
   // Selects solid 1..5 (TViewSettings::SelectSolid).
   void SelectSolid(int SolidNo) { View.SelectSolid(SolidNo); }
+  // Whether a tick draws more than the designed frame.
+  bool DrawsAdditions() const { return FUnfolding || FCut || FLetters || FViewsTurn; }
 
   // One timer tick: the orbit one step on, and its frame drawn.
   void Tick();
@@ -89,17 +92,30 @@ public:
 
   // The solid cut by a plane (CutFrame.h), drawn so from the next frame on
   // while the orbit moves the eye as ever (unfolding goes first); none, the
-  // designed frames return. Draws nothing by itself.
-  void SetCut(const std::optional<TSection>& Section, TCutAway Away = TCutAway::Dotted) {
-    FCut = Section;
-    FCutAway = Away;
-  }
+  // designed frames return. A section of fewer than three corners is none,
+  // and one made for another solid leaves the solid shown whole. Draws
+  // nothing by itself.
+  void SetCut(const std::optional<TSection>& Section, TCutAway Away = TCutAway::Dotted);
+  // The same from the cut's dialog: shown at once, also while stopped.
+  void ShowCut(const std::optional<TSection>& Section, TCutAway Away = TCutAway::Dotted);
   const std::optional<TSection>& Cut() const { return FCut; }
+  TCutAway CutAway() const { return FCutAway; }
 
   // The corners' letters beside the solid (LetterMarks.h) from the next
   // frame on; not while unfolding, where the corners part. Draws nothing.
   void SetLetters(bool On) { FLetters = On; }
   bool Letters() const { return FLetters; }
+  // The same from the picture menu: shown at once, also while stopped.
+  void ShowLetters(bool On);
+
+  // The solid's 投影図 (ViewsFrame.h) in place of the turning solid, turned
+  // by Turn degrees about the vertical (-360..360), from the next frame on
+  // and for whichever solid is selected; none, the turning solid returns.
+  // The orbit moves on meanwhile. Draws nothing by itself.
+  void SetViews(std::optional<double> TurnDegrees);
+  // The same from the views' dialog: shown at once, also while stopped.
+  void ShowViews(std::optional<double> TurnDegrees);
+  std::optional<double> Views() const { return FViewsTurn; }
 
   // The surface takes a new size; the frame for the current angles and
   // settings is drawn again about the new centre (no orbit step). Before
@@ -120,7 +136,10 @@ private:
   std::optional<TSection> FCut;
   TCutAway FCutAway = TCutAway::Dotted;
   bool FLetters = false;
+  std::optional<double> FViewsTurn;
+  TTwoViews FViews;  // made for FViewsSolid at FViewsTurn (0: not yet)
+  int FViewsSolid = 0;
 
-  // The frame for the current angles: unfolding, cut or as designed.
+  // The frame for the current angles: the views, unfolding, cut or as designed.
   void DrawFrame();
 };

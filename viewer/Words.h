@@ -16,4 +16,20 @@ struct TWords {
   static constexpr const char* SavingAnimation = VORN_TEXT("アニメーションを保存しています…");
   static constexpr const char* Cancel = VORN_TEXT("キャンセル");
   static constexpr const char* OutOfMemory = VORN_TEXT("メモリが足りません");
+
+  // The cut's dialog (切断…): %1 is the point's number, 1 to 3; the shift
+  // is in edges ("+0.3").
+  static constexpr const char* CutTitle = VORN_TEXT("切断");
+  static constexpr const char* CutPoint = VORN_TEXT("点 %1");
+  static constexpr const char* CutPointHint =
+      VORN_TEXT("頂点（A）か、辺の上の点（AB:0.5 は A から B への半分）。絵の上をクリックしても選べます。");
+  static constexpr const char* CutShift = VORN_TEXT("平面を動かす");
+  static constexpr const char* CutShiftValue = VORN_TEXT("%1 辺");
+  static constexpr const char* CutHideAway = VORN_TEXT("切り取った部分を隠す");
+  // The views' dialog (投影図…): %1 is the turn in degrees.
+  static constexpr const char* ViewsTitle = VORN_TEXT("投影図");
+  static constexpr const char* ViewsExplained = VORN_TEXT("上は立面図（前から）、下は平面図（上から）。点線は見えない辺です。");
+  static constexpr const char* ViewsTurn = VORN_TEXT("回す角度");
+  static constexpr const char* ViewsTurnValue = VORN_TEXT("%1°");
+  static constexpr const char* ViewsSave = VORN_TEXT("保存・印刷…");
 };

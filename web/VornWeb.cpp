@@ -194,12 +194,12 @@ public:
   // the text Text then hands out.
   std::string MakeNetSvg(bool English) {
     return Guarded([&] {
-      const TNetSheet sheet = ShownSolidNet(FViewer.View, English);
+      const TNetSheet sheet = ShownSolidNet(FViewer, English);
       FText = NetPageSvg(sheet.Page, sheet.Caption);
     });
   }
   std::string MakeFacts(bool English) {
-    return Guarded([&] { FText = ShownSolidFacts(FViewer.View, English); });
+    return Guarded([&] { FText = ShownSolidFacts(FViewer, English); });
   }
   std::string Text() const { return FText; }
 

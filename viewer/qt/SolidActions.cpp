@@ -46,7 +46,7 @@ bool TSolidActions::SaveNetTo(const QString& Path) {
     const std::string name = FileSystemName(Path);
     const std::optional<TNetFormat> format = NetFormatOfName(name);
     if (!format) throw std::runtime_error(TTexts::tr("展開図は .pdf、.svg か .png の名前で保存します").toStdString());
-    const TNetSheet sheet = ShownSolidNet(FShell.Viewer.View, English());
+    const TNetSheet sheet = ShownSolidNet(FShell.Viewer, English());
     WriteNetFile(sheet.Page, sheet.Caption, name, *format, 150);
   });
 }
@@ -54,5 +54,5 @@ bool TSolidActions::SaveNetTo(const QString& Path) {
 void TSolidActions::SetUnfolding(bool On) { FShell.Viewer.ShowUnfolding(On); }
 
 QString TSolidActions::FactsText() const {
-  return QString::fromStdString(ShownSolidFacts(FShell.Viewer.View, English()));
+  return QString::fromStdString(ShownSolidFacts(FShell.Viewer, English()));
 }

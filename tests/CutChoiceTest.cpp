@@ -1,0 +1,122 @@
+// The cut as the dialogs choose it: three typed points (or none yet, or a
+// wrong one, said in one line in the language asked) and the plane's shift
+// give the section the viewer shows; a click on the picture names the
+// corner or the tenth of an edge under it, as drawn.
+#include <gtest/gtest.h>
+
+#include "CanvasTestUtil.h"
+#include "CornerLetters.h"
+#include "CutChoice.h"
+#include "FrameTestUtil.h"
+#include "RunErrors.h"
+#include "ShownSolid.h"
+#include "SolidTables.h"
+
+namespace {
+
+TEST(CutChoice, WhatThreePointsCutOrWhyNot) {
+  const struct {
+    int Solid;
+    std::array<const char*, 3> Points;
+    int Shift;
+    std::size_t Corners;  // 0: none, for the reason below
+    const char* Japanese;
+    const char* English;
+  } rows[] = {
+      {2, {"B", "D", "E"}, 0, 3, "正三角形", "equilateral triangle"},
+      {2, {" ab:0.5 ", "BC:0.5", "GH:0.5"}, 0, 6, "正六角形", "regular hexagon"},
+      {2, {"B", "D", "E"}, -3, 6, "六角形", "hexagon"},
+      {2, {"B", "", "E"}, 0, 0, "三つの点を選びます", "Choose three points"},
+      {2, {"A", "Z", "B"}, 0, 0, "点 2 「Z」 は正六面体（立方体）の頂点ではありません（A から H）。",
+       "Point 2 'Z' is no corner of the cube (A to H)."},
+      {1, {"A", "B", "E"}, 0, 0, "（A から D）", "(A to D)"},
+      {2, {"AG:0.5", "B", "C"}, 0, 0, "点 1 「AG:0.5」 は正六面体（立方体）の辺の上にありません。",
+       "Point 1 'AG:0.5' is on no edge of the cube."},
+      {2, {"A", "B", "AB-0.5"}, 0, 0, "点 3 「AB-0.5」: 頂点（A から H）か", "Point 3 'AB-0.5': type a corner (A to H)"},
+      {2, {"A", "AB:0.5", "B"}, 0, 0, "三つの点が一直線の上にあります。", "The three points lie on one line."},
+      {2, {"B", "D", "E"}, 15, 0, "ここまで動かした平面は立体を切りません。",
+       "The plane moved so far cuts nothing of the solid."},
+  };
+  for (const auto& r : rows) {
+    TCutChoice choice;
+    for (std::size_t i = 0; i < 3; ++i) choice.Points[i] = r.Points[i];
+    choice.ShiftTenths = r.Shift;
+    for (const bool english : {false, true}) {
+      const TCutOutcome outcome = CutOfChoice(r.Solid, choice, english);
+      const std::string context = std::string(r.Points[0]) + "," + r.Points[1] + "," + r.Points[2];
+      EXPECT_NE(outcome.Words.find(english ? r.English : r.Japanese), std::string::npos) << context << "\n"
+                                                                                          << outcome.Words;
+      EXPECT_EQ(outcome.Section ? outcome.Section->Corners.size() : 0, r.Corners) << context;
+      if (r.Corners == 0) {
+        EXPECT_EQ(outcome.Words.find('\n'), std::string::npos) << outcome.Words;
+      }
+    }
+  }
+  TCutChoice beyond;
+  beyond.Points = {"B", "D", "E"};
+  beyond.ShiftTenths = CutShiftSteps + 1;
+  EXPECT_THROW(CutOfChoice(2, beyond, false), ERangeError);
+}
+
+// Applied, the viewer shows the cut at once, and its facts tell the
+// section; a choice that cuts nothing makes the solid whole again.
+TEST(CutChoice, AppliedTheViewerShowsItAndTellsItsFacts) {
+  TFrameFixture f;
+  f.Redraw();
+  TCutChoice choice;
+  choice.Points = {"B", "D", "E"};
+  choice.Away = TCutAway::Hidden;
+  ASSERT_TRUE(ApplyCutChoice(f, choice, false).Section);
+  TFrameFixture expected;
+  expected.Redraw();
+  expected.SetCut(CutOfChoice(2, choice, false).Section, TCutAway::Hidden);
+  expected.Redraw();
+  EXPECT_EQ(FirstDifference(f.Image.Canvas(), expected.Image.Canvas()), "");
+  EXPECT_NE(ShownSolidFacts(f, false).find("切断面：正三角形"), std::string::npos) << ShownSolidFacts(f, false);
+  EXPECT_NE(ShownSolidFacts(f, true).find("section: equilateral triangle"), std::string::npos);
+  // Another solid shows whole until cut anew.
+  f.SelectSolid(3);
+  EXPECT_EQ(ShownSolidFacts(f, false).find("切断面"), std::string::npos);
+  f.SelectSolid(2);
+  choice.Points[2] = "B";
+  EXPECT_FALSE(ApplyCutChoice(f, choice, false).Section);
+  EXPECT_FALSE(f.Cut());
+  TFrameFixture whole;
+  whole.Redraw();
+  whole.Redraw();
+  EXPECT_EQ(FirstDifference(f.Image.Canvas(), whole.Image.Canvas()), "");
+}
+
+// A click names what is drawn under it: a corner within its reach, else the
+// tenth of the nearest edge, from the earlier letter, in either projection
+// and at any pixel ratio.
+TEST(CutChoice, AClickNamesTheCornerOrTheTenthOfTheEdgeUnderIt) {
+  for (const bool perspective : {false, true})
+    for (const double ratio : {1.0, 2.0}) {
+      TFrameFixture f(static_cast<std::int32_t>(525 * ratio), static_cast<std::int32_t>(500 * ratio));
+      f.SetPixelRatio(ratio);
+      perspective ? f.Image.UsePerspective() : f.Image.UseParallel();
+      f.View.OrbitLat = 21;
+      f.Redraw();
+      const TCornerLetters& letters = CornerLetters(2);
+      const TPoint3D a = Vertices(letters.VertexOf('A')), b = Vertices(letters.VertexOf('B'));
+      const auto at = [&](const TPoint3D& p, int dx = 0, int dy = 0) {
+        const TPoint q = f.PixelOf(p.X, p.Y, p.Z);
+        return PickCutPoint(f, q.X + dx, q.Y + dy);
+      };
+      const std::string context = std::string(perspective ? "perspective" : "parallel") + " at " + std::to_string(ratio);
+      EXPECT_EQ(at(a), "A") << context;
+      EXPECT_EQ(at(a, 3, -2), "A") << context;
+      EXPECT_EQ(at(Mix(0.5, a, 0.5, b)), "AB:0.5") << context;
+      EXPECT_EQ(at(Mix(0.3, a, 0.7, b)), "AB:0.7") << context;
+      EXPECT_EQ(at(Mix(0.68, a, 0.32, b)), "AB:0.3") << context;
+      // From the earlier letter, whichever way the edge runs in the tables.
+      const TPoint3D h = Vertices(letters.VertexOf('H')), d = Vertices(letters.VertexOf('D'));
+      EXPECT_EQ(at(Mix(0.8, h, 0.2, d)), "DH:0.8") << context;
+      EXPECT_EQ(PickCutPoint(f, 2, 2), "") << context;
+    }
+  TViewer none;
+  EXPECT_EQ(PickCutPoint(none, 10, 10), "");
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "CutChoice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "CornerLetters.h"
+#include "RunErrors.h"
+#include "SectionWords.h"
+#include "ExactCorners.h"
+#include "SolidTables.h"
+#include "SolidWords.h"
+#include "Viewer.h"
+
+namespace {
+
+std::string Trimmed(const std::string& Text) {
+  const auto first = Text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return Text.substr(first, Text.find_last_not_of(" \t") - first + 1);
+}
+
+// Why point k (0..2), typed as Text, is none.
+std::string PointProblem(int SolidNo, std::size_t k, const std::string& Text, TCutProblem Problem, bool English) {
+  const std::string solid = SolidName(SolidNo, English);
+  const std::string last(1, static_cast<char>('A' + CornerLetters(SolidNo).Vertex.size() - 1));
+  const std::string n = std::to_string(k + 1);
+  const std::string quoted = English ? "'" + Text + "'" : "「" + Text + "」";
+  switch (Problem) {
+    case TCutProblem::NoCorner:
+      return English ? "Point " + n + " " + quoted + " is no corner of the " + solid + " (A to " + last + ")."
+                     : "点 " + n + " " + quoted + " は" + solid + "の頂点ではありません（A から " + last + "）。";
+    case TCutProblem::NoEdge:
+      return English ? "Point " + n + " " + quoted + " is on no edge of the " + solid + "."
+                     : "点 " + n + " " + quoted + " は" + solid + "の辺の上にありません。";
+    default:
+      return English ? "Point " + n + " " + quoted + ": type a corner (A to " + last +
+                           ") or a point on an edge (AB:0.25, from 0 to 1)."
+                     : "点 " + n + " " + quoted + ": 頂点（A から " + last +
+                           "）か、辺の上の点（AB:0.25 のように 0 から 1）を入力します。";
+  }
+}
+
+}  // namespace
+
+TCutOutcome CutOfChoice(int SolidNo, const TCutChoice& Choice, bool English) {
+  std::array<TCutPoint, 3> points{};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::string text = Trimmed(Choice.Points[k]);
+    if (text.empty())
+      return {std::nullopt, English ? "Choose three points: click on the picture, or type A or AB:0.5."
+                                    : "三つの点を選びます: 絵の上をクリックするか、A や AB:0.5 のように入力します。"};
+    const TCutPointText point = ReadCutPoint(SolidNo, text);
+    if (point.Problem != TCutProblem::None) return {std::nullopt, PointProblem(SolidNo, k, text, point.Problem, English)};
+    points[k] = point.Point;
+  }
+  const int tenths = RangeChecked(Choice.ShiftTenths, -CutShiftSteps, CutShiftSteps);
+  const TSectionResult cut = CutSolid(SolidNo, points, tenths / 10.0);
+  if (cut.Problem == TCutProblem::OnOneLine)
+    return {std::nullopt, English ? "The three points lie on one line." : "三つの点が一直線の上にあります。"};
+  if (cut.Problem != TCutProblem::None)
+    return {std::nullopt, English ? "The plane moved so far cuts nothing of the solid."
+                                  : "ここまで動かした平面は立体を切りません。"};
+  return {cut.Section, SectionFactsText(cut.Section, English)};
+}
+
+TCutOutcome ApplyCutChoice(TViewer& Viewer, const TCutChoice& Choice, bool English) {
+  TCutOutcome outcome = CutOfChoice(Viewer.View.SolidNo, Choice, English);
+  Viewer.ShowCut(outcome.Section, Choice.Away);
+  return outcome;
+}
+
+std::string PickCutPoint(const TViewer& Viewer, std::int32_t X, std::int32_t Y) {
+  const TKivoImage& image = Viewer.Image;
+  if (!image.HasPicture()) return {};
+  const int solid = Viewer.View.SolidNo;
+  const TSolidShape& shape = ExactSolid(solid).Shape;
+  const TCornerLetters& letters = CornerLetters(solid);
+  const auto pixel = [&](const TPoint3D& p, double& x, double& y) {
+    double px = 0, py = 0;
+    std::int32_t ix = 0, iy = 0;
+    image.WorldToPlane(p.X, p.Y, p.Z, px, py);
+    image.PlaneToPixel(px, py, ix, iy);
+    x = ix, y = iy;
+  };
+  const auto distance = [&](const TPoint3D& p) {
+    double x = 0, y = 0;
+    pixel(p, x, y);
+    return std::hypot(x - X, y - Y);
+  };
+  // A corner first: the nearest within reach.
+  const double cornerReach = image.DevicePixels(CornerPickPixels);
+  int corner = 0;
+  double best = std::numeric_limits<double>::infinity();
+  for (int v : shape.Vertices) {
+    const double d = distance(Vertices(v));
+    if (d <= cornerReach && d < best) corner = v, best = d;
+  }
+  if (corner != 0) return std::string(1, letters.LetterOf(corner));
+
+  // Else the edge nearest to the click within reach, and on it the tenth
+  // nearest to the click (as drawn, so also in perspective).
+  const double edgeReach = image.DevicePixels(EdgePickPixels);
+  const TSolidEdge* edge = nullptr;
+  best = std::numeric_limits<double>::infinity();
+  for (const TSolidEdge& e : shape.Edges) {
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    pixel(Vertices(e.A), ax, ay);
+    pixel(Vertices(e.B), bx, by);
+    const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((X - ax) * dx + (Y - ay) * dy) / length2, 0.0, 1.0) : 0.0;
+    const double d = std::hypot(ax + t * dx - X, ay + t * dy - Y);
+    if (d <= edgeReach && d < best) edge = &e, best = d;
+  }
+  if (edge == nullptr) return {};
+  // From the earlier letter to the later.
+  int from = edge->A, to = edge->B;
+  if (letters.LetterOf(from) > letters.LetterOf(to)) std::swap(from, to);
+  int tenth = 0;
+  best = std::numeric_limits<double>::infinity();
+  for (int k = 0; k <= 10; ++k) {
+    const double d = distance(Mix(1 - k / 10.0, Vertices(from), k / 10.0, Vertices(to)));
+    if (d < best) tenth = k, best = d;
+  }
+  if (tenth == 0) return std::string(1, letters.LetterOf(from));
+  if (tenth == 10) return std::string(1, letters.LetterOf(to));
+  return std::string{letters.LetterOf(from), letters.LetterOf(to), ':', '0', '.', static_cast<char>('0' + tenth)};
+}

@@ -1,0 +1,49 @@
+// The cut as the window's and the page's 切断 dialog chooses it, written
+// once for both: three points typed or picked on the picture, the plane
+// moved along its normal a tenth of an edge a step, the part cut away
+// dotted or left out; what that cuts, or in one line why it cuts nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "CutFrame.h"
+#include "Section.h"
+
+class TViewer;
+
+// The slider's reach either way, in tenths of an edge.
+inline constexpr int CutShiftSteps = 15;
+// How near a click must come to a corner, or else to an edge, to pick it
+// (pixels of the design; a screen's device pixels scale them).
+inline constexpr int CornerPickPixels = 8;
+inline constexpr int EdgePickPixels = 6;
+
+struct TCutChoice {
+  std::array<std::string, 3> Points;  // as typed: "A", "AB:0.25"
+  int ShiftTenths = 0;                 // -CutShiftSteps..CutShiftSteps
+  TCutAway Away = TCutAway::Dotted;
+};
+
+struct TCutOutcome {
+  std::optional<TSection> Section;  // none: the choice cuts nothing
+  // In the language asked: the section's facts, or one line of why there
+  // is none (a point not given yet, a wrong one quoted with what it should
+  // be, the points on one line, the plane moved off the solid).
+  std::string Words;
+};
+
+// What the choice cuts of solid 1..5.
+TCutOutcome CutOfChoice(int SolidNo, const TCutChoice& Choice, bool English);
+// The viewer cut as the choice has it, or whole where it cuts nothing,
+// shown at once when there is a picture; answers the outcome.
+TCutOutcome ApplyCutChoice(TViewer& Viewer, const TCutChoice& Choice, bool English);
+
+// The point of the shown solid under pixel (X, Y) of the last frame, as the
+// dialog types it: a corner within CornerPickPixels ("A"), else the tenth
+// of an edge nearest to the click within EdgePickPixels of that edge, named
+// from its earlier letter ("AB:0.5"; a tenth at either end is the corner);
+// "" where none is that near.
+std::string PickCutPoint(const TViewer& Viewer, std::int32_t X, std::int32_t Y);

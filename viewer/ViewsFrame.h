@@ -1,0 +1,22 @@
+// The solid's 投影図 (TwoViews.h) in the picture, as the window and the page
+// show them in place of the turning solid: the front view above the top
+// view, each corner's point in one right above its point in the other, the
+// ground line under the front view, at the size the turning solid has. A
+// visible edge is drawn as a front face's line (bright, thick, solid), a
+// hidden one as a back face's (dim, thin, dotted, with nothing in the gaps
+// between the dots), the ground line thin and white. The surface's zoom and pixel ratio apply as to the solid.
+#pragma once
+
+#include "KivoImage.h"
+#include "TwoViews.h"
+#include "ViewSettings.h"
+
+// The room left between the ground line and the top view, and how far the
+// ground line reaches past the views on either side (plane units).
+inline constexpr double ViewsGap = 0.3;
+inline constexpr double ViewsGroundPast = 0.25;
+
+// Clears the picture and draws the views of the view's solid, made for it
+// by TwoViewsOf; the pen and brush are left as they were found, so that the
+// designed frames go on as if the views had never been shown.
+void DrawViewsFrame(const TViewSettings& View, TKivoImage& Image, const TTwoViews& Views);
