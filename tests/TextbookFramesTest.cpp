@@ -48,6 +48,12 @@ TEST(CutFrame, TheCornerCutAwayIsDimAndTheSectionShowsWhereItFacesTheEye) {
       EXPECT_EQ(cut.Count(CodeToColor(7)), 0) << lat;
       EXPECT_GT(cut.Count(CodeToColor(15)), 0) << lat;
     }
+    // The same whatever came before: here a designed frame, there nothing.
+    TFrameFixture fresh;
+    fresh.View.OrbitLat = lat;
+    fresh.SetCut(section);
+    fresh.Redraw();
+    EXPECT_EQ(FirstDifference(cut.Image.Canvas(), fresh.Image.Canvas()), "") << lat;
     // The cut gone: the designed frame, pixel for pixel, as if it had never been.
     cut.SetCut(std::nullopt);
     cut.Redraw();

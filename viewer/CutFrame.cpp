@@ -68,6 +68,14 @@ void DrawCutSolid(TViewSettings& View, TKivoImage& Image, const TSection& Sectio
   // the cut is gone the designed frames go on as if it had never been.
   const TPen pen = Image.Canvas().Pen;
   const TBrush brush = Image.Canvas().Brush;
+  // Drawn from the brush a designed frame of these settings leaves (its
+  // colour fills a dotted line's gaps while solid), whatever came before:
+  // a cut frame is the same after the start, after a designed frame or
+  // after another cut frame.
+  Image.SetBrushColor(View.ColorNo);
+  Image.SetBrushStyle(View.PaintNo == 1 ? TBrushStyle::DiagCross
+                      : View.PaintNo == 2 ? TBrushStyle::Cross
+                                          : TBrushStyle::Solid);
   DrawCut(View, Image, Section, Away);
   Image.Canvas().Pen = pen;
   Image.Canvas().Brush = brush;

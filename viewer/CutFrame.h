@@ -4,6 +4,8 @@
 // face mark while the first face is whole), the part cut away dim and
 // dotted or left out, and the section outlined in white, hatched, with its
 // corners marked; seen from behind, it is dim and dotted as a back face.
+// What it draws depends on the settings and the angles alone, not on the
+// frame before.
 #pragma once
 
 #include "KivoImage.h"

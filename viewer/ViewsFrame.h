@@ -15,6 +15,9 @@
 // ground line reaches past the views on either side (plane units).
 inline constexpr double ViewsGap = 0.3;
 inline constexpr double ViewsGroundPast = 0.25;
+// The views' dialog turns the solid from -ViewsTurnLimit to ViewsTurnLimit
+// degrees, a degree a step.
+inline constexpr int ViewsTurnLimit = 180;
 
 // Clears the picture and draws the views of the view's solid, made for it
 // by TwoViewsOf; the pen and brush are left as they were found, so that the

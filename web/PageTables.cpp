@@ -2,16 +2,19 @@
 // module (site/tables.js, by tools/write-tables.mjs), so that the page can
 // make its panel and picture menu while the WebAssembly viewer is still on
 // its way: the designed panel and its tab order, the picture menu, the help
-// rows the page shows, the texts of no table, and where the eye starts.
+// rows the page shows, the texts of no table, where the eye starts and the
+// ranges of the textbook's dialogs.
 #include <cstdio>
 #include <span>
 #include <string>
 
+#include "CutChoice.h"
 #include "HelpRows.h"
 #include "PanelForm.h"
 #include "PictureMenuItems.h"
 #include "ViewSettings.h"
 #include "Viewer.h"
+#include "ViewsFrame.h"
 #include "Words.h"
 
 namespace {
@@ -130,7 +133,13 @@ std::string WordsByName() {
          "  \"aboutTitle\": " + Quoted(TWords::AboutTitle) + ",\n" + "  \"about\": " + Quoted(TWords::About) + ",\n" +
          "  \"netTitle\": " + Quoted(TWords::NetTitle) + ",\n" + "  \"savingAnimation\": " +
          Quoted(TWords::SavingAnimation) + ",\n" + "  \"cancel\": " + Quoted(TWords::Cancel) + ",\n" +
-         "  \"outOfMemory\": " + Quoted(TWords::OutOfMemory) + ",\n}";
+         "  \"outOfMemory\": " + Quoted(TWords::OutOfMemory) + ",\n" +
+         "  \"cutTitle\": " + Quoted(TWords::CutTitle) + ",\n" + "  \"cutPoint\": " + Quoted(TWords::CutPoint) + ",\n" +
+         "  \"cutPointHint\": " + Quoted(TWords::CutPointHint) + ",\n" + "  \"cutShift\": " + Quoted(TWords::CutShift) +
+         ",\n" + "  \"cutShiftValue\": " + Quoted(TWords::CutShiftValue) + ",\n" + "  \"cutHideAway\": " +
+         Quoted(TWords::CutHideAway) + ",\n" + "  \"viewsTitle\": " + Quoted(TWords::ViewsTitle) + ",\n" +
+         "  \"viewsExplained\": " + Quoted(TWords::ViewsExplained) + ",\n" + "  \"viewsTurn\": " +
+         Quoted(TWords::ViewsTurn) + ",\n" + "  \"viewsTurnValue\": " + Quoted(TWords::ViewsTurnValue) + ",\n}";
 }
 
 // Where the eye starts, the timer's stored interval, and the zoom's range
@@ -138,7 +147,8 @@ std::string WordsByName() {
 std::string Start() {
   return "{\"orbitLat\": " + Number(StartOrbitLat) + ", \"orbitLon\": " + Number(StartOrbitLon) +
          ", \"timerInterval\": " + Number(StoredTimerInterval) + ", \"zoomMin\": " + Number(TViewer::MinZoomStep) +
-         ", \"zoomMax\": " + Number(TViewer::MaxZoomStep) + "}";
+         ", \"zoomMax\": " + Number(TViewer::MaxZoomStep) + ", \"cutShiftSteps\": " + Number(CutShiftSteps) +
+         ", \"viewsTurnLimit\": " + Number(ViewsTurnLimit) + "}";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The headless viewer for the page: a thin binding over TViewer (and the
 // orbit animation for a saved GIF), with the picture handed out as RGBA
 // bytes for the page's canvas; the core's rules the page follows (the hand
-// control's steps) and what it tells of the shown solid. The core's tables
+// control's steps, the textbook's dialogs) and what it tells of the shown
+// solid. The core's tables
 // reach the page at build time (PageTables.cpp). Every operation answers the error box's words for what went
 // wrong ("" for nothing; the core's Japanese words, which the page
 // translates, or the error's own text); none throws into the page.
@@ -21,6 +22,7 @@
 #include "CanvasRows.h"
 #include "ChosenView.h"
 #include "ColorIndex.h"
+#include "CutChoice.h"
 #include "HandSteps.h"
 #include "NetPage.h"
 #include "OrbitAnimation.h"
@@ -28,6 +30,7 @@
 #include "RunErrors.h"
 #include "ShownSolid.h"
 #include "Viewer.h"
+#include "ViewsPage.h"
 #include "WheelSteps.h"
 
 namespace {
@@ -203,6 +206,38 @@ public:
   }
   std::string Text() const { return FText; }
 
+  // The textbook's tasks, as the window's dialogs have them: the corners'
+  // letters; the cut by three points (an array of three texts) and a shift
+  // in tenths of an edge, the part cut away hidden or dotted, whose words
+  // (the section's facts, or why there is none) Text then hands out; the
+  // point under a pixel of the picture; the views turned, or none.
+  std::string ShowLetters(bool On) { return Guarded([&] { FViewer.ShowLetters(On); }); }
+  bool Letters() const { return FViewer.Letters(); }
+  std::string ApplyCut(const emscripten::val& Points, int ShiftTenths, bool Hidden, bool English) {
+    return Guarded([&] {
+      TCutChoice choice;
+      for (std::size_t k = 0; k < 3; ++k) choice.Points[k] = Points[k].as<std::string>();
+      choice.ShiftTenths = ShiftTenths;
+      choice.Away = Hidden ? TCutAway::Hidden : TCutAway::Dotted;
+      FText = ApplyCutChoice(FViewer, choice, English).Words;
+    });
+  }
+  std::string EndCut() { return Guarded([&] { FViewer.ShowCut(std::nullopt); }); }
+  bool Cut() const { return FViewer.Cut().has_value(); }
+  std::string PickCutPoint(int X, int Y) const { return ::PickCutPoint(FViewer, X, Y); }
+  std::string ShowViews(bool On, double Turn) {
+    return Guarded([&] { FViewer.ShowViews(On ? std::optional<double>(Turn) : std::nullopt); });
+  }
+  bool Views() const { return FViewer.Views().has_value(); }
+  // The views on an A4 sheet as SVG, made into Text.
+  std::string MakeViewsSvg(double Turn, bool English) {
+    return Guarded([&] {
+      const int solid = FViewer.View.SolidNo;
+      const TNetPage page = LayOutViewsPage(solid, Turn, TPaper::A4);
+      FText = NetPageSvg(page, ViewsCaption(solid, Turn, page.EdgeMm, English));
+    });
+  }
+
 private:
   // The picture's colours numbered as first met, into FPalette and FIndex.
   void IndexColors(const TCanvas& Canvas) {
@@ -335,5 +370,14 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("unfolding", &TWebViewer::Unfolding)
       .function("makeNetSvg", &TWebViewer::MakeNetSvg)
       .function("makeFacts", &TWebViewer::MakeFacts)
-      .function("text", &TWebViewer::Text);
+      .function("text", &TWebViewer::Text)
+      .function("showLetters", &TWebViewer::ShowLetters)
+      .function("letters", &TWebViewer::Letters)
+      .function("applyCut", &TWebViewer::ApplyCut)
+      .function("endCut", &TWebViewer::EndCut)
+      .function("cut", &TWebViewer::Cut)
+      .function("pickCutPoint", &TWebViewer::PickCutPoint)
+      .function("showViews", &TWebViewer::ShowViews)
+      .function("views", &TWebViewer::Views)
+      .function("makeViewsSvg", &TWebViewer::MakeViewsSvg);
 }
