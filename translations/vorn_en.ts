@@ -532,10 +532,6 @@ Distributed under the MIT License.</translation>
         <translation>PDF (*.pdf);;SVG (*.svg);;PNG picture (*.png)</translation>
     </message>
     <message>
-        <source>展開図は .pdf、.svg か .png の名前で保存します</source>
-        <translation>A net is saved under a name ending in .pdf, .svg or .png</translation>
-    </message>
-    <message>
         <source>表示している立体の展開図を、のりしろを付けて A4 の PDF、SVG か PNG に保存します。</source>
         <translation>Saves the shown solid&apos;s net with glue tabs on an A4 sheet, as PDF, SVG or PNG.</translation>
     </message>
@@ -632,8 +628,12 @@ Distributed under the MIT License.</translation>
         <translation>%1°</translation>
     </message>
     <message>
-        <source>保存・印刷…</source>
-        <translation>Save or Print…</translation>
+        <source>名前は .pdf、.svg か .png で終えます</source>
+        <translation>The name must end in .pdf, .svg or .png</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Save…</translation>
     </message>
 </context>
 </TS>

@@ -31,5 +31,5 @@ struct TWords {
   static constexpr const char* ViewsExplained = VORN_TEXT("上は立面図（前から）、下は平面図（上から）。点線は見えない辺です。");
   static constexpr const char* ViewsTurn = VORN_TEXT("回す角度");
   static constexpr const char* ViewsTurnValue = VORN_TEXT("%1°");
-  static constexpr const char* ViewsSave = VORN_TEXT("保存・印刷…");
+  static constexpr const char* ViewsSave = VORN_TEXT("保存…");
 };

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include "Language.h"
 #include "PictureActions.h"
 #include "RadioGroup.h"
+#include "TextbookActions.h"
 
 class TEnglishCaptionsTest : public TFormTest {
   Q_OBJECT
@@ -25,6 +27,7 @@ private slots:
   void cleanupTestCase();
   void captionsAreEnglishAndFit();
   void menuAndMessagesAreEnglish();
+  void textbookDialogsAreEnglish();
 };
 
 void TEnglishCaptionsTest::initTestCase() { QVERIFY(UseLanguage(TLanguage::English)); }
@@ -96,6 +99,25 @@ void TEnglishCaptionsTest::menuAndMessagesAreEnglish() {
   QVERIFY(!f.Pictures->ExportAnimationTo(dir.filePath("circle.gif")));
   QVERIFY(!label.isEmpty() && !HasJapanese(label));
   QVERIFY2(!HasJapanese(button), qPrintable(button));
+}
+
+// The cut's and the views' dialogs: every label, button and word English,
+// the section's words too.
+void TEnglishCaptionsTest::textbookDialogsAreEnglish() {
+  TFormVorn& f = *FForm;
+  f.Textbook->CutAction->trigger();
+  f.Textbook->CutDialog()->Points[0]->setText(QStringLiteral("B"));
+  f.Textbook->CutDialog()->Points[1]->setText(QStringLiteral("D"));
+  f.Textbook->CutDialog()->Points[2]->setText(QStringLiteral("E"));
+  f.Textbook->CutDialog()->Apply();
+  QVERIFY(f.Textbook->CutDialog()->Words->text().contains(QStringLiteral("equilateral triangle")));
+  f.Textbook->ViewsAction->trigger();
+  for (QDialog* dialog : {static_cast<QDialog*>(f.Textbook->CutDialog()), static_cast<QDialog*>(f.Textbook->ViewsDialog())}) {
+    QVERIFY2(!HasJapanese(dialog->windowTitle()), qPrintable(dialog->windowTitle()));
+    for (QLabel* l : dialog->findChildren<QLabel*>()) QVERIFY2(!HasJapanese(l->text()), qPrintable(l->text()));
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) QVERIFY2(!HasJapanese(b->text()), qPrintable(b->text()));
+    for (QWidget* w : dialog->findChildren<QWidget*>()) QVERIFY2(!HasJapanese(w->toolTip()), qPrintable(w->toolTip()));
+  }
 }
 
 QTEST_MAIN(TEnglishCaptionsTest)

@@ -18,6 +18,7 @@
 #include "RadioGroup.h"
 #include "RunErrors.h"
 #include "SolidActions.h"
+#include "TextbookActions.h"
 #include "UpDown.h"
 #include "ViewMenu.h"
 
@@ -33,6 +34,7 @@ TFormVorn::TFormVorn(QWidget* Parent) : QWidget(Parent) {
   Hand = new THandControl(Shell());
   Pictures = new TPictureActions(Shell());
   SolidActions = new TSolidActions(Shell());
+  Textbook = new TTextbookActions(Shell(), *RdoMensuu);
   ViewMenu = new TViewMenu(Shell(), {UpdObjectX, UpdObjectY, UpdObjectZ});
   Guarded(this, &TFormVorn::FormCreate)();
 }

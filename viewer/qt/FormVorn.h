@@ -20,6 +20,7 @@ class TCheckListBox;
 class THandControl;
 class TPictureActions;
 class TSolidActions;
+class TTextbookActions;
 class TViewMenu;
 class TImageHost;
 class TPanel;
@@ -74,10 +75,12 @@ public:
   QTimer* Timer1;
 
   // Additions beside the designed window: the solid by hand, pictures out,
-  // the solid's net, unfolding and facts, the view reset, help and About.
+  // the solid's net, unfolding and facts, the textbook's tasks (letters,
+  // cut, views), the view reset, help and About.
   THandControl* Hand;
   TPictureActions* Pictures;
   TSolidActions* SolidActions;
+  TTextbookActions* Textbook;
   TViewMenu* ViewMenu;
 
   // What an addition beside the window works on.

@@ -33,3 +33,7 @@ QString AskSaveFileName(QWidget& Parent, const QString& Title, const QString& Fi
     return {};
   return path;
 }
+
+QString SheetFilters() { return TTexts::tr("PDF (*.pdf);;SVG (*.svg);;PNG 画像 (*.png)"); }
+
+QString SheetSuffixNeeded() { return TTexts::tr("名前は .pdf、.svg か .png で終えます"); }

@@ -18,3 +18,8 @@ std::string FileSystemName(const QString& Path);
 // file unless told, as the dialog's own question does.
 QString AskSaveFileName(QWidget& Parent, const QString& Title, const QString& Filters,
                         const std::function<bool(const std::string&)>& Known);
+
+// The save dialog's choices for a sheet to print (a net, the views): PDF,
+// SVG or PNG; and the words for a name with none of their suffixes.
+QString SheetFilters();
+QString SheetSuffixNeeded();

@@ -28,7 +28,7 @@ TSolidActions::TSolidActions(const TViewerShell& Shell) : QObject(&Shell.Window)
   connect(SaveNetAction, &QAction::triggered, this, [this] {
     const QString path =
         AskSaveFileName(FShell.Window, Translated(TWords::NetTitle),
-                        TTexts::tr("PDF (*.pdf);;SVG (*.svg);;PNG 画像 (*.png)"),
+                        SheetFilters(),
                         [](const std::string& Name) { return NetFormatOfName(Name).has_value(); });
     if (!path.isEmpty()) SaveNetTo(path);
   });
@@ -45,7 +45,7 @@ bool TSolidActions::SaveNetTo(const QString& Path) {
   return RunGuarded([&] {
     const std::string name = FileSystemName(Path);
     const std::optional<TNetFormat> format = NetFormatOfName(name);
-    if (!format) throw std::runtime_error(TTexts::tr("展開図は .pdf、.svg か .png の名前で保存します").toStdString());
+    if (!format) throw std::runtime_error(SheetSuffixNeeded().toStdString());
     const TNetSheet sheet = ShownSolidNet(FShell.Viewer, English());
     WriteNetFile(sheet.Page, sheet.Caption, name, *format, 150);
   });

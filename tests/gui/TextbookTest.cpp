@@ -1,0 +1,201 @@
+// The textbook's tasks in the window, each shown as vorn-render draws it:
+// the corners' letters; a cut whose points are clicked on the picture (a
+// corner, an edge's middle) or typed, with the part cut away hidden, and
+// wrong points said in one line with the solid left whole; the views
+// turned by their slider and saved. Closing a dialog brings the designed
+// frame back. Run at ratio 1 and, through QT_SCALE_FACTOR, at 2.
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+#include "CornerLetters.h"
+#include "GuiTestUtil.h"
+#include "RadioGroup.h"
+#include "SolidActions.h"
+#include "SolidTables.h"
+#include "TextbookActions.h"
+
+class TTextbookTest : public TFormTest {
+  Q_OBJECT
+
+private slots:
+  void lettersAsVornRenderDrawsThem();
+  void aCutChosenByClicksAndTyping();
+  void wrongPointsAreSaidAndCutNothing_data();
+  void wrongPointsAreSaidAndCutNothing();
+  void theViewsTurnedAndSaved();
+
+private:
+  void Prepare() override;
+  void Tidy() override { FDir.reset(); }
+  // vorn-render's frame with Options at the window's angles and size, drawn
+  // as the tick after the one before (or alone, Still, where no angle counts).
+  QImage Rendered(QStringList Options, bool Still = false);
+  // The designed frame the window would show now.
+  QImage Designed();
+  // A click on the picture where the world point P is drawn.
+  void ClickAt(const TPoint3D& P);
+
+  std::unique_ptr<QTemporaryDir> FDir;
+};
+
+void TTextbookTest::Prepare() {
+  FDir = std::make_unique<QTemporaryDir>();
+  QTRY_VERIFY(FForm->View.OrbitLat >= 6);
+  QTest::mouseClick(FForm->BtnTeishi, Qt::LeftButton);
+}
+
+QImage TTextbookTest::Rendered(QStringList Options, bool Still) {
+  TFormVorn& f = *FForm;
+  const QString out = FDir->filePath(QStringLiteral("frame.png"));
+  Options << "--scale" << QString::number(f.KivoImage1Host->PixelRatio()) << "--size"
+          << QStringLiteral("%1x%2").arg(f.KivoImage1.Width()).arg(f.KivoImage1.Height()) << "-o" << out;
+  if (!Still)
+    Options << "--lat" << QString::number(f.View.OrbitLat - 3) << "--lon" << QString::number(f.View.OrbitLon)
+            << "--frames" << "2";
+  QProcess render;
+  render.start(QStringLiteral(VORN_RENDER_PATH), Options);
+  if (!render.waitForFinished(60000) || render.exitCode() != 0) {
+    qWarning("%s", render.readAllStandardError().constData());
+    return {};
+  }
+  const QString file = FDir->filePath(Still ? QStringLiteral("frame.png") : QStringLiteral("frame-0002.png"));
+  return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage TTextbookTest::Designed() {
+  TFormVorn& f = *FForm;
+  TViewer viewer(f.KivoImage1.Width(), f.KivoImage1.Height());
+  viewer.SetPixelRatio(f.KivoImage1Host->PixelRatio());
+  viewer.View = f.View;
+  viewer.Redraw();
+  viewer.Redraw();
+  return ToImage(viewer.Image.Canvas());
+}
+
+void TTextbookTest::ClickAt(const TPoint3D& P) {
+  TFormVorn& f = *FForm;
+  double px = 0, py = 0;
+  std::int32_t x = 0, y = 0;
+  f.KivoImage1.WorldToPlane(P.X, P.Y, P.Z, px, py);
+  f.KivoImage1.PlaneToPixel(px, py, x, y);
+  const double ratio = f.KivoImage1Host->PixelRatio();
+  QTest::mouseClick(f.KivoImage1Host, Qt::LeftButton, {},
+                    QPoint(static_cast<int>(std::lround(x / ratio)), static_cast<int>(std::lround(y / ratio))));
+}
+
+void TTextbookTest::lettersAsVornRenderDrawsThem() {
+  TFormVorn& f = *FForm;
+  f.Textbook->LettersAction->trigger();
+  QVERIFY(f.Viewer.Letters());
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == Rendered({"--letters"}));
+  f.Textbook->LettersAction->trigger();
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == Designed());
+}
+
+void TTextbookTest::aCutChosenByClicksAndTyping() {
+  TFormVorn& f = *FForm;
+  f.Textbook->CutAction->trigger();
+  TCutDialog* cut = f.Textbook->CutDialog();
+  QVERIFY(cut != nullptr && cut->isVisible());
+  QVERIFY2(cut->Words->text().contains(QStringLiteral("三つの点を選びます")), qPrintable(cut->Words->text()));
+  const TCornerLetters& letters = CornerLetters(2);
+  const auto corner = [&](char c) { return Vertices(letters.VertexOf(c)); };
+  // A corner, then an edge's middle; a drag picks nothing.
+  ClickAt(corner('B'));
+  QCOMPARE(cut->Points[0]->text(), QStringLiteral("B"));
+  QCOMPARE(cut->Current(), 1);
+  QTest::mousePress(f.KivoImage1Host, Qt::LeftButton, {}, QPoint(40, 40));
+  QTest::mouseMove(f.KivoImage1Host, QPoint(80, 60));
+  QTest::mouseRelease(f.KivoImage1Host, Qt::LeftButton, {}, QPoint(80, 60));
+  QCOMPARE(cut->Points[1]->text(), QString());
+  ClickAt(Mix(0.5, corner('A'), 0.5, corner('D')));
+  QCOMPARE(cut->Points[1]->text(), QStringLiteral("AD:0.5"));
+  // Typed, and moved back to the textbook's triangle B, D, E.
+  cut->Points[1]->setFocus();
+  cut->Points[1]->selectAll();
+  QTest::keyClicks(cut->Points[1], QStringLiteral("d"));
+  cut->Points[2]->setFocus();
+  QTest::keyClicks(cut->Points[2], QStringLiteral("E"));
+  QVERIFY2(cut->Words->text().contains(QStringLiteral("正三角形")), qPrintable(cut->Words->text()));
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == Rendered({"--cut", "B,D,E"}));
+  cut->HideAway->click();
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == Rendered({"--cut", "B,D,E", "--cut-away", "hidden"}));
+  // The facts tell the section while cut.
+  QVERIFY(f.SolidActions->FactsText().contains(QStringLiteral("切断面：正三角形")));
+  // Moved two tenths towards the centre: a hexagon now.
+  cut->Shift->setValue(-3);
+  QVERIFY2(cut->Words->text().contains(QStringLiteral("六角形")), qPrintable(cut->Words->text()));
+  QCOMPARE(cut->ShiftValue->text(), QStringLiteral("-0.3 辺"));
+  // Another solid: cut anew by the same letters.
+  QTest::mouseClick(f.RdoMensuu->Button(3), Qt::LeftButton);
+  QVERIFY(f.Viewer.Cut() && f.Viewer.Cut()->SolidNo == 4);
+  QTest::mouseClick(f.RdoMensuu->Button(1), Qt::LeftButton);
+  cut->close();
+  QVERIFY(!f.Viewer.Cut());
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == Designed());
+}
+
+void TTextbookTest::wrongPointsAreSaidAndCutNothing_data() {
+  QTest::addColumn<QString>("Points");
+  QTest::addColumn<QString>("Says");
+  QTest::newRow("no such corner") << "B,Z,E" << "点 2 「Z」 は正六面体（立方体）の頂点ではありません（A から H）。";
+  QTest::newRow("no such edge") << "AG:0.5,D,E" << "点 1 「AG:0.5」 は正六面体（立方体）の辺の上にありません。";
+  QTest::newRow("not a point") << "B,D,AB:2" << "点 3 「AB:2」: 頂点（A から H）か";
+  QTest::newRow("on one line") << "A,AB:0.5,B" << "三つの点が一直線の上にあります。";
+}
+
+void TTextbookTest::wrongPointsAreSaidAndCutNothing() {
+  QFETCH(QString, Points);
+  QFETCH(QString, Says);
+  TFormVorn& f = *FForm;
+  f.Textbook->CutAction->trigger();
+  TCutDialog* cut = f.Textbook->CutDialog();
+  const QStringList points = Points.split(QLatin1Char(','));
+  for (int k = 0; k < 3; ++k) {
+    cut->Points[static_cast<std::size_t>(k)]->setFocus();
+    QTest::keyClicks(cut->Points[static_cast<std::size_t>(k)], points[k]);
+  }
+  QVERIFY2(cut->Words->text().startsWith(Says), qPrintable(cut->Words->text()));
+  QVERIFY(!cut->Words->text().contains(QLatin1Char('\n')));
+  QVERIFY(!f.Viewer.Cut());
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == Designed());
+}
+
+void TTextbookTest::theViewsTurnedAndSaved() {
+  TFormVorn& f = *FForm;
+  QTest::mouseClick(f.RdoMensuu->Button(3), Qt::LeftButton);
+  f.Textbook->ViewsAction->trigger();
+  TViewsDialog* views = f.Textbook->ViewsDialog();
+  QVERIFY(views != nullptr && views->isVisible());
+  views->Turn->setValue(30);
+  QCOMPARE(views->TurnValue->text(), QStringLiteral("30°"));
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) ==
+          Rendered({"--views", "--on-screen", "--solid", "12", "--turn", "30"}, true));
+  // The ticks go on, the picture stays.
+  QTest::mouseClick(f.BtnKaiten, Qt::LeftButton);
+  const int lat = f.View.OrbitLat;
+  QTRY_VERIFY(f.View.OrbitLat != lat);
+  QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) ==
+          Rendered({"--views", "--on-screen", "--solid", "12", "--turn", "30"}, true));
+  const QString pdf = FDir->filePath(QStringLiteral("views.pdf"));
+  QVERIFY(views->SaveTo(pdf));
+  QFile file(pdf);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.read(4) == "%PDF");
+  views->close();
+  QVERIFY(!f.Viewer.Views());
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == Designed());
+}
+
+QTEST_MAIN(TTextbookTest)
+#include "TextbookTest.moc"

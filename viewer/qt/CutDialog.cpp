@@ -1,0 +1,106 @@
+#include "CutDialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "HandlerGuard.h"
+#include "Language.h"
+#include "Viewer.h"
+#include "Words.h"
+
+namespace {
+
+// "+0.3", "0", "-1.5": the shift in edges.
+QString Edges(int Tenths) {
+  const QString value = QString::number(Tenths / 10.0, 'f', 1);
+  return Tenths == 0 ? QStringLiteral("0") : Tenths > 0 ? QLatin1Char('+') + value : value;
+}
+
+}  // namespace
+
+TCutDialog::TCutDialog(QWidget& Window, TViewer& Viewer) : QDialog(&Window), FViewer(Viewer) {
+  setObjectName(QStringLiteral("Cut"));
+  setWindowTitle(Translated(TWords::CutTitle));
+  auto* form = new QFormLayout;
+  for (std::size_t k = 0; k < Points.size(); ++k) {
+    Points[k] = new QLineEdit(this);
+    Points[k]->setToolTip(Translated(TWords::CutPointHint));
+    Points[k]->installEventFilter(this);
+    form->addRow(Translated(TWords::CutPoint).arg(k + 1), Points[k]);
+    connect(Points[k], &QLineEdit::textEdited, this, [this] { RunGuarded([this] { Apply(); }); });
+  }
+  Shift = new QSlider(Qt::Horizontal, this);
+  Shift->setRange(-CutShiftSteps, CutShiftSteps);
+  Shift->setPageStep(5);
+  ShiftValue = new QLabel(this);
+  auto* shift = new QHBoxLayout;
+  shift->addWidget(Shift, 1);
+  shift->addWidget(ShiftValue);
+  form->addRow(Translated(TWords::CutShift), shift);
+  connect(Shift, &QSlider::valueChanged, this, [this] { RunGuarded([this] { Apply(); }); });
+  HideAway = new QCheckBox(Translated(TWords::CutHideAway), this);
+  connect(HideAway, &QCheckBox::toggled, this, [this] { RunGuarded([this] { Apply(); }); });
+  Words = new QLabel(this);
+  Words->setTextFormat(Qt::PlainText);
+  Words->setWordWrap(true);
+  Words->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Words->setMinimumWidth(360);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  // As tall as the words need, whatever they grow to.
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
+  layout->addLayout(form);
+  layout->addWidget(HideAway);
+  layout->addWidget(Words, 1);
+  layout->addWidget(buttons);
+  ShiftValue->setText(Translated(TWords::CutShiftValue).arg(Edges(0)));
+}
+
+void TCutDialog::Apply() {
+  TCutChoice choice;
+  for (std::size_t k = 0; k < Points.size(); ++k) choice.Points[k] = Points[k]->text().toStdString();
+  choice.ShiftTenths = Shift->value();
+  choice.Away = HideAway->isChecked() ? TCutAway::Hidden : TCutAway::Dotted;
+  ShiftValue->setText(Translated(TWords::CutShiftValue).arg(Edges(choice.ShiftTenths)));
+  const TCutOutcome outcome = ApplyCutChoice(FViewer, choice, LanguageInForce() == TLanguage::English);
+  Words->setText(QString::fromStdString(outcome.Words));
+  // A window takes no height for its width by itself: the words say theirs.
+  Words->setMinimumHeight(Words->heightForWidth(std::max(Words->width(), Words->minimumWidth())));
+}
+
+void TCutDialog::TakePicked(const std::string& Point) {
+  if (Point.empty()) return;
+  Points[static_cast<std::size_t>(FCurrent)]->setText(QString::fromStdString(Point));
+  FCurrent = (FCurrent + 1) % static_cast<int>(Points.size());
+  Points[static_cast<std::size_t>(FCurrent)]->setFocus();
+  Apply();
+}
+
+bool TCutDialog::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::FocusIn)
+    for (std::size_t k = 0; k < Points.size(); ++k)
+      if (Watched == Points[k]) FCurrent = static_cast<int>(k);
+  return QDialog::eventFilter(Watched, Event);
+}
+
+void TCutDialog::closeEvent(QCloseEvent* Event) {
+  Ended();
+  QDialog::closeEvent(Event);
+}
+
+void TCutDialog::done(int Result) {
+  Ended();
+  QDialog::done(Result);
+}
+
+void TCutDialog::Ended() {
+  RunGuarded([this] { FViewer.ShowCut(std::nullopt); });
+  if (parentWidget() != nullptr) parentWidget()->activateWindow();
+}

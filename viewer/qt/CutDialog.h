@@ -1,0 +1,50 @@
+// 切断…: the dialog beside the picture that cuts the shown solid by a plane
+// (CutChoice.h holds its rules and words): three points typed, or picked by
+// a click on the picture into the field chosen last, each click choosing
+// the next; a slider moving the plane a tenth of an edge a step; a box
+// hiding the part cut away; under them the section's facts, or one line of
+// why nothing is cut. Every change shows at once; closed, the solid is
+// whole again.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <string>
+
+#include "CutChoice.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+class TViewer;
+
+class TCutDialog : public QDialog {
+public:
+  TCutDialog(QWidget& Window, TViewer& Viewer);
+
+  std::array<QLineEdit*, 3> Points;
+  QSlider* Shift;
+  QLabel* ShiftValue;
+  QCheckBox* HideAway;
+  QLabel* Words;
+
+  // The choice applied to the solid shown (again after a change of solid).
+  void Apply();
+  // A point picked on the picture: into the field chosen last, and the next
+  // one chosen; "" changes nothing.
+  void TakePicked(const std::string& Point);
+  // The field a click fills.
+  int Current() const { return FCurrent; }
+
+protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+  void closeEvent(QCloseEvent* Event) override;
+  void done(int Result) override;
+
+private:
+  void Ended();
+
+  TViewer& FViewer;
+  int FCurrent = 0;
+};

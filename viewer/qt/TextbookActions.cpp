@@ -1,0 +1,102 @@
+#include "TextbookActions.h"
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSlider>
+#include <cmath>
+
+#include "CutChoice.h"
+#include "HandlerGuard.h"
+#include "ImageHost.h"
+#include "PictureMenu.h"
+#include "RadioGroup.h"
+#include "Viewer.h"
+
+namespace {
+
+// A press and release this close (logical pixels) is a click, not a drag.
+constexpr int ClickSlack = 2;
+
+void BringUp(QWidget& Dialog) {
+  Dialog.show();
+  Dialog.raise();
+  Dialog.activateWindow();
+}
+
+}  // namespace
+
+TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solids)
+    : QObject(&Shell.Window), FShell(Shell) {
+  LettersAction = AddPictureMenuItem(FShell, TMenuCommand::Letters);
+  CutAction = AddPictureMenuItem(FShell, TMenuCommand::Cut);
+  ViewsAction = AddPictureMenuItem(FShell, TMenuCommand::Views);
+  connect(LettersAction, &QAction::toggled, this,
+          [this](bool On) { RunGuarded([&] { FShell.Viewer.ShowLetters(On); }); });
+  connect(CutAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowCut(); }); });
+  connect(ViewsAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowViews(); }); });
+  // After the panel's own handler has selected the solid.
+  connect(&Solids, &TRadioGroup::Click, this, [this] {
+    TCutDialog* cut = FCut;
+    if (cut != nullptr && cut->isVisible()) RunGuarded([cut] { cut->Apply(); });
+  });
+  FShell.Picture.installEventFilter(this);
+}
+
+void TTextbookActions::ShowCut() {
+  if (FCut == nullptr) {
+    FCut = new TCutDialog(FShell.Window, FShell.Viewer);
+    FCut->setAttribute(Qt::WA_DeleteOnClose);
+    FCut->adjustSize();
+    PlaceBeside(*FCut);
+  }
+  BringUp(*FCut);
+  FCut->Apply();
+}
+
+void TTextbookActions::ShowViews() {
+  if (FViews == nullptr) {
+    FViews = new TViewsDialog(FShell.Window, FShell.Viewer);
+    FViews->setAttribute(Qt::WA_DeleteOnClose);
+    FViews->adjustSize();
+    PlaceBeside(*FViews);
+  }
+  BringUp(*FViews);
+  FViews->ShowViews();
+}
+
+void TTextbookActions::PlaceBeside(QWidget& Dialog) {
+  const QRect window = FShell.Window.frameGeometry();
+  const QScreen* screen = FShell.Window.screen();
+  const QRect room = screen != nullptr ? screen->availableGeometry() : window;
+  QPoint at(window.right() + 8, window.top());
+  if (at.x() + Dialog.width() > room.right()) at.setX(std::max(room.left(), window.left()));
+  at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - Dialog.height())));
+  Dialog.move(at);
+}
+
+bool TTextbookActions::eventFilter(QObject* Watched, QEvent* Event) {
+  TCutDialog* cut = FCut;
+  if (Watched == &FShell.Picture && cut != nullptr && cut->isVisible()) {
+    if (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonRelease) {
+      const auto* mouse = static_cast<QMouseEvent*>(Event);
+      if (mouse->button() == Qt::LeftButton) {
+        const QPoint at = mouse->position().toPoint();
+        if (Event->type() == QEvent::MouseButtonPress) {
+          FPressed = true;
+          FPressedAt = at;
+        } else if (FPressed) {
+          FPressed = false;
+          if ((at - FPressedAt).manhattanLength() <= ClickSlack) {
+            // The picture's pixels are the screen's device pixels.
+            const double ratio = FShell.Picture.PixelRatio();
+            const auto x = static_cast<std::int32_t>(std::floor(mouse->position().x() * ratio));
+            const auto y = static_cast<std::int32_t>(std::floor(mouse->position().y() * ratio));
+            RunGuarded([&] { cut->TakePicked(PickCutPoint(FShell.Viewer, x, y)); });
+          }
+        }
+      }
+    }
+  }
+  return QObject::eventFilter(Watched, Event);
+}

@@ -1,0 +1,50 @@
+// The textbook's tasks in the picture menu, beside the solid's actions:
+// 頂点の文字 letters the corners (a tick, the saved net lettered too),
+// 切断… opens the cut's dialog (CutDialog.h), where a click on the picture
+// picks a point, and 投影図… the views' dialog (ViewsDialog.h). Each dialog
+// is one, brought to the front when open already, and stands beside the
+// window so that the picture stays in sight.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+#include "CutDialog.h"
+#include "ViewerShell.h"
+#include "ViewsDialog.h"
+
+class QAction;
+class TRadioGroup;
+
+class TTextbookActions : public QObject {
+public:
+  // Solids: the panel's choice of solid, after which a cut is made anew.
+  TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solids);
+
+  QAction* LettersAction;  // checkable
+  QAction* CutAction;
+  QAction* ViewsAction;
+
+  void ShowCut();
+  void ShowViews();
+  // The dialogs while they are open.
+  TCutDialog* CutDialog() const { return FCut; }
+  TViewsDialog* ViewsDialog() const { return FViews; }
+
+protected:
+  // A click on the picture (a press and release without a drag) picks a
+  // point while the cut's dialog is open.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+  // Beside the window on its right, or over its left edge where the screen
+  // ends.
+  void PlaceBeside(QWidget& Dialog);
+
+  TViewerShell FShell;
+  QPointer<TCutDialog> FCut;
+  QPointer<TViewsDialog> FViews;
+  QPoint FPressedAt;
+  bool FPressed = false;
+};
