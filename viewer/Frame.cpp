@@ -74,6 +74,8 @@ void PlaceCamera(TViewSettings& View, TKivoImage& Image) {
   Image.SetUpVector(std::sin(b), 0.0, std::cos(b));
 }
 
+std::int32_t FrontFacePenWidth(const TKivoImage& Image) { return Image.DevicePixels(FrontPenWidth); }
+
 std::int32_t BeginFrame(TViewSettings& View, TKivoImage& Image) {
   Image.ClearImage(clBlack);
   PlaceCamera(View, Image);
@@ -81,7 +83,7 @@ std::int32_t BeginFrame(TViewSettings& View, TKivoImage& Image) {
   // lines (the axes, the dotted back faces) a device pixel's scale thick
   // with their dots as long, the front faces' lines as wide.
   Image.SetPenScale(Image.DevicePixels(1));
-  const std::int32_t frontPenWidth = Image.DevicePixels(FrontPenWidth);
+  const std::int32_t frontPenWidth = FrontFacePenWidth(Image);
   if (View.AxisOn) {
     // The pen mode is left as the last face set it.
     Image.SetPenColor('W');
@@ -92,8 +94,7 @@ std::int32_t BeginFrame(TViewSettings& View, TKivoImage& Image) {
   return frontPenWidth;
 }
 
-void DrawFace(TViewSettings& View, TKivoImage& Image, std::uint8_t f, const TPoint3D* corners, int n,
-              const TPoint3D& C, const TPoint3D& Facing, std::int32_t frontPenWidth, bool Derived) {
+double SetFacePens(const TViewSettings& View, TKivoImage& Image, const TPoint3D& Facing, std::int32_t frontPenWidth) {
   const TPoint3D& eye = View.EyePos;
   const TPoint3D& at = View.LookAt;
   // Front when the face leans towards the eye.
@@ -112,6 +113,22 @@ void DrawFace(TViewSettings& View, TKivoImage& Image, std::uint8_t f, const TPoi
     Image.SetPenMode(TPenMode::Merge);
     Image.SetPenColor(RangeChecked<std::uint8_t>(View.ColorNo + 8, 0, 255));
   }
+  return D;
+}
+
+void HatchFace(const TViewSettings& View, TKivoImage& Image, const TPoint3D& C, const TPoint3D* corners, int n,
+               std::int32_t frontPenWidth) {
+  if (View.PaintNo == 1) Image.SetBrushStyle(TBrushStyle::DiagCross);
+  if (View.PaintNo == 2) Image.SetBrushStyle(TBrushStyle::Cross);
+  // Seen nearly edge-on, a face's centre can land outside its drawn
+  // outline; the fill then stays near the face instead of flooding the
+  // picture around it.
+  Image.FillAtWorldWithin(TFillStyle::Surface, C.X, C.Y, C.Z, corners, static_cast<std::size_t>(n), frontPenWidth);
+}
+
+void DrawFace(TViewSettings& View, TKivoImage& Image, std::uint8_t f, const TPoint3D* corners, int n,
+              const TPoint3D& C, const TPoint3D& Facing, std::int32_t frontPenWidth, bool Derived) {
+  const double D = SetFacePens(View, Image, Facing, frontPenWidth);
 
   // Corner j (1..n) of the face.
   const auto Q = [corners, n](int j) -> const TPoint3D& { return corners[RangeChecked(j - 1, 0, n - 1)]; };
@@ -146,13 +163,7 @@ void DrawFace(TViewSettings& View, TKivoImage& Image, std::uint8_t f, const TPoi
     const TPoint3D& c2 = Q(2);
     DrawFaceMark(Image, Minus(c1, c2), Minus(Half(Plus(c1, c2)), C), C);
   } else if (View.PaintNo != 0 && D > 0) {
-    if (View.PaintNo == 1) Image.SetBrushStyle(TBrushStyle::DiagCross);
-    if (View.PaintNo == 2) Image.SetBrushStyle(TBrushStyle::Cross);
-    // Seen nearly edge-on, a face's centre can land outside its drawn
-    // outline; the fill then stays near the face instead of flooding the
-    // picture around it.
-    Image.FillAtWorldWithin(TFillStyle::Surface, C.X, C.Y, C.Z, corners, static_cast<std::size_t>(n),
-                            frontPenWidth);
+    HatchFace(View, Image, C, corners, n, frontPenWidth);
   }
 }
 

@@ -15,6 +15,11 @@ TOrbitStart OrbitStartOf(TViewer& Shown) {
   }
   s.Views = Shown.Views().has_value();
   s.ViewsTurn = Shown.Views().value_or(0);
+  s.Family = Shown.Family().has_value();
+  s.FamilyT = Shown.Family().value_or(0);
+  s.FamilyRun = Shown.FamilyRun();
+  s.FamilyTick = Shown.FamilyTick();
+  s.Dual = Shown.Dual();
   s.Width = image.Width();
   s.Height = image.Height();
   s.Dots = image.Dots();
@@ -39,6 +44,9 @@ TOrbitAnimation::TOrbitAnimation(const TOrbitStart& Start) {
   FViewer.SetLetters(Start.Letters);
   if (Start.Cut) FViewer.SetCut(CutSolidByPlane(Start.View.SolidNo, Start.CutNormal, Start.CutOffset).Section, Start.CutAway);
   if (Start.Views) FViewer.SetViews(Start.ViewsTurn);
+  FViewer.FollowFamily(Start.Family ? std::optional<double>(Start.FamilyT) : std::nullopt, Start.FamilyRun,
+                       Start.FamilyTick);
+  FViewer.SetDual(Start.Dual);
   TKivoImage& image = FViewer.Image;
   image.SetSize(Start.Width, Start.Height);
   image.SetOrigin(Start.Width / 2, Start.Height / 2);

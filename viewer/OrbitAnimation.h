@@ -1,7 +1,8 @@
 // The ticks a viewer would show next, drawn on a viewer of their own: a copy
 // of the view settings, of the surface's state (picture size, projection,
 // zoom, pen and brush), of the unfolding's point in its cycle and of the
-// textbook's additions shown (letters, cut, views) starts it,
+// textbook's additions shown (letters, cut, views, the family, the dual)
+// starts it,
 // and each NextFrame is one tick. The given viewer does not change, so an
 // animation can be taken from the window while the window goes on.
 #pragma once
@@ -28,6 +29,12 @@ struct TOrbitStart {
   TCutAway CutAway = TCutAway::Dotted;
   bool Views = false;
   double ViewsTurn = 0;
+  // The family as shown, still or running, and the dual over the solid.
+  bool Family = false;
+  double FamilyT = 0;
+  int FamilyRun = 0;
+  double FamilyTick = 0;
+  bool Dual = false;
   std::int32_t Width = 0, Height = 0;
   std::uint16_t Dots = 0;
   double PixelRatio = 1;

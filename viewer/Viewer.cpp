@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FamilyFrame.h"
 #include "Frame.h"
 #include "LetterMarks.h"
 #include "RunErrors.h"
@@ -37,6 +38,7 @@ void TViewer::Tick() {
   if (!DrawsAdditions()) return StepOrbit(View, Image);
   AdvanceOrbit(View);
   if (FUnfolding) FUnfoldTick += 1;
+  if (FFamily && FFamilyRun > 0) FFamilyTick = std::fmod(FFamilyTick + 1, 2.0 * FFamilyRun);
   DrawFrame();
 }
 
@@ -44,6 +46,7 @@ void TViewer::TickBack() {
   if (!DrawsAdditions()) return StepOrbitBack(View, Image);
   RetreatOrbit(View);
   if (FUnfolding) FUnfoldTick -= 1;
+  if (FFamily && FFamilyRun > 0) FFamilyTick = std::fmod(FFamilyTick - 1 + 2.0 * FFamilyRun, 2.0 * FFamilyRun);
   DrawFrame();
 }
 
@@ -57,8 +60,48 @@ void TViewer::DrawFrame() {
     return DrawViewsFrame(View, Image, FViews);
   }
   if (FUnfolding) return DrawUnfolded(View, Image, UnfoldAmount());
+  if (FFamily) return DrawFamilyFrame(View, Image, *Family());
   FCut && FCut->SolidNo == View.SolidNo ? DrawCutSolid(View, Image, *FCut, FCutAway) : DrawSolid(View, Image);
+  if (FDual) DrawDualLines(View, Image);
   if (FLetters) DrawLetterMarks(View, Image);
+}
+
+void TViewer::SetFamily(std::optional<double> T) {
+  if (T && !(*T >= 0 && *T <= 1)) throw ERangeError();
+  FFamily = T;
+  // A run goes on from the new t, rising.
+  FFamilyTick = T ? *T * FFamilyRun : 0;
+}
+
+void TViewer::ShowFamily(std::optional<double> T) {
+  SetFamily(T);
+  if (Image.HasPicture()) Redraw();
+}
+
+void TViewer::RunFamily(int RunTicks) {
+  if (RunTicks < 0) throw ERangeError();
+  const std::optional<double> t = Family();
+  FFamilyRun = RunTicks;
+  if (t) SetFamily(t);
+}
+
+std::optional<double> TViewer::Family() const {
+  if (!FFamily || FFamilyRun == 0) return FFamily;
+  // There and back: up to 1 over one run, down to 0 over the next.
+  const double k = FFamilyTick / FFamilyRun;
+  return k <= 1 ? k : 2 - k;
+}
+
+void TViewer::FollowFamily(std::optional<double> T, int RunTicks, double Tick) {
+  if (RunTicks < 0 || (T && !(*T >= 0 && *T <= 1))) throw ERangeError();
+  FFamily = T;
+  FFamilyRun = RunTicks;
+  FFamilyTick = Tick;
+}
+
+void TViewer::ShowDual(bool On) {
+  SetDual(On);
+  if (Image.HasPicture()) Redraw();
 }
 
 void TViewer::SetCut(const std::optional<TSection>& Section, TCutAway Away) {

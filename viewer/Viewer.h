@@ -48,7 +48,7 @@ public:
   // Selects solid 1..5 (TViewSettings::SelectSolid).
   void SelectSolid(int SolidNo) { View.SelectSolid(SolidNo); }
   // Whether a tick draws more than the designed frame.
-  bool DrawsAdditions() const { return FUnfolding || FCut || FLetters || FViewsTurn; }
+  bool DrawsAdditions() const { return FUnfolding || FCut || FLetters || FViewsTurn || FFamily || FDual; }
 
   // One timer tick: the orbit one step on, and its frame drawn.
   void Tick();
@@ -117,6 +117,28 @@ public:
   void ShowViews(std::optional<double> TurnDegrees);
   std::optional<double> Views() const { return FViewsTurn; }
 
+  // The truncation family at T (0 to 1, FamilyFrame.h) in place of the
+  // outlines chosen, from the next frame on (the views and unfolding go
+  // first; a cut and the letters wait meanwhile); none, the designed frames
+  // return. Draws nothing by itself.
+  void SetFamily(std::optional<double> T);
+  // The same from the family's dialog: shown at once, also while stopped.
+  void ShowFamily(std::optional<double> T);
+  // The family running from where it is to 1 and back again, RunTicks
+  // ticks each way (0: still at its t).
+  void RunFamily(int RunTicks);
+  int FamilyRun() const { return FFamilyRun; }
+  // Where the family is shown (none when it is not), and where in its run.
+  std::optional<double> Family() const;
+  double FamilyTick() const { return FFamilyTick; }
+  void FollowFamily(std::optional<double> T, int RunTicks, double Tick);
+
+  // The dual's edges over the solid (FamilyFrame.h), not while unfolding,
+  // with the views or the family. Draws nothing by itself.
+  void SetDual(bool On) { FDual = On; }
+  bool Dual() const { return FDual; }
+  void ShowDual(bool On);
+
   // The surface takes a new size; the frame for the current angles and
   // settings is drawn again about the new centre (no orbit step). Before
   // the first frame there is nothing to draw again, so the first frame
@@ -137,6 +159,10 @@ private:
   TCutAway FCutAway = TCutAway::Dotted;
   bool FLetters = false;
   std::optional<double> FViewsTurn;
+  std::optional<double> FFamily;  // the still family's t
+  int FFamilyRun = 0;              // ticks each way while it runs
+  double FFamilyTick = 0;          // where in its run: 0 to 2 · FFamilyRun
+  bool FDual = false;
   TTwoViews FViews;  // made for FViewsSolid at FViewsTurn (0: not yet)
   int FViewsSolid = 0;
 
