@@ -61,7 +61,8 @@ constexpr TNames Truncated[] = {{"切頂四面体", "truncated tetrahedron"},
                                 {"切頂八面体", "truncated octahedron"},
                                 {"切頂十二面体", "truncated dodecahedron"},
                                 {"切頂二十面体", "truncated icosahedron"}};
-constexpr TNames Midpoints[] = {{"正八面体", "octahedron"},
+// (The tetrahedron's midpoints make the octahedron, named as the solid.)
+constexpr TNames Midpoints[] = {{nullptr, nullptr},
                                 {"立方八面体", "cuboctahedron"},
                                 {"立方八面体", "cuboctahedron"},
                                 {"二十・十二面体", "icosidodecahedron"},
@@ -201,7 +202,9 @@ std::string FamilyName(int SolidNo, double T, bool English) {
     case TFamilyStage::Solid: return SolidName(SolidNo, English);
     case TFamilyStage::Cut:
       return T == TruncRatios(FaceCorners(SolidNo)).Near ? (English ? Truncated[i].En : Truncated[i].Ja) : "";
-    case TFamilyStage::Midpoints: return English ? Midpoints[i].En : Midpoints[i].Ja;
+    case TFamilyStage::Midpoints:
+      if (Midpoints[i].Ja == nullptr) return SolidName(3, English);
+      return English ? Midpoints[i].En : Midpoints[i].Ja;
     case TFamilyStage::Dual: return SolidName(FactsOf(SolidNo).Dual, English);
     default: return "";
   }
@@ -222,7 +225,7 @@ std::string FamilyFactsText(int SolidNo, double T, bool English) {
   const std::string name = FamilyName(SolidNo, T, English);
   std::string text = line("切頂から双対へ", "from truncation to the dual", "t = " + Decimals(T, 4)) +
                      (name.empty() ? "" : line("形", "shape", name));
-  text += line("頂点・辺・面", "corners, edges, faces", CountsText(FamilyShapeOf(SolidNo, T).Counts, English));
+  text += FactsLine(CountsLabel(English), CountsText(FamilyShapeOf(SolidNo, T).Counts, English), English);
   return text + line("面の形", "faces by kind", FamilyFacesText(SolidNo, T, English));
 }
 

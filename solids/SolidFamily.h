@@ -48,7 +48,8 @@ struct TFamilyShape {
 // Solid 1..5 at t, from its exact corners.
 TFamilyShape FamilyShapeOf(int SolidNo, double T);
 
-// The shape's name at a stop ("切頂六面体", "cuboctahedron"), "" between.
+// The shape's name at a stop (the cube's: truncated cube, cuboctahedron,
+// octahedron), "" between.
 std::string FamilyName(int SolidNo, double T, bool English);
 // Its faces by kind, as text ("正八角形 6、正三角形 8") and as the facts'
 // lines (the name, the counts, the faces), or as JSON.

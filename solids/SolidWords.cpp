@@ -47,6 +47,8 @@ const char* FacePolygonName(int Corners, bool English) {
   }
 }
 
+const char* CountsLabel(bool English) { return English ? "corners, edges, faces" : "頂点・辺・面"; }
+
 std::string FactsLine(const std::string& Label, const std::string& Value, bool English) {
   return Label + (English ? ": " : "：") + Value + "\n";
 }
@@ -60,7 +62,7 @@ std::string FactsText(int SolidNo, bool English) {
   const auto exact = [](const char* form, double value) { return std::string(form) + " ≈ " + Decimals(value, 6); };
   std::string t = std::string(SolidName(SolidNo, English)) + "\n";
   t += line("面", "faces", FacePolygonName(f.P, English));
-  t += line("頂点・辺・面", "corners, edges, faces", CountsText(f.Counts, English));
+  t += FactsLine(CountsLabel(English), CountsText(f.Counts, English), English);
   t += line("V − E + F", "V − E + F", std::to_string(f.Euler));
   t += line("シュレーフリ記号", "Schläfli symbol", "{" + std::to_string(f.P) + ", " + std::to_string(f.Q) + "}");
   t += line("1 つの頂点に集まる面", "faces at each corner", std::to_string(f.Q));

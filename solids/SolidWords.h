@@ -24,5 +24,8 @@ std::string FactsJson(int SolidNo, bool Truncated, bool Midpoint);
 // A number with Places decimals ("0.707107").
 std::string Decimals(double Value, int Places);
 
+// The label of CountsText's line in the facts.
+const char* CountsLabel(bool English);
+
 // One line of the facts as text: the label, then the value.
 std::string FactsLine(const std::string& Label, const std::string& Value, bool English);
