@@ -96,7 +96,22 @@ void CheckSheet(const std::vector<std::string>& args, const TRenderOptions& o) {
   if (NetFormatOfName(o.Output) != o.NetFormat) Broken(args, "a sheet's suffix chooses its format", o.Output);
 }
 
+// The family is at a t from 0 to 1, alone, still or running a while.
+void CheckFamily(const std::vector<std::string>& args, const TRenderOptions& o) {
+  if (o.Morph == -1) {
+    if (o.MorphRun != 0) Broken(args, "a run is of a family shown", o.Output);
+    return;
+  }
+  if (!(o.Morph >= 0 && o.Morph <= 1) || o.MorphRun < 0 || o.MorphRun > 10000)
+    Broken(args, "the family's t is within 0..1, its run within 0..10000", o.Output);
+  if (o.HasCut || o.Letters || o.Unfold >= 0 || o.ViewsOnScreen) Broken(args, "the family is shown alone", o.Output);
+  if (o.Work != TRenderOptions::DrawFrames && o.Work != TRenderOptions::Facts)
+    Broken(args, "the family is in frames or the facts", o.Output);
+}
+
 void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {
+  CheckFamily(args, o);
+  if (o.Dual && o.Unfold >= 0) Broken(args, "the dual is not drawn over an unfolding solid", o.Output);
   switch (o.Work) {
     case TRenderOptions::Facts:
       if (!o.Output.empty()) Broken(args, "the facts go to standard output", o.Output);

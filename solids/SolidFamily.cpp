@@ -223,7 +223,7 @@ std::string FamilyFactsText(int SolidNo, double T, bool English) {
     return FactsLine(English ? en : ja, value, English);
   };
   const std::string name = FamilyName(SolidNo, T, English);
-  std::string text = line("切頂から双対へ", "from truncation to the dual", "t = " + Decimals(T, 4)) +
+  std::string text = line("切頂・双対の t", "truncation to dual, t", Decimals(T, 4)) +
                      (name.empty() ? "" : line("形", "shape", name));
   text += FactsLine(CountsLabel(English), CountsText(FamilyShapeOf(SolidNo, T).Counts, English), English);
   return text + line("面の形", "faces by kind", FamilyFacesText(SolidNo, T, English));

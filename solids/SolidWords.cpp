@@ -76,7 +76,7 @@ std::string FactsText(int SolidNo, bool English) {
   return t;
 }
 
-std::string FactsJson(int SolidNo, bool Truncated, bool Midpoint) {
+std::string FactsJson(int SolidNo, bool Truncated, bool Midpoint, bool English) {
   const TSolidFacts f = FactsOf(SolidNo);
   const auto counts = [](const TCounts& c) {
     return "{\"V\": " + std::to_string(c.V) + ", \"E\": " + std::to_string(c.E) + ", \"F\": " + std::to_string(c.F) + "}";
@@ -86,8 +86,8 @@ std::string FactsJson(int SolidNo, bool Truncated, bool Midpoint) {
   };
   std::string j = "{\n";
   j += "  \"solid\": \"" + std::string(SolidName(SolidNo, true)) + "\",\n";
-  j += "  \"name\": \"" + std::string(SolidName(SolidNo, false)) + "\",\n";
-  j += "  \"face\": {\"polygon\": \"" + std::string(FacePolygonName(f.P, true)) + "\", \"corners\": " + std::to_string(f.P) + "},\n";
+  j += "  \"name\": \"" + std::string(SolidName(SolidNo, English)) + "\",\n";
+  j += "  \"face\": {\"polygon\": \"" + std::string(FacePolygonName(f.P, English)) + "\", \"corners\": " + std::to_string(f.P) + "},\n";
   j += "  \"counts\": " + counts(f.Counts) + ",\n";
   j += "  \"euler\": " + std::to_string(f.Euler) + ",\n";
   j += "  \"schlafli\": [" + std::to_string(f.P) + ", " + std::to_string(f.Q) + "],\n";

@@ -17,9 +17,11 @@ const char* FacePolygonName(int Corners, bool English);
 std::string CountsText(const TCounts& Counts, bool English);
 
 // The facts of solid 1..5 as text, a line each, or as JSON (with the
-// truncated and the midpoint outlines' counts when asked for).
+// truncated and the midpoint outlines' counts when asked for; the keys and
+// the solid's and the dual's names as --solid takes them, the name and the
+// face's polygon in the language).
 std::string FactsText(int SolidNo, bool English);
-std::string FactsJson(int SolidNo, bool Truncated, bool Midpoint);
+std::string FactsJson(int SolidNo, bool Truncated, bool Midpoint, bool English);
 
 // A number with Places decimals ("0.707107").
 std::string Decimals(double Value, int Places);

@@ -204,6 +204,20 @@ TEST(RenderOptions, ArgumentRules) {
       {{"--views", "--on-screen", "--lang", "en", "-o", "v.png"}, Error, "--lang is not for --views --on-screen"},
       {{"--views", "--on-screen", "-o", "v.pdf"}, Error, "no supported suffix"},
       {{"--views", "--on-screen", "--turn", "400", "-o", "v.png"}, Error, "--turn: expected degrees from -360 to 360"},
+      // The family takes the outlines' place, alone; the dual goes over the
+      // outlines, but not over an unfolding solid.
+      {{"--morph", "0.25", "--morph-run", "60", "--frames", "3", "-o", "a.gif"}, Run, ""},
+      {{"--facts", "--morph", "1"}, Run, ""},
+      {{"--morph", "1.5", "-o", "a.png"}, Error, "--morph: expected a number from 0 to 1"},
+      {{"--morph", "0.5", "--outline", "truncated", "-o", "a.png"}, Error, "--outline is not for --morph"},
+      {{"--morph", "0.5", "--cut", "A,C,F", "-o", "a.png"}, Error, "--morph and --cut: one at a time"},
+      {{"--morph", "0.5", "--net", "-o", "a.pdf"}, Error, "--morph and --net: one at a time"},
+      {{"--morph-run", "10", "-o", "a.png"}, Error, "--morph-run is for --morph in frames"},
+      {{"--facts", "--morph", "0.5", "--morph-run", "10"}, Error, "--morph-run is for --morph in frames"},
+      {{"--morph", "0.5", "--morph-run", "0", "-o", "a.png"}, Error, "--morph-run: expected ticks from 1 to 10000"},
+      {{"--outline", "DUAL", "-o", "a.png"}, Run, ""},
+      {{"--outline", "dual", "--unfold", "0.5", "-o", "a.png"}, Error, "--outline dual and --unfold: one at a time"},
+      {{"--color", "Purple", "-o", "a.png"}, Run, ""},
       // What is cut away is dotted or hidden, for a cut drawn.
       {{"--cut", "A,C,F", "--cut-away", "HIDDEN", "-o", "a.png"}, Run, ""},
       {{"--cut", "A,C,F", "--cut-away", "gone", "-o", "a.png"}, Error, "--cut-away: expected dotted or hidden"},
@@ -931,6 +945,64 @@ TEST(RenderTool, TheViewsOnScreenAndALetteredNet) {
   const TNetPage page = LayOutNetPage(3, {TPaper::A4, 0, true});
   EXPECT_EQ(ReadText(dir / "net.svg"), NetPageSvg(page, NetCaption(3, page.EdgeMm, false)));
   ASSERT_EQ(Render({"--net", "--letters", "--solid", "20", "-o", dir / "net.pdf"}).Status, 0);
+}
+
+// --morph: at the tables' ratio and at 0.5 the truncated and the midpoint
+// outline's frames; --morph-run goes there and back as the viewer does; the
+// dual over the solid; the facts in English hold no Japanese.
+TEST(RenderTool, TheFamilyTheDualAndTheirFacts) {
+  TTempFolder dir;
+  const auto picture = [&](std::vector<std::string> args) {
+    args.insert(args.end(), {"--fill", "cross", "-o", dir / "p.png"});
+    const TChildRun run = Render(args);
+    EXPECT_EQ(run.Status, 0) << Joined(args) << run.Err;
+    return DecodePng(ReadFileBytes(dir / "p.png")).Picture;
+  };
+  EXPECT_EQ(FirstDifference(picture({"--morph", "0.2929"}), picture({"--outline", "truncated"})), "");
+  EXPECT_EQ(FirstDifference(picture({"--morph", "0.5", "--solid", "12"}), picture({"--outline", "midpoint", "--solid", "12"})), "");
+  ASSERT_EQ(Render({"--morph", "0.9", "--morph-run", "10", "--frames", "3", "--outline", "regular", "-o", dir / "f.gif"}).Status, 2);
+  ASSERT_EQ(Render({"--morph", "0.9", "--morph-run", "10", "--frames", "3", "-o", dir / "f.gif"}).Status, 0);
+  TFrameFixture t;
+  t.View.OrbitLat = 3;
+  t.RunFamily(10);
+  t.SetFamily(0.9);
+  const TDecodedGif gif = DecodeGif(ReadFileBytes(dir / "f.gif"));
+  ASSERT_EQ(gif.Frames.size(), 3u);
+  for (std::size_t frame = 0; frame < 3; ++frame) {
+    frame == 0 ? t.Redraw() : t.Tick();
+    EXPECT_EQ(FirstDifference(PictureOf(t.Image.Canvas()), gif.Frames[frame]), "") << "frame " << frame + 1;
+  }
+  EXPECT_NEAR(*t.Family(), 0.9, 1e-12);  // up to 1 and back
+  TFrameFixture dual;
+  dual.View.OrbitLat = 3;
+  dual.View.PaintNo = 2;
+  dual.SetDual(true);
+  dual.Redraw();
+  EXPECT_EQ(FirstDifference(PictureOf(dual.Image.Canvas()), picture({"--outline", "regular,dual"})), "");
+  for (const std::vector<std::string>& facts :
+       {std::vector<std::string>{"--facts", "--format", "json", "--lang", "en"},
+        {"--facts", "--format", "json", "--lang", "en", "--morph", "0.2929", "--solid", "20"},
+        {"--facts", "--format", "json", "--lang", "en", "--outline", "truncated,midpoint,dual", "--solid", "8"},
+        {"--facts", "--format", "json", "--lang", "en", "--cut", "AB:0.5,BC:0.5,GH:0.5"},
+        {"--facts", "--lang", "en", "--outline", "dual", "--solid", "4"},
+        {"--facts", "--lang", "en", "--morph", "0.7"}}) {
+    const TChildRun run = Render(facts);
+    ASSERT_EQ(run.Status, 0) << Joined(facts) << run.Err;
+    // No lead byte of a kana's or a kanji's UTF-8.
+    const bool japanese = std::any_of(run.Out.begin(), run.Out.end(), [](char c) {
+      const auto b = static_cast<unsigned char>(c);
+      return b >= 0xE3 && b <= 0xE9;
+    });
+    EXPECT_FALSE(japanese) << Joined(facts) << "\n" << run.Out;
+  }
+  const TChildRun family = Render({"--facts", "--format", "json", "--morph", "0.2929", "--lang", "en"});
+  EXPECT_NE(family.Out.find("\"family\": {\"t\": 0.2929, \"name\": \"truncated cube\", \"vertices\": 24"), std::string::npos)
+      << family.Out;
+  const TChildRun japanese = Render({"--facts", "--format", "json"});
+  EXPECT_NE(japanese.Out.find("\"name\": \"正六面体（立方体）\",\n  \"face\": {\"polygon\": \"正方形\""), std::string::npos)
+      << japanese.Out;
+  const TChildRun dualText = Render({"--facts", "--outline", "dual", "--solid", "octahedron"});
+  EXPECT_NE(dualText.Out.find("重ねた双対：正六面体（立方体）、頂点 8、辺 12、面 6"), std::string::npos) << dualText.Out;
 }
 
 // --unfold: 0 is the regular frame, and frames go on with the window's cycle.

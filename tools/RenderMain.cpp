@@ -25,6 +25,8 @@
 #include "ShownSolid.h"
 #include "SolidWords.h"
 #include "TemporaryFiles.h"
+#include "ShownSolid.h"
+#include "SolidFamily.h"
 #include "Viewer.h"
 #include "ViewsPage.h"
 
@@ -121,6 +123,11 @@ int Render(const TRenderOptions& o) {
   if (o.HasCut) viewer.SetCut(CutSolid(o.SolidNo, o.Cut).Section, o.CutAway);
   viewer.SetLetters(o.Letters);
   if (o.ViewsOnScreen) viewer.SetViews(o.Turn);
+  viewer.SetDual(o.Dual);
+  if (o.Morph >= 0) {
+    viewer.RunFamily(o.MorphRun);
+    viewer.SetFamily(o.Morph);
+  }
 
   // The first frame shows the given angles, each one after it a tick on.
   const auto drawFrame = [&](int i) {
@@ -164,6 +171,32 @@ int WriteViews(const TRenderOptions& o) {
   return 0;
 }
 
+// The facts --facts prints: the solid's, and the section's, the family's
+// and the dual's where asked; as text or as one JSON object.
+std::string FactsToPrint(const TRenderOptions& o) {
+  const bool truncated = o.ShapeModes.Contains(TShapeMode::Truncated), midpoint = o.ShapeModes.Contains(TShapeMode::Midpoint);
+  if (!o.Json) {
+    std::string text = SolidFactsText(o.SolidNo, o.ShapeModes, o.English);
+    if (o.Dual) text += DualDrawnText(o.SolidNo, o.English);
+    if (o.Morph >= 0) text += FamilyFactsText(o.SolidNo, o.Morph, o.English);
+    if (o.HasCut) text += SectionFactsText(CutSolid(o.SolidNo, o.Cut).Section, o.English);
+    return text;
+  }
+  // The additions as more members of the solid's object.
+  std::string json = FactsJson(o.SolidNo, truncated, midpoint, o.English);
+  json.erase(json.rfind('}'));
+  while (!json.empty() && (json.back() == '\n' || json.back() == ' ')) json.pop_back();
+  if (o.Dual) {
+    const int dual = ::FactsOf(o.SolidNo).Dual;
+    const TCounts c = ::FactsOf(dual).Counts;
+    json += ",\n  \"dualDrawn\": {\"name\": \"" + std::string(SolidName(dual, o.English)) + "\", \"V\": " +
+            std::to_string(c.V) + ", \"E\": " + std::to_string(c.E) + ", \"F\": " + std::to_string(c.F) + "}";
+  }
+  if (o.Morph >= 0) json += ",\n  \"family\": " + FamilyJson(o.SolidNo, o.Morph, o.English);
+  if (o.HasCut) json += ",\n  \"section\": " + SectionJson(CutSolid(o.SolidNo, o.Cut).Section, o.English);
+  return json + "\n}\n";
+}
+
 // Help and version go to standard output, which may fail too.
 int Print(const std::string& text) {
   std::fputs(text.c_str(), stdout);
@@ -193,18 +226,7 @@ int main(int argc, char* argv[]) {
     Fail("-o -: standard output is a terminal; redirect it to a file or a pipe (see --help)");
     return 2;
   }
-  if (o.Work == TRenderOptions::Facts) {
-    const bool truncated = o.ShapeModes.Contains(TShapeMode::Truncated), midpoint = o.ShapeModes.Contains(TShapeMode::Midpoint);
-    if (!o.HasCut)
-      return Print(o.Json ? FactsJson(o.SolidNo, truncated, midpoint) : SolidFactsText(o.SolidNo, o.ShapeModes, o.English));
-    const TSection section = CutSolid(o.SolidNo, o.Cut).Section;
-    if (!o.Json) return Print(SolidFactsText(o.SolidNo, o.ShapeModes, o.English) + SectionFactsText(section, o.English));
-    // The section as one more member of the solid's object.
-    std::string json = FactsJson(o.SolidNo, truncated, midpoint);
-    json.erase(json.rfind('}'));
-    while (!json.empty() && (json.back() == '\n' || json.back() == ' ')) json.pop_back();
-    return Print(json + ",\n  \"section\": " + SectionJson(section, o.English) + "\n}\n");
-  }
+  if (o.Work == TRenderOptions::Facts) return Print(FactsToPrint(o));
   if (o.Work == TRenderOptions::Views && o.Json) return Print(ViewsJson(o.SolidNo, o.Turn));
   CatchSignals();
   try {

@@ -28,9 +28,11 @@ window.
       --format NAME    png or gif: the format for -o - (default png)
       --solid NAME     tetrahedron, cube, octahedron, dodecahedron,
                        icosahedron, or 4, 6, 8, 12, 20 (default cube)
-      --outline LIST   comma-separated: regular, truncated, midpoint
-                       (default regular)
-      --color NAME     red, green, yellow, blue, magenta, cyan (default red)
+      --outline LIST   comma-separated: regular, truncated, midpoint, and
+                       dual (the dual's edges over the solid) (default
+                       regular)
+      --color NAME     red, green, yellow, blue, magenta (or purple), cyan
+                       (default red)
       --fill NAME      fill of the front faces: none, diagcross, cross
                        (default none)
       --axes           draw the axes
@@ -57,6 +59,12 @@ window.
       --unfold T       the regular solid opened by T (0 to 1) into its net;
                        further frames go on with the cycle the window's
                        unfolding shows (open, rest flat, fold, rest)
+      --morph T        the truncation family at T instead of the outlines: 0
+                       the solid, corners cut at T of the edges up to 0.5,
+                       the faces shrinking beyond, 1 the dual; with --facts,
+                       its shape's name, counts and faces
+      --morph-run N    with --morph in frames: the family runs from T to 1
+                       and back, N ticks each way, 1 to 10000
       --letters        the corners' letters beside the solid (the cube
                        ABCD-EFGH), front corners bright, back ones dim; with
                        --net, each corner's letter on every face at it
@@ -184,7 +192,8 @@ std::string Bad(const std::string& option, const std::string& want, const std::s
 enum TOptionId {
   OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
   OptLon, OptSize, OptScale, OptFrames, OptDelay, OptUnfold, OptNet, OptPaper, OptEdge, OptDpi, OptFacts, OptLang,
-  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptHelp, OptVersion, OptionCount
+  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptHelp, OptVersion,
+  OptionCount
 };
 
 struct TOption {
@@ -205,7 +214,7 @@ constexpr TOption Options[] = {
     {OptFacts, "facts", 0, false},       {OptLang, "lang", 0, true},        {OptCut, "cut", 0, true},
     {OptCutAway, "cut-away", 0, true},
     {OptViews, "views", 0, false},       {OptTurn, "turn", 0, true},        {OptOnScreen, "on-screen", 0, false},
-    {OptLetters, "letters", 0, false},
+    {OptLetters, "letters", 0, false},   {OptMorph, "morph", 0, true},      {OptMorphRun, "morph-run", 0, true},
     {OptHelp, "help", 'h', false},       {OptVersion, "version", 0, false},
 };
 
@@ -235,10 +244,16 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     o.ShapeModes = {};
     for (const std::string& name : Split(value(OptOutline), ',')) {
       int mode = 0;
+      if (Lowered(name) == "dual") {
+        o.Dual = true;
+        continue;
+      }
       if (!Lookup(OutlineNames(), name, mode))
-        return Bad("--outline", "a comma-separated list of " + Choices(OutlineNames()), value(OptOutline));
+        return Bad("--outline", "a comma-separated list of " + Choices(OutlineNames()) + ", dual", value(OptOutline));
       o.ShapeModes.Include(static_cast<TShapeMode>(mode));
     }
+    // The dual alone is drawn over the regular outline, as with no mark.
+    if (o.ShapeModes.IsEmpty()) o.ShapeModes.Include(TShapeMode::Regular);
   }
   if (has(OptColor) && !Lookup(ColorNames(), value(OptColor), o.ColorNo))
     return Bad("--color", "one of " + Choices(ColorNames()), value(OptColor));
@@ -276,6 +291,19 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     if (!ParseDouble(value(OptUnfold), o.Unfold) || !std::isfinite(o.Unfold) || o.Unfold < 0 || o.Unfold > 1)
       return Bad("--unfold", "a number from 0 to 1", value(OptUnfold));
   }
+  if (has(OptMorph)) {
+    if (!ParseDouble(value(OptMorph), o.Morph) || !std::isfinite(o.Morph) || o.Morph < 0 || o.Morph > 1)
+      return Bad("--morph", "a number from 0 to 1", value(OptMorph));
+    for (const TOptionId id : {OptNet, OptViews, OptCut, OptUnfold, OptLetters})
+      if (has(id)) return "--morph and " + NameOf(Options[id]) + ": one at a time";
+    if (has(OptOutline)) return "--outline is not for --morph: the family takes the outlines' place";
+  }
+  if (has(OptMorphRun)) {
+    if (!has(OptMorph) || has(OptFacts)) return "--morph-run is for --morph in frames";
+    if (!ParseInt(value(OptMorphRun), 1, 10000, o.MorphRun))
+      return Bad("--morph-run", "ticks from 1 to 10000", value(OptMorphRun));
+  }
+  if (o.Dual && has(OptUnfold)) return "--outline dual and --unfold: one at a time";
   if (has(OptLang)) {
     const std::string lang = Lowered(value(OptLang));
     if (lang != "ja" && lang != "en") return Bad("--lang", "ja or en", value(OptLang));

@@ -53,6 +53,9 @@ struct TRenderOptions {
   double Turn = 0;            // --views: degrees about the vertical
   bool Letters = false;       // --letters: beside the solid, or on the net
   bool ViewsOnScreen = false; // --views --on-screen: the views in frames, as the viewer shows them
+  bool Dual = false;          // --outline …,dual: the dual's edges over the solid
+  double Morph = -1;          // --morph: the family at this t (0..1); -1 none
+  int MorphRun = 0;           // --morph-run: ticks each way of its run there and back; 0 still
 };
 
 struct TParsedOptions {

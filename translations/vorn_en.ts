@@ -635,5 +635,53 @@ Distributed under the MIT License.</translation>
         <source>保存…</source>
         <translation>Save…</translation>
     </message>
+    <message>
+        <source>切頂から双対へ…</source>
+        <translation>Truncation to Dual…</translation>
+    </message>
+    <message>
+        <source>双対を重ねる</source>
+        <translation>Draw the Dual</translation>
+    </message>
+    <message>
+        <source>スライダーの t で、正多面体（0）から角を切り（切頂）、辺の中点（0.5）を過ぎて双対（1）まで形を変えます。行き来させる速さも選べます。名前のある形では名前、頂点・辺・面の数と面の形を示します。</source>
+        <translation>The slider&apos;s t changes the shape from the regular solid (0) through its corners cut off (truncated) and the edges&apos; midpoints (0.5) to the dual (1); it can also run there and back at a chosen speed. Shows the shape&apos;s name where it has one, its corner, edge and face counts and its faces.</translation>
+    </message>
+    <message>
+        <source>面の中心を結んだ双対の辺を立体に重ねて描きます。</source>
+        <translation>Draws the dual&apos;s edges, joining the face centres, over the solid.</translation>
+    </message>
+    <message>
+        <source>切頂から双対へ</source>
+        <translation>Truncation to Dual</translation>
+    </message>
+    <message>
+        <source>t = 0 は正多面体、0.5 まで角を切り、1 で双対になります。</source>
+        <translation>t = 0 is the regular solid; up to 0.5 its corners are cut off; at 1 it is the dual.</translation>
+    </message>
+    <message>
+        <source>t = %1</source>
+        <translation>t = %1</translation>
+    </message>
+    <message>
+        <source>行き来させる</source>
+        <translation>Run there and back</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>ゆっくり</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>ふつう</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>はやく</source>
+        <translation>Fast</translation>
+    </message>
 </context>
 </TS>

@@ -67,6 +67,10 @@ struct THelpTexts {
               VORN_TEXT("立体を面で床に置き、立面図（前から）を平面図（上から）の上に並べて描きます。スライダーで立体を"
                         "回し、用紙に示して印刷するか、SVG で保存します。"),
               Page},
+             {MenuText(TMenuCommand::Family),
+              VORN_TEXT("スライダーの t で、正多面体（0）から角を切り（切頂）、辺の中点（0.5）を過ぎて双対（1）まで形を"
+                        "変えます。行き来させる速さも選べます。名前のある形では名前、頂点・辺・面の数と面の形を示します。")},
+             {MenuText(TMenuCommand::Dual), VORN_TEXT("面の中心を結んだ双対の辺を立体に重ねて描きます。")},
              {VORN_TEXT("F1"), VORN_TEXT("このヘルプを開きます。")},
              {VORN_TEXT("Tab、Space、Enter"),
               VORN_TEXT("Tab で次のコントロールへ。Space と Enter はフォーカスのあるボタンを押します。")},

@@ -20,6 +20,8 @@ struct TMenuTexts {
       {Letters, "letters", VORN_TEXT("頂点の文字"), "", true, true},
       {Cut, "cut", VORN_TEXT("切断…"), "", false, false},
       {Views, "views", VORN_TEXT("投影図…"), "", false, false},
+      {Family, "family", VORN_TEXT("切頂から双対へ…"), "", false, false},
+      {Dual, "dual", VORN_TEXT("双対を重ねる"), "", true, false},
       {ResetView, "reset", VORN_TEXT("表示を元に戻す"), "", false, true},
       {Help, "help", VORN_TEXT("ヘルプ"), "F1", false, true},
       {About, "about", VORN_TEXT("バージョン情報"), "", false, false},

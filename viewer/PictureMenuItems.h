@@ -16,6 +16,8 @@ enum class TMenuCommand : std::uint8_t {
   Letters,
   Cut,
   Views,
+  Family,
+  Dual,
   ResetView,
   Help,
   About,

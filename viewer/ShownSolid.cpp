@@ -2,6 +2,7 @@
 
 #include "PanelForm.h"
 #include "SectionWords.h"
+#include "SolidFamily.h"
 #include "SolidFacts.h"
 #include "SolidWords.h"
 #include "Viewer.h"
@@ -24,10 +25,19 @@ TNetSheet NetSheet(int SolidNo, const TNetPageOptions& Options, bool English) {
   return {std::move(page), std::move(caption)};
 }
 
+std::string DualDrawnText(int SolidNo, bool English) {
+  const int dual = FactsOf(SolidNo).Dual;
+  return FactsLine(English ? "dual drawn" : "重ねた双対",
+                   std::string(SolidName(dual, English)) + (English ? ", " : "、") + CountsText(FactsOf(dual).Counts, English),
+                   English);
+}
+
 std::string ShownSolidFacts(const TViewer& Viewer, bool English) {
   const TViewSettings& view = Viewer.View;
   std::string text = SolidFactsText(view.SolidNo, view.ShapeModes, English);
+  if (Viewer.Family()) return text + FamilyFactsText(view.SolidNo, *Viewer.Family(), English);
   if (Viewer.Cut() && Viewer.Cut()->SolidNo == view.SolidNo) text += SectionFactsText(*Viewer.Cut(), English);
+  if (Viewer.Dual()) text += DualDrawnText(view.SolidNo, English);
   return text;
 }
 

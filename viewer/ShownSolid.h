@@ -1,7 +1,8 @@
 // What the picture menu tells of the solid shown, for the window, the page
 // and vorn-render alike: its facts, with the counts of the derived outlines
-// drawn and the section while it is cut, and its net on a sheet with the
-// caption (lettered while the corners are), in a language.
+// drawn, the family's shape, the section and the dual while shown, and its
+// net on a sheet with the caption (lettered while the corners are), in a
+// language.
 #pragma once
 
 #include <string>
@@ -15,7 +16,10 @@ class TViewer;
 // The facts of solid 1..5 as text, with a line for each of the truncated
 // and the midpoint outlines among Outlines, named as the panel names them.
 std::string SolidFactsText(int SolidNo, TShapeModes Outlines, bool English);
-// The solid's facts, with its section's while the viewer shows it cut.
+// The line of the dual drawn over solid 1..5: its name and counts.
+std::string DualDrawnText(int SolidNo, bool English);
+// The solid's facts, with what the viewer shows besides: the family's
+// shape, the section while cut, the dual drawn.
 std::string ShownSolidFacts(const TViewer& Viewer, bool English);
 
 struct TNetSheet {

@@ -6,7 +6,10 @@ constexpr TViewName Solids[] = {{"tetrahedron", 1}, {"cube", 2}, {"octahedron", 
                                 {"icosahedron", 5}, {"4", 1},    {"6", 2},          {"8", 3},
                                 {"12", 4},          {"20", 5}};
 constexpr TViewName Outlines[] = {{"regular", 0}, {"truncated", 1}, {"midpoint", 2}};
-constexpr TViewName Colors[] = {{"red", 1}, {"green", 2}, {"yellow", 3}, {"blue", 4}, {"magenta", 5}, {"cyan", 6}};
+// Magenta is also purple, as the English window names it; a name written
+// out is the first of its value.
+constexpr TViewName Colors[] = {{"red", 1},     {"green", 2},  {"yellow", 3}, {"blue", 4},
+                                {"magenta", 5}, {"purple", 5}, {"cyan", 6}};
 constexpr TViewName Fills[] = {{"none", 0}, {"diagcross", 1}, {"cross", 2}};
 
 }  // namespace

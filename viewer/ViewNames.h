@@ -17,7 +17,7 @@ struct TViewName {
 std::span<const TViewName> SolidNames();
 // Outline modes 0..2 (their bits in TShapeModes): regular, truncated, midpoint.
 std::span<const TViewName> OutlineNames();
-// Colours 1..6: red, green, yellow, blue, magenta, cyan.
+// Colours 1..6: red, green, yellow, blue, magenta (or purple), cyan.
 std::span<const TViewName> ColorNames();
 // Fills 0..2: none, diagcross, cross.
 std::span<const TViewName> FillNames();

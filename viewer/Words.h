@@ -32,4 +32,14 @@ struct TWords {
   static constexpr const char* ViewsTurn = VORN_TEXT("回す角度");
   static constexpr const char* ViewsTurnValue = VORN_TEXT("%1°");
   static constexpr const char* ViewsSave = VORN_TEXT("保存…");
+  // The family's dialog (切頂から双対へ…): %1 is t ("0.760").
+  static constexpr const char* FamilyTitle = VORN_TEXT("切頂から双対へ");
+  static constexpr const char* FamilyExplained =
+      VORN_TEXT("t = 0 は正多面体、0.5 まで角を切り、1 で双対になります。");
+  static constexpr const char* FamilyT = VORN_TEXT("t = %1");
+  static constexpr const char* FamilyRun = VORN_TEXT("行き来させる");
+  static constexpr const char* FamilySpeed = VORN_TEXT("速さ");
+  static constexpr const char* FamilySlow = VORN_TEXT("ゆっくり");
+  static constexpr const char* FamilyNormal = VORN_TEXT("ふつう");
+  static constexpr const char* FamilyFast = VORN_TEXT("はやく");
 };

@@ -1,0 +1,18 @@
+// The family's dialog (切頂から双対へ…), written once for the window and the
+// page: its slider in thousandths of t, the reach within which it lands on
+// a named stop (so that the tables' ratio is reached exactly), and the
+// speeds of a run there and back, in ticks each way.
+#pragma once
+
+#include <array>
+
+inline constexpr int FamilySteps = 1000;
+inline constexpr int FamilyKeyStep = 5;  // thousandths an arrow key moves it
+inline constexpr double FamilyStopReach = 0.0025;
+// ゆっくり, ふつう, はやく.
+inline constexpr std::array<int, 3> FamilyRunTicks = {240, 120, 60};
+inline constexpr int FamilyStartSpeed = 1;
+
+// The t a slider position (0..FamilySteps) shows for solid 1..5: on a stop
+// when within reach of one.
+double FamilyTOfStep(int SolidNo, int Step);
