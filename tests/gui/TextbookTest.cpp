@@ -2,9 +2,10 @@
 // the corners' letters; a cut whose points are clicked on the picture (a
 // corner, an edge's middle) or typed, with the part cut away hidden, and
 // wrong points said in one line with the solid left whole; the views
-// turned by their slider and saved. Closing a dialog brings the designed
-// frame back. Run at ratio 1 and, through QT_SCALE_FACTOR, at 2.
+// turned by their slider and saved; the family on its slider and running;
+// the dual. Closing a dialog brings the designed frame back. Run at ratio 1 and, through QT_SCALE_FACTOR, at 2.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,8 @@ private slots:
   void wrongPointsAreSaidAndCutNothing_data();
   void wrongPointsAreSaidAndCutNothing();
   void theViewsTurnedAndSaved();
+  void theFamilyOnItsSliderAndRunning();
+  void theDualOverTheSolid();
 
 private:
   void Prepare() override;
@@ -194,6 +197,44 @@ void TTextbookTest::theViewsTurnedAndSaved() {
   QVERIFY(file.read(4) == "%PDF");
   views->close();
   QVERIFY(!f.Viewer.Views());
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == Designed());
+}
+
+// The slider lands on the tables' ratio from a thousandth beside it: the
+// truncated outline's frame, named; a run moves t with the timer and the
+// words follow; closed, the designed frame.
+void TTextbookTest::theFamilyOnItsSliderAndRunning() {
+  TFormVorn& f = *FForm;
+  f.Textbook->FamilyAction->trigger();
+  TFamilyDialog* family = f.Textbook->FamilyDialog();
+  QVERIFY(family != nullptr && family->isVisible());
+  family->T->setValue(292);
+  QCOMPARE(*f.Viewer.Family(), 0.2929);
+  QCOMPARE(family->TValue->text(), QStringLiteral("t = 0.2929"));
+  QVERIFY2(family->Words->text().contains(QStringLiteral("切頂六面体")), qPrintable(family->Words->text()));
+  const QImage truncated = Rendered({"--outline", "truncated"});
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == truncated);
+  QVERIFY(truncated == Rendered({"--morph", "0.2929"}));
+  QVERIFY(f.SolidActions->FactsText().contains(QStringLiteral("形：切頂六面体")));
+  family->Speed->setCurrentIndex(2);
+  family->Run->click();
+  QCOMPARE(f.Viewer.FamilyRun(), 60);
+  QTest::mouseClick(f.BtnKaiten, Qt::LeftButton);
+  QTRY_VERIFY(family->T->value() > 330);
+  QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
+  QVERIFY(family->TValue->text() != QStringLiteral("t = 0.2929"));
+  QVERIFY(!family->Words->text().contains(QStringLiteral("切頂六面体")));
+  family->close();
+  QVERIFY(!f.Viewer.Family());
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == Designed());
+}
+
+void TTextbookTest::theDualOverTheSolid() {
+  TFormVorn& f = *FForm;
+  f.Textbook->DualAction->trigger();
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == Rendered({"--outline", "regular,dual"}));
+  QVERIFY(f.SolidActions->FactsText().contains(QStringLiteral("重ねた双対：正八面体")));
+  f.Textbook->DualAction->trigger();
   QVERIFY(ToImage(f.KivoImage1.Canvas()) == Designed());
 }
 

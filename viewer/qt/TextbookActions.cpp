@@ -31,14 +31,20 @@ TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solid
   LettersAction = AddPictureMenuItem(FShell, TMenuCommand::Letters);
   CutAction = AddPictureMenuItem(FShell, TMenuCommand::Cut);
   ViewsAction = AddPictureMenuItem(FShell, TMenuCommand::Views);
+  FamilyAction = AddPictureMenuItem(FShell, TMenuCommand::Family);
+  DualAction = AddPictureMenuItem(FShell, TMenuCommand::Dual);
   connect(LettersAction, &QAction::toggled, this,
           [this](bool On) { RunGuarded([&] { FShell.Viewer.ShowLetters(On); }); });
   connect(CutAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowCut(); }); });
   connect(ViewsAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowViews(); }); });
+  connect(FamilyAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowFamily(); }); });
+  connect(DualAction, &QAction::toggled, this, [this](bool On) { RunGuarded([&] { FShell.Viewer.ShowDual(On); }); });
   // After the panel's own handler has selected the solid.
   connect(&Solids, &TRadioGroup::Click, this, [this] {
     TCutDialog* cut = FCut;
     if (cut != nullptr && cut->isVisible()) RunGuarded([cut] { cut->Apply(); });
+    TFamilyDialog* family = FFamily;
+    if (family != nullptr && family->isVisible()) RunGuarded([family] { family->ShowFamily(); });
   });
   FShell.Picture.installEventFilter(this);
 }
@@ -63,6 +69,17 @@ void TTextbookActions::ShowViews() {
   }
   BringUp(*FViews);
   FViews->ShowViews();
+}
+
+void TTextbookActions::ShowFamily() {
+  if (FFamily == nullptr) {
+    FFamily = new TFamilyDialog(FShell.Window, FShell.Viewer, FShell.Picture);
+    FFamily->setAttribute(Qt::WA_DeleteOnClose);
+    FFamily->adjustSize();
+    PlaceBeside(*FFamily);
+  }
+  BringUp(*FFamily);
+  FFamily->ShowFamily();
 }
 
 void TTextbookActions::PlaceBeside(QWidget& Dialog) {

@@ -1,7 +1,9 @@
 // The textbook's tasks in the picture menu, beside the solid's actions:
 // 頂点の文字 letters the corners (a tick, the saved net lettered too),
 // 切断… opens the cut's dialog (CutDialog.h), where a click on the picture
-// picks a point, and 投影図… the views' dialog (ViewsDialog.h). Each dialog
+// picks a point, 投影図… the views' dialog (ViewsDialog.h), 切頂から双対へ…
+// the family's (FamilyDialog.h), and 双対を重ねる ticks the dual drawn over
+// the solid. Each dialog
 // is one, brought to the front when open already, and stands beside the
 // window so that the picture stays in sight.
 #pragma once
@@ -11,6 +13,7 @@
 #include <QPointer>
 
 #include "CutDialog.h"
+#include "FamilyDialog.h"
 #include "ViewerShell.h"
 #include "ViewsDialog.h"
 
@@ -19,18 +22,23 @@ class TRadioGroup;
 
 class TTextbookActions : public QObject {
 public:
-  // Solids: the panel's choice of solid, after which a cut is made anew.
+  // Solids: the panel's choice of solid, after which a cut is made anew and
+  // the family's words follow.
   TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solids);
 
   QAction* LettersAction;  // checkable
   QAction* CutAction;
   QAction* ViewsAction;
+  QAction* FamilyAction;
+  QAction* DualAction;  // checkable
 
   void ShowCut();
   void ShowViews();
+  void ShowFamily();
   // The dialogs while they are open.
   TCutDialog* CutDialog() const { return FCut; }
   TViewsDialog* ViewsDialog() const { return FViews; }
+  TFamilyDialog* FamilyDialog() const { return FFamily; }
 
 protected:
   // A click on the picture (a press and release without a drag) picks a
@@ -45,6 +53,7 @@ private:
   TViewerShell FShell;
   QPointer<TCutDialog> FCut;
   QPointer<TViewsDialog> FViews;
+  QPointer<TFamilyDialog> FFamily;
   QPoint FPressedAt;
   bool FPressed = false;
 };

@@ -1,0 +1,120 @@
+#include "FamilyDialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "FamilyChoice.h"
+#include "HandlerGuard.h"
+#include "Language.h"
+#include "SolidFamily.h"
+#include "Viewer.h"
+#include "Words.h"
+
+namespace {
+
+// "0.760", and a stop's own digits: "0.2929".
+QString TText(double T) {
+  QString text = QString::number(T, 'f', 4);
+  if (text.endsWith(QLatin1Char('0'))) text.chop(1);
+  return text;
+}
+
+}  // namespace
+
+TFamilyDialog::TFamilyDialog(QWidget& Window, TViewer& Viewer, QWidget& Picture)
+    : QDialog(&Window), FViewer(Viewer), FPicture(Picture) {
+  setObjectName(QStringLiteral("Family"));
+  setWindowTitle(Translated(TWords::FamilyTitle));
+  auto* explained = new QLabel(Translated(TWords::FamilyExplained), this);
+  explained->setWordWrap(true);
+  T = new QSlider(Qt::Horizontal, this);
+  T->setRange(0, FamilySteps);
+  T->setSingleStep(FamilyKeyStep);
+  T->setPageStep(10 * FamilyKeyStep);
+  TValue = new QLabel(this);
+  TValue->setMinimumWidth(TValue->fontMetrics().horizontalAdvance(Translated(TWords::FamilyT).arg(QStringLiteral("0.0000"))));
+  auto* t = new QHBoxLayout;
+  t->addWidget(T, 1);
+  t->addWidget(TValue);
+  connect(T, &QSlider::valueChanged, this, [this] { RunGuarded([this] { ShowFamily(); }); });
+  Run = new QCheckBox(Translated(TWords::FamilyRun), this);
+  Speed = new QComboBox(this);
+  for (const char* speed : {TWords::FamilySlow, TWords::FamilyNormal, TWords::FamilyFast}) Speed->addItem(Translated(speed));
+  Speed->setCurrentIndex(FamilyStartSpeed);
+  auto* run = new QHBoxLayout;
+  run->addWidget(Run);
+  run->addStretch(1);
+  run->addWidget(new QLabel(Translated(TWords::FamilySpeed), this));
+  run->addWidget(Speed);
+  connect(Run, &QCheckBox::toggled, this, [this] { RunGuarded([this] { RunChanged(); }); });
+  connect(Speed, &QComboBox::currentIndexChanged, this, [this] { RunGuarded([this] { RunChanged(); }); });
+  Words = new QLabel(this);
+  Words->setTextFormat(Qt::PlainText);
+  Words->setWordWrap(true);
+  Words->setMinimumWidth(360);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
+  layout->addWidget(explained);
+  layout->addLayout(t);
+  layout->addLayout(run);
+  layout->addWidget(Words, 1);
+  layout->addWidget(buttons);
+  FPicture.installEventFilter(this);
+}
+
+void TFamilyDialog::ShowFamily() {
+  FViewer.ShowFamily(FamilyTOfStep(FViewer.View.SolidNo, T->value()));
+  Follow();
+}
+
+void TFamilyDialog::Follow() {
+  const std::optional<double> t = FViewer.Family();
+  if (!t) return;
+  {
+    const QSignalBlocker quiet(T);
+    T->setValue(static_cast<int>(std::lround(*t * FamilySteps)));
+  }
+  TValue->setText(Translated(TWords::FamilyT).arg(TText(*t)));
+  Words->setText(QString::fromStdString(FamilyFactsText(FViewer.View.SolidNo, *t, LanguageInForce() == TLanguage::English)));
+  // A window takes no height for its width by itself: the words say theirs.
+  Words->setMinimumHeight(Words->heightForWidth(std::max(Words->width(), Words->minimumWidth())));
+}
+
+void TFamilyDialog::RunChanged() {
+  FViewer.RunFamily(Run->isChecked() ? FamilyRunTicks[static_cast<std::size_t>(Speed->currentIndex())] : 0);
+}
+
+bool TFamilyDialog::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == &FPicture && Event->type() == QEvent::Paint && isVisible() && FViewer.FamilyRun() > 0)
+    RunGuarded([this] { Follow(); });
+  return QDialog::eventFilter(Watched, Event);
+}
+
+void TFamilyDialog::closeEvent(QCloseEvent* Event) {
+  Ended();
+  QDialog::closeEvent(Event);
+}
+
+void TFamilyDialog::done(int Result) {
+  Ended();
+  QDialog::done(Result);
+}
+
+void TFamilyDialog::Ended() {
+  FPicture.removeEventFilter(this);
+  RunGuarded([this] {
+    FViewer.RunFamily(0);
+    FViewer.ShowFamily(std::nullopt);
+  });
+  if (parentWidget() != nullptr) parentWidget()->activateWindow();
+}
