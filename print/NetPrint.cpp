@@ -7,6 +7,8 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <stdexcept>
+#include <zlib.h>
 
 #include "OutputFile.h"
 
@@ -31,6 +33,38 @@ cairo_status_t WriteToSink(void* closure, const unsigned char* data, unsigned in
     sink->Error = std::current_exception();
     return CAIRO_STATUS_WRITE_ERROR;
   }
+}
+
+// Cairo's PNG with a pHYs chunk (its resolution) right after the IHDR
+// chunk, which cairo has no way to ask for: the signature and IHDR are 33
+// bytes.
+struct TPhysSink {
+  TSink& Sink;
+  std::uint32_t DotsPerMetre;
+  std::size_t Seen = 0;
+};
+
+void PutBig(unsigned char* at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(v >> (24 - 8 * i));
+}
+
+cairo_status_t WriteWithPhys(void* closure, const unsigned char* data, unsigned int length) {
+  auto* phys = static_cast<TPhysSink*>(closure);
+  constexpr std::size_t AfterIhdr = 33;
+  if (phys->Seen >= AfterIhdr || phys->Seen + length < AfterIhdr) {
+    phys->Seen += length;
+    return WriteToSink(&phys->Sink, data, length);
+  }
+  const auto head = static_cast<unsigned int>(AfterIhdr - phys->Seen);
+  phys->Seen += length;
+  if (const cairo_status_t s = WriteToSink(&phys->Sink, data, head); s != CAIRO_STATUS_SUCCESS) return s;
+  unsigned char chunk[21] = {0, 0, 0, 9, 'p', 'H', 'Y', 's'};
+  PutBig(chunk + 8, phys->DotsPerMetre);
+  PutBig(chunk + 12, phys->DotsPerMetre);
+  chunk[16] = 1;  // the unit is the metre
+  PutBig(chunk + 17, static_cast<std::uint32_t>(crc32(crc32(0, nullptr, 0), chunk + 4, 13)));
+  if (const cairo_status_t s = WriteToSink(&phys->Sink, chunk, sizeof chunk); s != CAIRO_STATUS_SUCCESS) return s;
+  return WriteToSink(&phys->Sink, data + head, length - head);
 }
 
 // The one drawing routine of a net page, in millimetres, on any surface;
@@ -63,15 +97,18 @@ void DrawPage(cairo_t* cr, const TNetPage& page, const std::vector<std::string>&
   lines(page.Cuts);
   lines(page.Mark);
   cairo_select_font_face(cr, NetCaptionFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  // A letter centred on its place by its advance, as SVG's text-anchor does.
-  cairo_set_font_size(cr, page.LetterMm);
-  for (const TNetLetter& letter : page.Letters) {
-    const char text[2] = {letter.Letter, '\0'};
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text, &extents);
-    cairo_move_to(cr, letter.At.X - extents.x_advance / 2, letter.At.Y + NetLetterDrop * page.LetterMm);
-    cairo_show_text(cr, text);
-  }
+  // A label centred on its place by its advance, as SVG's text-anchor does.
+  const auto labels = [cr](const std::vector<TNetLabel>& Labels, double SizeMm) {
+    cairo_set_font_size(cr, SizeMm);
+    for (const TNetLabel& label : Labels) {
+      cairo_text_extents_t extents;
+      cairo_text_extents(cr, label.Text.c_str(), &extents);
+      cairo_move_to(cr, label.At.X - extents.x_advance / 2, label.At.Y + NetLetterDrop * SizeMm);
+      cairo_show_text(cr, label.Text.c_str());
+    }
+  };
+  labels(page.Letters, page.LetterMm);
+  labels(page.Numbers, page.NumberMm);
   cairo_set_font_size(cr, NetCaptionSizeMm);
   for (std::size_t k = 0; k < caption.size(); ++k) {
     cairo_move_to(cr, page.CaptionAt.X, page.CaptionAt.Y + page.CaptionLineMm * static_cast<double>(k));
@@ -100,28 +137,37 @@ std::optional<TNetFormat> NetFormatOfName(const std::string& Name) {
 
 namespace {
 
-// PDF or PNG through cairo.
-void DrawToFile(const TNetPage& Page, const std::vector<std::string>& Caption, TOutputFile& file, TNetFormat Format,
-                int Dots) {
+// PDF (a page a sheet) or PNG (one sheet) through cairo.
+void DrawToFile(const std::vector<TNetSheet>& Sheets, TOutputFile& file, TNetFormat Format, int Dots) {
   TSink sink{file, nullptr};
   const auto destroy = [](cairo_surface_t* s) { cairo_surface_destroy(s); };
   std::unique_ptr<cairo_surface_t, decltype(destroy)> surface(nullptr, destroy);
   const double scale = Format == TNetFormat::Pdf ? PointsPerMm : Dots / 25.4;
+  const TNetPage& first = Sheets.front().Page;
   if (Format == TNetFormat::Pdf) {
-    surface.reset(cairo_pdf_surface_create_for_stream(WriteToSink, &sink, Page.WidthMm * PointsPerMm,
-                                                      Page.HeightMm * PointsPerMm));
+    surface.reset(cairo_pdf_surface_create_for_stream(WriteToSink, &sink, first.WidthMm * PointsPerMm,
+                                                      first.HeightMm * PointsPerMm));
   } else {
-    surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(Page.WidthMm * scale)),
-                                             static_cast<int>(std::lround(Page.HeightMm * scale))));
+    surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(first.WidthMm * scale)),
+                                             static_cast<int>(std::lround(first.HeightMm * scale))));
   }
   Check(cairo_surface_status(surface.get()), sink, file);
   cairo_t* cr = cairo_create(surface.get());
   cairo_scale(cr, scale, scale);
-  DrawPage(cr, Page, Caption);
+  for (const TNetSheet& sheet : Sheets) {
+    if (Format == TNetFormat::Pdf)
+      cairo_pdf_surface_set_size(surface.get(), sheet.Page.WidthMm * PointsPerMm, sheet.Page.HeightMm * PointsPerMm);
+    DrawPage(cr, sheet.Page, sheet.Caption);
+    if (Format == TNetFormat::Pdf) cairo_show_page(cr);
+    file.CheckInterrupt();
+  }
   const cairo_status_t drawn = cairo_status(cr);
   cairo_destroy(cr);
   Check(drawn, sink, file);
-  if (Format == TNetFormat::Png) Check(cairo_surface_write_to_png_stream(surface.get(), WriteToSink, &sink), sink, file);
+  if (Format == TNetFormat::Png) {
+    TPhysSink phys{sink, static_cast<std::uint32_t>(std::lround(Dots / 0.0254))};
+    Check(cairo_surface_write_to_png_stream(surface.get(), WriteWithPhys, &phys), sink, file);
+  }
   cairo_surface_finish(surface.get());
   Check(cairo_surface_status(surface.get()), sink, file);
 }
@@ -130,14 +176,20 @@ void DrawToFile(const TNetPage& Page, const std::vector<std::string>& Caption, T
 
 void WriteNetFile(const TNetPage& Page, const std::vector<std::string>& Caption, const std::string& Name,
                   TNetFormat Format, int Dots) {
+  WriteNetSheets({{Page, Caption}}, Name, Format, Dots);
+}
+
+void WriteNetSheets(const std::vector<TNetSheet>& Sheets, const std::string& Name, TNetFormat Format, int Dots) {
+  if (Sheets.empty() || (Sheets.size() > 1 && Format != TNetFormat::Pdf))
+    throw std::invalid_argument("several sheets go into one PDF; an SVG or a PNG holds one");
   TOutputFile file(Name);
   if (Format == TNetFormat::Svg) {
     // The page's own SVG, so that the web page's net and the saved one are
     // the same file.
-    const std::string svg = NetPageSvg(Page, Caption);
+    const std::string svg = NetPageSvg(Sheets.front().Page, Sheets.front().Caption);
     file.Write(svg.data(), svg.size());
   } else {
-    DrawToFile(Page, Caption, file, Format, Dots);
+    DrawToFile(Sheets, file, Format, Dots);
   }
   file.Commit();
 }

@@ -15,8 +15,13 @@ enum class TNetFormat { Pdf, Svg, Png };
 // The format a name's suffix asks for (.pdf, .svg, .png in any case).
 std::optional<TNetFormat> NetFormatOfName(const std::string& Name);
 
-// Writes the page with its caption to Name in Format (PNG at Dots per inch).
+// Writes the page with its caption to Name in Format (PNG at Dots per inch,
+// which its pHYs chunk tells, so that it prints at its true size).
 // A failure throws EWriteError (the file's) and leaves an existing file of
 // that name as it was.
 void WriteNetFile(const TNetPage& Page, const std::vector<std::string>& Caption, const std::string& Name,
                   TNetFormat Format, int Dots);
+// Several sheets in one PDF, a page each (one sheet as WriteNetFile); SVG
+// and PNG hold one sheet, and more raise std::invalid_argument, nothing
+// written.
+void WriteNetSheets(const std::vector<TNetSheet>& Sheets, const std::string& Name, TNetFormat Format, int Dots);

@@ -87,6 +87,35 @@ TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options) {
     page.Tabs.push_back(tab);
   }
 
+  if (Options.GlueNumbers) {
+    // Seam k's number on its tab, and inside the face that the other side
+    // of the seam belongs to, a little in from the edge's middle.
+    page.NumberMm = std::clamp(NetNumberEdgeShare * e, NetLetterMinMm, NetLetterMaxMm);
+    const auto near = [](TPoint2D a, TPoint2D b) { return std::hypot(a.X - b.X, a.Y - b.Y) < 1e-9; };
+    for (std::size_t k = 0; k < best.Seams.size(); ++k) {
+      const TNetSeam& seam = best.Seams[k];
+      const std::string number = std::to_string(k + 1);
+      TPoint2D tab;
+      for (const TPoint2D& p : seam.Tab) tab = {tab.X + p.X / 4, tab.Y + p.Y / 4};
+      page.Numbers.push_back({onPage(tab), number});
+      const TNetSegment& glued = seam.Sides[static_cast<std::size_t>(1 - seam.TabSide)];
+      const TPoint2D middle = {(glued.From.X + glued.To.X) / 2, (glued.From.Y + glued.To.Y) / 2};
+      for (const TNetFace& face : best.Faces) {
+        bool from = false, to = false;
+        TPoint2D centre;
+        for (const TPoint2D& p : face.Corners) {
+          from = from || near(p, glued.From), to = to || near(p, glued.To);
+          centre = {centre.X + p.X / static_cast<double>(face.Corners.size()), centre.Y + p.Y / static_cast<double>(face.Corners.size())};
+        }
+        if (!from || !to) continue;
+        const double d = std::hypot(centre.X - middle.X, centre.Y - middle.Y);
+        page.Numbers.push_back({onPage({middle.X + NetNumberInset * (centre.X - middle.X) / d,
+                                        middle.Y + NetNumberInset * (centre.Y - middle.Y) / d}),
+                                number});
+        break;
+      }
+    }
+  }
   // The face mark on the first face, as the screen draws it there.
   const std::vector<TPoint2D>& c = best.Faces[0].Corners;
   TPoint2D centre;
@@ -98,7 +127,7 @@ TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options) {
   for (const TMarkStep& step : FaceMarkSteps()) {
     const TPoint2D p = {centre.X + m * step.U * edge.X + step.V * apothem.X,
                        centre.Y + m * step.U * edge.Y + step.V * apothem.Y};
-    if (step.Line) page.Mark.push_back({onPage(pen), onPage(p)});
+    if (step.Line && Options.FaceMark) page.Mark.push_back({onPage(pen), onPage(p)});
     pen = p;
   }
 
@@ -115,7 +144,7 @@ TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options) {
       for (std::size_t j = 0; j < face.Corners.size(); ++j) {
         const TPoint2D& p = face.Corners[j];
         page.Letters.push_back({onPage({p.X + NetLetterInset * (middle.X - p.X), p.Y + NetLetterInset * (middle.Y - p.Y)}),
-                                letters.LetterOf(vertices[j])});
+                                std::string(1, letters.LetterOf(vertices[j]))});
       }
     }
   }
@@ -155,10 +184,14 @@ std::string NetPageSvg(const TNetPage& Page, const std::vector<std::string>& Cap
                         Coordinate(NetFoldDashMm[0]) + " " + Coordinate(NetFoldDashMm[1]) + "\"");
   paths(Page.Cuts, cut);
   paths(Page.Mark, cut);
-  for (const TNetLetter& letter : Page.Letters)
-    svg += "<text x=\"" + Coordinate(letter.At.X) + "\" y=\"" + Coordinate(letter.At.Y + NetLetterDrop * Page.LetterMm) +
-           "\" font-size=\"" + Coordinate(Page.LetterMm) + "\" text-anchor=\"middle\" font-family=\"" + NetCaptionFont +
-           ", IPAGothic, sans-serif\">" + letter.Letter + "</text>\n";
+  const auto labels = [&](const std::vector<TNetLabel>& Labels, double SizeMm) {
+    for (const TNetLabel& label : Labels)
+      svg += "<text x=\"" + Coordinate(label.At.X) + "\" y=\"" + Coordinate(label.At.Y + NetLetterDrop * SizeMm) +
+             "\" font-size=\"" + Coordinate(SizeMm) + "\" text-anchor=\"middle\" font-family=\"" + NetCaptionFont +
+             ", IPAGothic, sans-serif\">" + XmlEscaped(label.Text) + "</text>\n";
+  };
+  labels(Page.Letters, Page.LetterMm);
+  labels(Page.Numbers, Page.NumberMm);
   for (std::size_t k = 0; k < Caption.size(); ++k)
     svg += "<text x=\"" + Coordinate(Page.CaptionAt.X) + "\" y=\"" +
            Coordinate(Page.CaptionAt.Y + Page.CaptionLineMm * static_cast<double>(k)) +

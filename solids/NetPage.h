@@ -16,16 +16,19 @@ enum class TPaper { A4, Letter };
 
 struct TNetPageOptions {
   TPaper Paper = TPaper::A4;
-  double EdgeMm = 0;     // 0: the largest edge that fits
-  bool Letters = false;  // each corner's letter (CornerLetters.h) inside every face at it
+  double EdgeMm = 0;         // 0: the largest edge that fits
+  bool Letters = false;      // each corner's letter (CornerLetters.h) inside every face at it
+  bool GlueNumbers = false;  // each seam's number on its tab and inside the face it glues to
+  bool FaceMark = true;      // the first face's mark
 };
 
-// A corner's letter on a face of the net, so that the folded model is
-// lettered: At is the letter's middle, on the line from the corner to the
-// face's centre.
-struct TNetLetter {
+// A short text on the net, centred on At: a corner's letter inside each
+// face at it (on the line from the corner to the face's centre), so that
+// the folded model is lettered; a seam's number on its tab and just inside
+// the face whose edge the tab is glued to.
+struct TNetLabel {
   TPoint2D At;
-  char Letter = 0;
+  std::string Text;
 };
 
 struct TNetPage {
@@ -35,8 +38,10 @@ struct TNetPage {
   std::vector<TNetSegment> Folds;           // dashed lines
   std::vector<std::vector<TPoint2D>> Tabs;  // the tabs, to be shaded
   std::vector<TNetSegment> Mark;            // the face mark
-  std::vector<TNetLetter> Letters;          // when asked for
+  std::vector<TNetLabel> Letters;           // when asked for
   double LetterMm = 0;                      // the letters' size
+  std::vector<TNetLabel> Numbers;           // the seams', when asked for
+  double NumberMm = 0;
   TPoint2D CaptionAt;                       // the caption's first baseline, left
   double CaptionLineMm = 0;                 // from one caption line to the next
 };
@@ -61,12 +66,22 @@ inline constexpr double NetLetterEdgeShare = 0.12;
 inline constexpr double NetLetterMinMm = 2.5, NetLetterMaxMm = 6;
 inline constexpr double NetLetterInset = 0.32;
 inline constexpr double NetLetterDrop = 0.35;
+// A seam's number: its size for the edge within the letters' bounds, and how
+// far inside its face from the edge's middle, for the edge.
+inline constexpr double NetNumberEdgeShare = 0.1;
+inline constexpr double NetNumberInset = 0.12;
 
 // An edge asked for that does not fit the sheet; says the largest that does.
 class ENetDoesNotFit : public std::runtime_error {
 public:
   ENetDoesNotFit(double Asked, double Largest);
   double Largest;
+};
+
+// A sheet to print: the page and its caption's lines.
+struct TNetSheet {
+  TNetPage Page;
+  std::vector<std::string> Caption;
 };
 
 // Solid 1..5's net on the sheet, turned to take the most room; throws
@@ -81,6 +96,6 @@ std::vector<std::string> NetCaption(int SolidNo, double EdgeMm, bool English);
 // net, which the web page shows and prints and the window and vorn-render
 // save. It draws what cairo draws for the PDF and PNG (NetPrint.cpp): a
 // white sheet, shaded tabs, dashed folds, then cuts and the face mark, all
-// with round caps and joins, the corners' letters centred on their places,
-// and the caption in the same font and size.
+// with round caps and joins, the corners' letters and the seams' numbers
+// centred on their places, and the caption in the same font and size.
 std::string NetPageSvg(const TNetPage& Page, const std::vector<std::string>& Caption);

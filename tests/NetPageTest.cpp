@@ -60,8 +60,8 @@ TEST(NetPage, LetteredTheFoldedModelIsLetteredEverywhere) {
     const TNetPage page = LayOutNetPage(solid, {TPaper::A4, 0, true});
     const TSolidShape& shape = ExactSolid(solid).Shape;
     ASSERT_EQ(page.Letters.size(), shape.Faces.size() * static_cast<std::size_t>(shape.Corners)) << solid;
-    std::map<char, int> count;
-    for (const TNetLetter& l : page.Letters) ++count[l.Letter];
+    std::map<std::string, int> count;
+    for (const TNetLabel& l : page.Letters) ++count[l.Text];
     ASSERT_EQ(count.size(), shape.Vertices.size()) << solid;
     for (const auto& [letter, n] : count) EXPECT_EQ(n, shape.FacesAtCorner) << solid << " " << letter;
     // A letter lies this far from its corner.
@@ -69,9 +69,9 @@ TEST(NetPage, LetteredTheFoldedModelIsLetteredEverywhere) {
     const double reach = NetLetterInset * circumradius * 1.01;
     for (const TNetSegment& fold : page.Folds)
       for (const TPoint2D& end : {fold.From, fold.To}) {
-        std::map<char, int> near;
-        for (const TNetLetter& l : page.Letters)
-          if (std::hypot(l.At.X - end.X, l.At.Y - end.Y) < reach) ++near[l.Letter];
+        std::map<std::string, int> near;
+        for (const TNetLabel& l : page.Letters)
+          if (std::hypot(l.At.X - end.X, l.At.Y - end.Y) < reach) ++near[l.Text];
         // A hinge joins two faces there, a seam's folding side one.
         EXPECT_EQ(near.size(), 1u) << solid;
       }
@@ -82,6 +82,55 @@ TEST(NetPage, LetteredTheFoldedModelIsLetteredEverywhere) {
   const std::string svg = NetPageSvg(cube, NetCaption(2, cube.EdgeMm, false));
   EXPECT_NE(svg.find("text-anchor=\"middle\""), std::string::npos);
   EXPECT_NE(svg.find(">H</text>"), std::string::npos);
+}
+
+// Numbered seams: each number twice, once on its tab (inside the tab's
+// outline) and once inside the face the tab is glued to, the inset from the
+// middle of the edge it glues to; the face mark only where asked for.
+TEST(NetPage, EverySeamNumberedTwiceOnItsTabAndOnTheFaceItGluesTo) {
+  for (int solid = 1; solid <= 5; ++solid) {
+    TNetPageOptions options;
+    options.GlueNumbers = true;
+    options.FaceMark = false;
+    const TNetPage page = LayOutNetPage(solid, options);
+    EXPECT_TRUE(page.Mark.empty());
+    EXPECT_FALSE(LayOutNetPage(solid, {}).Mark.empty());
+    const std::size_t seams = page.Tabs.size();
+    ASSERT_EQ(page.Numbers.size(), 2 * seams) << solid;
+    for (std::size_t k = 0; k < seams; ++k) {
+      const TNetLabel& onTab = page.Numbers[2 * k];
+      const TNetLabel& onFace = page.Numbers[2 * k + 1];
+      EXPECT_EQ(onTab.Text, std::to_string(k + 1));
+      EXPECT_EQ(onFace.Text, std::to_string(k + 1));
+      // Inside the tab: on the inner side of each of its four edges, as its
+      // corners turn.
+      const std::vector<TPoint2D>& tab = page.Tabs[k];
+      double turn = 0;
+      for (std::size_t i = 0; i < 4; ++i) {
+        const TPoint2D a = tab[i], b = tab[(i + 1) % 4];
+        const double side = (b.X - a.X) * (onTab.At.Y - a.Y) - (b.Y - a.Y) * (onTab.At.X - a.X);
+        if (turn == 0) turn = side;
+        EXPECT_GT(side * turn, 0) << solid << " seam " << k + 1;
+      }
+      // The face's number is the inset in from a cut edge's middle.
+      bool found = false;
+      for (const TNetSegment& cut : page.Cuts) {
+        const TPoint2D m = {(cut.From.X + cut.To.X) / 2, (cut.From.Y + cut.To.Y) / 2};
+        found = found || std::abs(std::hypot(m.X - onFace.At.X, m.Y - onFace.At.Y) - NetNumberInset * page.EdgeMm) < 1e-6;
+      }
+      EXPECT_TRUE(found) << solid << " seam " << k + 1;
+    }
+  }
+  TNetPageOptions numbered;
+  numbered.GlueNumbers = true;
+  const TNetPage cube = LayOutNetPage(2, numbered);
+  const std::string svg = NetPageSvg(cube, NetCaption(2, cube.EdgeMm, false));
+  for (int k = 1; k <= 7; ++k) {
+    const std::string text = ">" + std::to_string(k) + "</text>";
+    std::size_t count = 0;
+    for (std::size_t at = svg.find(text); at != std::string::npos; at = svg.find(text, at + 1)) ++count;
+    EXPECT_EQ(count, 2u) << k;
+  }
 }
 
 TEST(NetPage, SvgHoldsTheLinesAndTheCaption) {

@@ -1005,6 +1005,50 @@ TEST(RenderTool, TheFamilyTheDualAndTheirFacts) {
   EXPECT_NE(dualText.Out.find("重ねた双対：正六面体（立方体）、頂点 8、辺 12、面 6"), std::string::npos) << dualText.Out;
 }
 
+// Nets for the classroom: a PNG tells its resolution, all five nets or
+// copies of one are a PDF of a page each, numbered seams on the SVG.
+TEST(RenderTool, NetsForTheClassroom) {
+  TTempFolder dir;
+  ASSERT_EQ(Render({"--net", "--dpi", "72", "-o", dir / "n.png"}).Status, 0);
+  const std::vector<std::uint8_t> png = ReadFileBytes(dir / "n.png");
+  ASSERT_GT(png.size(), 60u);
+  // Right after IHDR: pHYs, 2835 dots a metre both ways, the metre as unit.
+  const std::vector<std::uint8_t> phys(png.begin() + 33, png.begin() + 50);
+  EXPECT_EQ(phys, (std::vector<std::uint8_t>{0, 0, 0, 9, 'p', 'H', 'Y', 's', 0, 0, 0x0B, 0x13, 0, 0, 0x0B, 0x13, 1}));
+  EXPECT_EQ(DecodePng(png).Error, "");
+  const auto pages = [&](const std::string& name) {
+    const std::string pdf = ReadText(dir / name);
+    std::size_t count = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+      count += pdf.compare(at, 12, "/Type /Pages") != 0;
+    return count;
+  };
+  ASSERT_EQ(Render({"--net", "--solid", "all", "-o", dir / "all.pdf"}).Status, 0);
+  EXPECT_EQ(pages("all.pdf"), 5u);
+  ASSERT_EQ(Render({"--net", "--copies", "3", "--glue-numbers", "--letters", "-o", dir / "three.pdf"}).Status, 0);
+  EXPECT_EQ(pages("three.pdf"), 3u);
+  ASSERT_EQ(Render({"--net", "--glue-numbers", "--no-face-mark", "--solid", "8", "-o", dir / "n.svg"}).Status, 0);
+  TNetPageOptions options;
+  options.GlueNumbers = true;
+  options.FaceMark = false;
+  const TNetPage page = LayOutNetPage(3, options);
+  EXPECT_EQ(ReadText(dir / "n.svg"), NetPageSvg(page, NetCaption(3, page.EdgeMm, false)));
+  for (const std::vector<std::string>& wrong :
+       {std::vector<std::string>{"--net", "--copies", "2", "-o", dir / "x.svg"},
+        {"--net", "--solid", "all", "-o", dir / "x.png"},
+        {"--net", "--copies", "101", "-o", dir / "x.pdf"},
+        {"--solid", "all", "-o", dir / "x.png"},
+        {"--copies", "2", "-o", dir / "x.png"},
+        {"--glue-numbers", "-o", dir / "x.png"},
+        {"--facts", "--no-face-mark"}}) {
+    const TChildRun run = Render(wrong);
+    EXPECT_EQ(run.Status, 2) << Joined(wrong);
+    ExpectOneLine(run.Err);
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.svg") || std::filesystem::exists(dir / "x.png") ||
+                 std::filesystem::exists(dir / "x.pdf"));
+  }
+}
+
 // --unfold: 0 is the regular frame, and frames go on with the window's cycle.
 TEST(RenderTool, UnfoldDrawsTheOpeningSolid) {
   TTempFolder dir;

@@ -22,9 +22,11 @@
 #include "RunErrors.h"
 #include "Section.h"
 #include "SectionWords.h"
+#include "NetChoice.h"
 #include "ShownSolid.h"
 #include "SolidWords.h"
 #include "TemporaryFiles.h"
+#include "NetChoice.h"
 #include "ShownSolid.h"
 #include "SolidFamily.h"
 #include "Viewer.h"
@@ -160,8 +162,11 @@ int Render(const TRenderOptions& o) {
 
 // The solid's net on a sheet, to print, cut and fold.
 int WriteNet(const TRenderOptions& o) {
-  const TNetPage page = LayOutNetPage(o.SolidNo, {o.Paper, o.EdgeMm, o.Letters});
-  WriteNetFile(page, NetCaption(o.SolidNo, page.EdgeMm, o.English), o.Output, o.NetFormat, o.Dpi);
+  TNetChoice choice;
+  choice.Page = {o.Paper, o.EdgeMm, o.Letters, o.GlueNumbers, o.FaceMark};
+  choice.Copies = o.Copies;
+  choice.AllSolids = o.AllSolids;
+  WriteNetSheets(NetSheets(o.SolidNo, choice, o.English), o.Output, o.NetFormat, o.Dpi);
   return 0;
 }
 

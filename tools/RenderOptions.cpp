@@ -8,6 +8,7 @@
 #include "Frame.h"
 #include "GifEncoder.h"
 #include "MessageText.h"
+#include "NetChoice.h"
 #include "PanelForm.h"
 #include "Section.h"
 #include "ViewNames.h"
@@ -70,7 +71,13 @@ window.
                        --net, each corner's letter on every face at it
 
   --net                write the solid's net to print, cut and fold instead:
-                       -o NAME.pdf, .svg or .png (at --dpi)
+                       -o NAME.pdf, .svg or .png (at --dpi, which the PNG
+                       tells); --solid all: the five nets, a page each
+      --copies N       with --net: N copies of each net, 1 to 100, a page
+                       each (several pages: .pdf only)
+      --glue-numbers   with --net: each seam numbered on its tab and inside
+                       the face it is glued to
+      --no-face-mark   with --net: without the first face's mark
       --paper NAME     a4 or letter (default a4)
       --edge MM        the edge length in millimetres (default: the largest
                        that fits within 10 mm margins)
@@ -192,7 +199,7 @@ std::string Bad(const std::string& option, const std::string& want, const std::s
 enum TOptionId {
   OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
   OptLon, OptSize, OptScale, OptFrames, OptDelay, OptUnfold, OptNet, OptPaper, OptEdge, OptDpi, OptFacts, OptLang,
-  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptHelp, OptVersion,
+  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptHelp, OptVersion,
   OptionCount
 };
 
@@ -215,6 +222,8 @@ constexpr TOption Options[] = {
     {OptCutAway, "cut-away", 0, true},
     {OptViews, "views", 0, false},       {OptTurn, "turn", 0, true},        {OptOnScreen, "on-screen", 0, false},
     {OptLetters, "letters", 0, false},   {OptMorph, "morph", 0, true},      {OptMorphRun, "morph-run", 0, true},
+    {OptCopies, "copies", 0, true},      {OptGlueNumbers, "glue-numbers", 0, false},
+    {OptNoFaceMark, "no-face-mark", 0, false},
     {OptHelp, "help", 'h', false},       {OptVersion, "version", 0, false},
 };
 
@@ -238,8 +247,15 @@ struct TGiven {
 std::string Interpret(const TGiven& g, TRenderOptions& o) {
   const auto has = [&](TOptionId id) { return g.Seen[id]; };
   const auto value = [&](TOptionId id) -> const std::string& { return g.Value[id]; };
-  if (has(OptSolid) && !Lookup(SolidNames(), value(OptSolid), o.SolidNo))
-    return Bad("--solid", "one of " + Choices(SolidNames()), value(OptSolid));
+  if (has(OptSolid) && Lowered(value(OptSolid)) == "all") {
+    if (!has(OptNet)) return "--solid all is for --net";
+    o.AllSolids = true;
+    o.SolidNo = 1;
+  } else if (has(OptSolid) && !Lookup(SolidNames(), value(OptSolid), o.SolidNo)) {
+    return Bad("--solid", "one of " + Choices(SolidNames()) + (has(OptNet) ? ", all" : ""), value(OptSolid));
+  }
+  for (const TOptionId id : {OptCopies, OptGlueNumbers, OptNoFaceMark})
+    if (has(id) && !has(OptNet)) return NameOf(Options[id]) + " is for --net";
   if (has(OptOutline)) {
     o.ShapeModes = {};
     for (const std::string& name : Split(value(OptOutline), ',')) {
@@ -401,6 +417,10 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
                           o.EdgeMm <= 1000))
       return Bad("--edge", "millimetres from 1 to 1000", value(OptEdge));
     if (has(OptDpi) && !ParseInt(value(OptDpi), 72, 1200, o.Dpi)) return Bad("--dpi", "an integer from 72 to 1200", value(OptDpi));
+    if (has(OptCopies) && !ParseInt(value(OptCopies), 1, MaxNetCopies, o.Copies))
+      return Bad("--copies", "an integer from 1 to 100", value(OptCopies));
+    o.GlueNumbers = has(OptGlueNumbers);
+    o.FaceMark = !has(OptNoFaceMark);
     if (!has(OptOutput)) return "-o/--output: a file for the net is required (.pdf, .svg or .png)";
     o.Output = value(OptOutput);
     if (o.Output.empty()) return "-o/--output: the file name is empty";
@@ -408,6 +428,9 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     const std::optional<TNetFormat> net = NetFormatOfName(o.Output);
     if (!net) return "-o/--output: " + QuotedForMessage(o.Output) + " is no net's name; use .pdf, .svg or .png";
     o.NetFormat = *net;
+    const std::size_t sheets = static_cast<std::size_t>(o.Copies) * (o.AllSolids ? 5 : 1);
+    if (const std::string problem = NetSheetsProblem(sheets, o.NetFormat == TNetFormat::Pdf, true); !problem.empty())
+      return "-o/--output: " + problem + " (" + QuotedForMessage(o.Output) + ")";
     return "";
   }
   if (has(OptFacts)) {

@@ -44,6 +44,10 @@ struct TRenderOptions {
   bool English = false;       // the net's caption and the facts in English
   TPaper Paper = TPaper::A4;  // --net
   double EdgeMm = 0;          // --net: 0 the largest that fits
+  bool AllSolids = false;     // --net --solid all: the five nets, a page each
+  int Copies = 1;             // --net --copies
+  bool GlueNumbers = false;   // --net --glue-numbers
+  bool FaceMark = true;       // --net without --no-face-mark
   int Dpi = 150;              // --net as PNG
   TNetFormat NetFormat = TNetFormat::Pdf;
   bool Json = false;          // --facts, --views

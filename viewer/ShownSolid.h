@@ -22,11 +22,6 @@ std::string DualDrawnText(int SolidNo, bool English);
 // shape, the section while cut, the dual drawn.
 std::string ShownSolidFacts(const TViewer& Viewer, bool English);
 
-struct TNetSheet {
-  TNetPage Page;
-  std::vector<std::string> Caption;
-};
-
 // Solid 1..5's net on the sheet Options asks for, with its caption.
 TNetSheet NetSheet(int SolidNo, const TNetPageOptions& Options, bool English);
 // The shown solid's net on an A4 sheet at the largest edge that fits,

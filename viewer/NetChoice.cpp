@@ -1,0 +1,20 @@
+#include "NetChoice.h"
+
+#include "RunErrors.h"
+#include "ShownSolid.h"
+
+std::vector<TNetSheet> NetSheets(int SolidNo, const TNetChoice& Choice, bool English) {
+  const int copies = RangeChecked(Choice.Copies, 1, MaxNetCopies);
+  std::vector<TNetSheet> sheets;
+  for (int solid = Choice.AllSolids ? 1 : SolidNo; solid <= (Choice.AllSolids ? 5 : SolidNo); ++solid) {
+    const TNetSheet sheet = NetSheet(solid, Choice.Page, English);
+    sheets.insert(sheets.end(), static_cast<std::size_t>(copies), sheet);
+  }
+  return sheets;
+}
+
+std::string NetSheetsProblem(std::size_t Sheets, bool Pdf, bool English) {
+  if (Sheets <= 1 || Pdf) return {};
+  return English ? std::to_string(Sheets) + " sheets go into one PDF; an SVG or a PNG holds one sheet"
+                 : std::to_string(Sheets) + " 枚の用紙は一つの PDF に保存します。SVG と PNG は 1 枚だけです。";
+}

@@ -1,0 +1,30 @@
+// The net as the window's and the page's 展開図 dialogs and vorn-render
+// choose it, one rule for all: the paper, the edge (the largest that fits,
+// or millimetres), the seams numbered in pairs, the face mark, the corners'
+// letters, how many copies, and one solid or all five; the sheets that
+// makes, a page each in one PDF.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "NetPage.h"
+
+inline constexpr int MaxNetCopies = 100;
+// The dialogs' edge in millimetres, when typed: from 1 to this.
+inline constexpr double MaxNetEdgeMm = 1000;
+
+struct TNetChoice {
+  TNetPageOptions Page;  // paper, edge, letters, seam numbers, face mark
+  int Copies = 1;        // 1..MaxNetCopies of each net
+  bool AllSolids = false;
+};
+
+// The sheets of solid 1..5 (of all five, in order, when asked), each copied,
+// captioned in a language. An edge too long for the sheet throws
+// ENetDoesNotFit (the largest that fits); copies out of range raise the
+// range error.
+std::vector<TNetSheet> NetSheets(int SolidNo, const TNetChoice& Choice, bool English);
+// Why sheets cannot go into a file ("" when they can): several sheets go
+// into one PDF.
+std::string NetSheetsProblem(std::size_t Sheets, bool Pdf, bool English);
