@@ -111,6 +111,8 @@ void CheckFamily(const std::vector<std::string>& args, const TRenderOptions& o) 
 
 void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {
   CheckFamily(args, o);
+  if (o.Work != TRenderOptions::Net && (o.AllSolids || o.Copies != 1 || o.GlueNumbers || !o.FaceMark))
+    Broken(args, "all five, copies, numbers and the face mark are a net's", o.Output);
   if (o.Dual && o.Unfold >= 0) Broken(args, "the dual is not drawn over an unfolding solid", o.Output);
   switch (o.Work) {
     case TRenderOptions::Facts:
@@ -118,6 +120,9 @@ void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {
       return CheckCut(args, o);
     case TRenderOptions::Net:
       if (o.HasCut) Broken(args, "a net has no cut", o.Output);
+      if (o.Copies < 1 || o.Copies > 100) Broken(args, "a net's copies are 1..100", o.Output);
+      if ((o.Copies > 1 || o.AllSolids) && o.NetFormat != TNetFormat::Pdf)
+        Broken(args, "several sheets go into one PDF", o.Output);
       return CheckSheet(args, o);
     case TRenderOptions::Views:
       if (o.HasCut || o.Letters || o.ViewsOnScreen) Broken(args, "a sheet of the views has no cut and no letters", o.Output);

@@ -53,6 +53,7 @@ SEEDS = {
     "family-run": ["--morph", "0.2929", "--morph-run", "120", "--frames", "4", "--color", "purple", "-o", "f.gif"],
     "family-facts": ["--facts", "--morph", "1", "--format", "json", "--lang", "en", "--solid", "20"],
     "dual-over-cut": ["--outline", "truncated,dual", "--cut", "A,C,F", "-o", "d.png"],
+    "classroom-nets": ["--net", "--solid", "all", "--copies", "2", "--glue-numbers", "--no-face-mark", "--paper", "letter", "-o", "n.pdf"],
     "lettered-net": ["--net", "--letters", "--solid", "8", "-o", "n.svg"],
     "empty": [],
     "empty-argument": ["", "-o", ""],
