@@ -2,7 +2,7 @@
 // moves the eye, and the designed handlers, bound as the design binds them.
 // The picture's text alternative says in words what the panel has chosen.
 import { state, $ } from './state.js';
-import { pageWord } from './words.js';
+import { menuText, pageWord, tr, words } from './words.js';
 import { guard } from './errorbox.js';
 import { KivoImage1, layOut, show } from './picture.js';
 import { TUpDown } from './updown.js';
@@ -179,6 +179,10 @@ export function describe() {
     caption('RdoTouei'), `${$('LblObject').textContent.trim()} ${lookAt().map(fixed2).join(', ')}`];
   if (ChkAxis.checked) parts.push(pageWord('axesOn'));
   if (state.Viewer.unfolding()) parts.push(pageWord('unfolding'));
+  // The textbook's additions, by their menu item's or dialog's name.
+  if (state.Viewer.letters()) parts.push(tr(menuText('letters')));
+  if (state.Viewer.cut()) parts.push(tr(words.cutTitle));
+  if (state.Viewer.views()) parts.push(tr(words.viewsTitle));
   parts.push(pageWord(state.timerOn ? 'running' : 'stopped'));
   KivoImage1.setAttribute('aria-label', parts.join(state.english ? ', ' : '、'));
   // What the picture shows, the address says too.

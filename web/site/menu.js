@@ -11,6 +11,7 @@ import { endDrag } from './hand.js';
 import { copyPicture, exportAnimation, savePicture } from './picture-actions.js';
 import { showFacts, showNet, toggleUnfolding } from './solid-actions.js';
 import { resetView, showAbout, showHelp } from './view-menu.js';
+import { showCut, showViews, toggleLetters } from './textbook.js';
 
 // The items by their data-action.
 const actions = {
@@ -23,6 +24,9 @@ const actions = {
   net: showNet,
   unfold: toggleUnfolding,
   facts: showFacts,
+  letters: toggleLetters,
+  cut: showCut,
+  views: showViews,
 };
 
 const PictureMenu = $('PictureMenu');

@@ -18,8 +18,10 @@ import * as form from './form.js';
 import { followSize } from './picture.js';
 import { viewOfAddress } from './link.js';
 
-// The help window's rows, once the picture menu is there (view-menu.js).
+// The help window's rows, and the words the textbook's dialogs make
+// themselves, once the picture menu is there (view-menu.js, textbook.js).
 let fillHelp = () => {};
+let translateTextbook = () => {};
 
 // ---- language on the page ----
 
@@ -41,6 +43,7 @@ function applyLanguage() {
   $('LanguageChoice').textContent = pageWord('language');
   $('LanguageChoice').lang = state.english ? 'ja' : 'en';
   if ($('Help').open) fillHelp();
+  translateTextbook();
   if (state.Viewer) form.describe();
 }
 $('LanguageChoice').addEventListener('click', () => {
@@ -98,8 +101,10 @@ async function start() {
   form.describe();
   followSize();
   // What answers the hand and the picture menu, fetched with the page.
-  const [, , viewMenu] = await Promise.all([import('./hand.js'), import('./menu.js'), import('./view-menu.js')]);
+  const [, , viewMenu, textbook] = await Promise.all([import('./hand.js'), import('./menu.js'), import('./view-menu.js'),
+    import('./textbook.js')]);
   fillHelp = viewMenu.fillHelp;
+  translateTextbook = textbook.applyLanguage;
   // Started in full, for whoever looks from outside.
   document.documentElement.dataset.started = '';
 }

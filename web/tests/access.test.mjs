@@ -123,8 +123,10 @@ for (const b of Browsers) {
         await page.waitForFunction(() => document.getElementById('Help').open);
         assert.deepEqual(await axeFindings(page), [], 'help open');
         await page.keyboard.press('Escape');
-        // Every other dialog of the menu, each on its own.
-        for (const [action, dialog] of [['net', 'Net'], ['facts', 'Facts'], ['about', 'About']]) {
+        // Every other dialog of the menu, each on its own (切断 and 投影図
+        // beside the panel, the page around them at hand).
+        const dialogs = [['net', 'Net'], ['facts', 'Facts'], ['about', 'About'], ['cut', 'Cut'], ['views', 'Views']];
+        for (const [action, dialog] of dialogs) {
           await page.click('#MenuButton');
           await page.click(`#PictureMenu [data-action="${action}"]`);
           await page.waitForFunction((id) => document.getElementById(id).open, {}, dialog);

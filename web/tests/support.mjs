@@ -135,13 +135,19 @@ export async function canvasPixels(page) {
 }
 
 // vorn-render's frame at the given angles, drawn as the tick after the one
-// before (so that what a frame takes over from the last one is the same).
-export function renderedFrame(options, { lat, lon }, { width, height }, scale = 1) {
-  const before = lat >= 3 ? { lat: lat - 3, lon } : { lat: 357, lon: (lon + 357) % 360 };
+// before (so that what a frame takes over from the last one is the same);
+// angles null for a picture the orbit does not move (the views).
+export function renderedFrame(options, angles, { width, height }, scale = 1) {
   const dir = mkdtempSync(join(tmpdir(), 'vorn-web-'));
+  const orbit = [];
+  if (angles !== null) {
+    const { lat, lon } = angles;
+    const before = lat >= 3 ? { lat: lat - 3, lon } : { lat: 357, lon: (lon + 357) % 360 };
+    orbit.push('--lat', String(before.lat), '--lon', String(before.lon));
+  }
   try {
-    execFileSync(Render, [...options, '--lat', String(before.lat), '--lon', String(before.lon), '--size',
-      `${width}x${height}`, '--scale', String(scale), '--frames', '2', '-o', join(dir, 'frame.png')]);
+    execFileSync(Render, [...options, ...orbit, '--size', `${width}x${height}`, '--scale', String(scale), '--frames', '2',
+      '-o', join(dir, 'frame.png')]);
     const png = PNG.sync.read(readFileSync(join(dir, 'frame-0002.png')));
     return { width: png.width, height: png.height, data: png.data };
   } finally {

@@ -1,0 +1,243 @@
+// The textbook's items of the picture menu: 頂点の文字 letters the corners
+// beside the solid; 切断… cuts it by the plane through three points, typed or
+// clicked on the picture, and says what the cut is or why there is none;
+// 投影図… draws its front and top views in the picture, to print or save on
+// an A4 sheet. The two dialogs are not modal and stand over the panel, so
+// that the solid stays in sight to click on and the panel at hand; closed,
+// the turning solid comes back whole. The core chooses, draws and words it
+// all (CutChoice.h, ViewsFrame.h); the page only asks.
+import { state, $ } from './state.js';
+import { Start } from './tables.js';
+import { tr, words } from './words.js';
+import { guard } from './errorbox.js';
+import { KivoImage1, show } from './picture.js';
+import { describe } from './form.js';
+import { download } from './picture-actions.js';
+
+// Every change shows at once, also while the animation stands still.
+function shown() {
+  show();
+  describe();
+}
+
+export function toggleLetters() {
+  const { Viewer } = state;
+  const on = !Viewer.letters();
+  guard(() => Viewer.showLetters(on));
+  document.querySelector('#PictureMenu [data-action="letters"]').setAttribute('aria-checked', String(on));
+  shown();
+}
+
+// ---- both dialogs: beside the picture, closed by Esc too ----
+
+const Cut = $('Cut');
+const Views = $('Views');
+
+// Over the panel, as wide as it: beside the picture, over its lower part,
+// above its three buttons where they stand at its foot, and never below the
+// screen; under the picture (a narrow screen), right under it, so that the
+// two are in sight together. Placed in the page, it scrolls with the panel.
+function place(dialog) {
+  if (!dialog.open) return;
+  const panel = $('PnlMain').getBoundingClientRect();
+  const picture = KivoImage1.getBoundingClientRect();
+  dialog.style.left = `${Math.max(0, panel.left) + scrollX}px`;
+  dialog.style.width = `${panel.width}px`;
+  if (panel.top >= picture.bottom - 1) {
+    dialog.style.top = `${panel.top + scrollY}px`;
+    dialog.style.bottom = dialog.style.maxHeight = '';
+    return;
+  }
+  const buttons = $('PnlDousa').getBoundingClientRect();
+  const foot = Math.min(innerHeight, buttons.top > panel.top + panel.height / 2 ? buttons.top : panel.bottom);
+  dialog.style.top = '';
+  dialog.style.bottom = `${innerHeight - foot - scrollY}px`;
+  dialog.style.maxHeight = `${foot}px`;
+}
+addEventListener('resize', () => { place(Cut); place(Views); });
+
+// One of them at a time: both stand in the same place, and a click on the
+// views could pick no point of the solid. What the other showed is gone at
+// once, not only once its close is told.
+const ends = new Map();
+function open(dialog, other) {
+  if (other.open) {
+    other.close();
+    guard(ends.get(other));
+  }
+  if (!dialog.open) dialog.show();
+  place(dialog);
+}
+for (const dialog of [Cut, Views]) {
+  // A dialog that is not modal has no Esc of its own.
+  dialog.addEventListener('keydown', (e) => {
+    if (e.key !== 'Escape') return;
+    e.preventDefault();
+    dialog.close();
+  });
+}
+// What a dialog has shown is gone with it, and the picture has the focus
+// again: not when the other dialog has taken its place, nor once the
+// program has ended, closing every dialog.
+function whenClosed(dialog, end) {
+  ends.set(dialog, end);
+  dialog.addEventListener('close', () => {
+    guard(end);
+    shown();
+    if (!state.ended && !Cut.open && !Views.open) KivoImage1.focus({ preventScroll: true });
+  });
+}
+
+// ---- 切断… ----
+
+const points = [1, 2, 3].map((k) => $(`CutPoint${k}`));
+const CutShift = $('CutShift');
+const CutHideAway = $('CutHideAway');
+const CutWords = $('CutWords');
+CutShift.min = String(-Start.cutShiftSteps);
+CutShift.max = String(Start.cutShiftSteps);
+
+// The field a click on the picture fills: the one chosen last.
+let current = 0;
+function makeCurrent(k) {
+  current = k;
+  points.forEach((p, i) => p.classList.toggle('current', i === k));
+}
+points.forEach((p, k) => {
+  p.addEventListener('focus', () => makeCurrent(k));
+  p.addEventListener('input', applyCut);
+});
+CutShift.addEventListener('input', applyCut);
+CutHideAway.addEventListener('change', applyCut);
+$('CutClose').addEventListener('click', () => Cut.close());
+whenClosed(Cut, () => state.Viewer.endCut());
+
+// "+0.3", "0", "-1.5": the plane's shift in edges.
+const edges = (tenths) => (tenths === 0 ? '0' : `${tenths > 0 ? '+' : ''}${(tenths / 10).toFixed(1)}`);
+const shiftText = () => tr(words.cutShiftValue).replace('%1', edges(Number(CutShift.value)));
+
+// The choice as the dialog shows it, cut at once; under it what the cut is,
+// or why there is none, in the language in force.
+function applyCut() {
+  const { Viewer } = state;
+  const shift = Number(CutShift.value);
+  $('CutShiftValue').textContent = shiftText();
+  CutShift.setAttribute('aria-valuetext', shiftText());
+  const applied = guard(() => Viewer.applyCut(points.map((p) => p.value), shift, CutHideAway.checked, state.english));
+  // Said again only when it says something else.
+  const said = Viewer.text().trimEnd();
+  if (applied && CutWords.textContent !== said) CutWords.textContent = said;
+  shown();
+}
+
+export function showCut() {
+  open(Cut, Views);
+  points[0].focus();
+  applyCut();
+}
+
+// Another solid on the panel: the same points cut it, or say why not. The
+// radio's own handler (form.js) has selected it by the time the change
+// reaches its group.
+$('RdoMensuu').addEventListener('change', () => {
+  if (Cut.open) applyCut();
+  if (Views.open) showTurnedViews();
+});
+
+// A click on the picture (pressed and let go without moving as far as a step
+// of the drag, which would turn the solid) picks the point under it into the
+// current field, and the next field becomes current; away from the solid it
+// picks nothing.
+let press = null;
+KivoImage1.addEventListener('pointerdown', (e) => {
+  const primary = e.isPrimary && (e.pointerType !== 'mouse' || e.button === 0);
+  press = Cut.open && primary && $('PictureMenu').hidden ? { id: e.pointerId, x: e.clientX, y: e.clientY } : null;
+});
+KivoImage1.addEventListener('pointermove', (e) => {
+  if (press?.id !== e.pointerId) return;
+  if (Math.hypot(e.clientX - press.x, e.clientY - press.y) >= state.Module.DragSteps.stepPixels()) press = null;
+});
+KivoImage1.addEventListener('pointercancel', () => { press = null; });
+KivoImage1.addEventListener('pointerup', (e) => {
+  const click = press?.id === e.pointerId;
+  press = null;
+  // A long press has opened the menu instead; an unfolding solid is not
+  // where its corners stand.
+  if (!click || !Cut.open || !$('PictureMenu').hidden || state.Viewer.unfolding()) return;
+  const r = KivoImage1.getBoundingClientRect();
+  const x = Math.floor((e.clientX - r.left) * KivoImage1.width / r.width);
+  const y = Math.floor((e.clientY - r.top) * KivoImage1.height / r.height);
+  let point = '';
+  if (!guard(() => { point = state.Viewer.pickCutPoint(x, y); }) || point === '') return;
+  points[current].value = point;
+  makeCurrent((current + 1) % points.length);
+  applyCut();
+});
+
+// ---- 投影図… ----
+
+const ViewsTurn = $('ViewsTurn');
+ViewsTurn.min = String(-Start.viewsTurnLimit);
+ViewsTurn.max = String(Start.viewsTurnLimit);
+const turnText = () => tr(words.viewsTurnValue).replace('%1', ViewsTurn.value);
+
+function showTurnedViews() {
+  $('ViewsTurnValue').textContent = turnText();
+  ViewsTurn.setAttribute('aria-valuetext', turnText());
+  guard(() => state.Viewer.showViews(true, Number(ViewsTurn.value)));
+  shown();
+}
+ViewsTurn.addEventListener('input', showTurnedViews);
+
+export function showViews() {
+  open(Views, Cut);
+  ViewsTurn.focus();
+  showTurnedViews();
+}
+$('ViewsClose').addEventListener('click', () => Views.close());
+whenClosed(Views, () => state.Viewer.showViews(false, 0));
+
+// The views as turned, on an A4 sheet (SVG), with the caption in the
+// language in force; null when it could not be made.
+function viewsSheet() {
+  const { Viewer } = state;
+  if (!guard(() => Viewer.makeViewsSvg(Number(ViewsTurn.value), state.english))) return null;
+  return new Blob([Viewer.text()], { type: 'image/svg+xml' });
+}
+$('ViewsSave').addEventListener('click', () => {
+  const svg = viewsSheet();
+  if (svg) download(svg, 'vorn-views.svg');
+});
+// Printed as the sheet alone, at its size (the style sheet's print rules);
+// the browser's print dialog also makes a PDF of it.
+const ViewsSheet = $('ViewsSheet');
+let sheetUrl = '';
+$('ViewsPrint').addEventListener('click', async () => {
+  const svg = viewsSheet();
+  if (!svg) return;
+  if (sheetUrl) URL.revokeObjectURL(sheetUrl);
+  sheetUrl = URL.createObjectURL(svg);
+  ViewsSheet.src = sheetUrl;
+  ViewsSheet.alt = tr(words.viewsTitle);
+  await ViewsSheet.decode().catch(() => {});
+  ViewsSheet.hidden = false;
+  addEventListener('afterprint', () => { ViewsSheet.hidden = true; }, { once: true });
+  window.print();
+});
+
+// ---- another language ----
+
+// The words the dialogs make themselves, again in the language in force
+// (page.js has put the rest); the cut's words made anew.
+export function applyLanguage() {
+  points.forEach((p, k) => {
+    $(`CutPoint${k + 1}Label`).textContent = tr(words.cutPoint).replace('%1', String(k + 1));
+    p.title = tr(words.cutPointHint);
+  });
+  $('CutShiftValue').textContent = shiftText();
+  CutShift.setAttribute('aria-valuetext', shiftText());
+  $('ViewsTurnValue').textContent = turnText();
+  ViewsTurn.setAttribute('aria-valuetext', turnText());
+  if (Cut.open) applyCut();
+}
+applyLanguage();
