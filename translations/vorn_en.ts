@@ -532,10 +532,6 @@ Distributed under the MIT License.</translation>
         <translation>PDF (*.pdf);;SVG (*.svg);;PNG picture (*.png)</translation>
     </message>
     <message>
-        <source>表示している立体の展開図を、のりしろを付けて A4 の PDF、SVG か PNG に保存します。</source>
-        <translation>Saves the shown solid&apos;s net with glue tabs on an A4 sheet, as PDF, SVG or PNG.</translation>
-    </message>
-    <message>
         <source>立体を展開図に開いては閉じます（正多面体の輪郭だけ）。もう一度選ぶと元に戻ります。</source>
         <translation>Opens the solid into its net and folds it back, again and again (the regular outline only); chosen again, it stops.</translation>
     </message>
@@ -682,6 +678,46 @@ Distributed under the MIT License.</translation>
     <message>
         <source>はやく</source>
         <translation>Fast</translation>
+    </message>
+    <message>
+        <source>表示している立体の展開図を、のりしろを付けて PDF、SVG か PNG に保存します。用紙（A4、レター）、辺の長さ、のりしろの番号、面の印、部数、五つの立体すべてを選べます（何枚もなら PDF）。</source>
+        <translation>Saves the shown solid&apos;s net with glue tabs as PDF, SVG or PNG. The paper (A4, letter), the edge, numbered seams, the face mark, copies and all five solids can be chosen (several sheets as PDF).</translation>
+    </message>
+    <message>
+        <source>用紙</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>レター</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>一辺の長さ</source>
+        <translation>Edge</translation>
+    </message>
+    <message>
+        <source>入るいちばん長い辺</source>
+        <translation>The longest that fits</translation>
+    </message>
+    <message>
+        <source>mm で決める</source>
+        <translation>In millimetres</translation>
+    </message>
+    <message>
+        <source>のりしろと貼る辺に番号を付ける</source>
+        <translation>Number each tab and the edge it glues to</translation>
+    </message>
+    <message>
+        <source>最初の面に印を付ける</source>
+        <translation>Mark the first face</translation>
+    </message>
+    <message>
+        <source>部数</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>五つの正多面体をすべて</source>
+        <translation>All five regular solids</translation>
     </message>
 </context>
 </TS>

@@ -46,7 +46,9 @@ struct THelpTexts {
              {VORN_TEXT("Ctrl+Shift+S"), VORN_TEXT("軌道の次の一周をアニメーション GIF に保存します。")},
              {MenuText(TMenuCommand::ResetView), VORN_TEXT("大きさと見る点を始めの状態に戻します（絵のメニュー）。")},
              {MenuText(TMenuCommand::SaveNet),
-              VORN_TEXT("表示している立体の展開図を、のりしろを付けて A4 の PDF、SVG か PNG に保存します。"), Window},
+              VORN_TEXT("表示している立体の展開図を、のりしろを付けて PDF、SVG か PNG に保存します。用紙（A4、レター）、辺の長さ、"
+                        "のりしろの番号、面の印、部数、五つの立体すべてを選べます（何枚もなら PDF）。"),
+              Window},
              {MenuText(TMenuCommand::SaveNet),
               VORN_TEXT("表示している立体の展開図を、のりしろを付けて A4 の用紙に示します。印刷するか（ブラウザーで "
                         "PDF にもできます）、SVG で保存します。"),

@@ -1,5 +1,8 @@
 #include "NetChoice.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "RunErrors.h"
 #include "ShownSolid.h"
 
@@ -11,6 +14,24 @@ std::vector<TNetSheet> NetSheets(int SolidNo, const TNetChoice& Choice, bool Eng
     sheets.insert(sheets.end(), static_cast<std::size_t>(copies), sheet);
   }
   return sheets;
+}
+
+double LargestNetEdge(int SolidNo, const TNetChoice& Choice) {
+  double largest = 0;
+  for (int solid = Choice.AllSolids ? 1 : SolidNo; solid <= (Choice.AllSolids ? 5 : SolidNo); ++solid) {
+    const double edge = LayOutNetPage(solid, {Choice.Page.Paper, 0}).EdgeMm;
+    largest = largest == 0 ? edge : std::min(largest, edge);
+  }
+  return largest;
+}
+
+std::string NetChoiceProblem(int SolidNo, const TNetChoice& Choice, bool English) {
+  const double largest = LargestNetEdge(SolidNo, Choice);
+  if (Choice.Page.EdgeMm <= largest + 1e-9) return {};
+  char mm[32];
+  std::snprintf(mm, sizeof mm, "%.1f", largest);
+  return English ? std::string("The longest edge that fits the paper is ") + mm + " mm."
+                 : std::string("この用紙に入る辺はいちばん長くて ") + mm + " mm です。";
 }
 
 std::string NetSheetsProblem(std::size_t Sheets, bool Pdf, bool English) {

@@ -25,6 +25,11 @@ struct TNetChoice {
 // ENetDoesNotFit (the largest that fits); copies out of range raise the
 // range error.
 std::vector<TNetSheet> NetSheets(int SolidNo, const TNetChoice& Choice, bool English);
+// The longest edge that fits the paper for every net the choice makes, to
+// a tenth of a millimetre; and in one line why the choice makes no sheets
+// ("" when it does): an edge typed longer than that.
+double LargestNetEdge(int SolidNo, const TNetChoice& Choice);
+std::string NetChoiceProblem(int SolidNo, const TNetChoice& Choice, bool English);
 // Why sheets cannot go into a file ("" when they can): several sheets go
 // into one PDF.
 std::string NetSheetsProblem(std::size_t Sheets, bool Pdf, bool English);

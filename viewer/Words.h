@@ -13,6 +13,16 @@ struct TWords {
   static constexpr const char* About =
       VORN_TEXT("Vorn %1\n\n五つの正多面体が空間で回るようすを描きます。\n\nMIT ライセンスで配布しています。");
   static constexpr const char* NetTitle = VORN_TEXT("展開図を保存");
+  // The net's choices before it is saved or printed.
+  static constexpr const char* NetPaper = VORN_TEXT("用紙");
+  static constexpr const char* NetLetterPaper = VORN_TEXT("レター");
+  static constexpr const char* NetEdge = VORN_TEXT("一辺の長さ");
+  static constexpr const char* NetLargest = VORN_TEXT("入るいちばん長い辺");
+  static constexpr const char* NetEdgeMm = VORN_TEXT("mm で決める");
+  static constexpr const char* NetGlueNumbers = VORN_TEXT("のりしろと貼る辺に番号を付ける");
+  static constexpr const char* NetFaceMark = VORN_TEXT("最初の面に印を付ける");
+  static constexpr const char* NetCopies = VORN_TEXT("部数");
+  static constexpr const char* NetAllSolids = VORN_TEXT("五つの正多面体をすべて");
   static constexpr const char* SavingAnimation = VORN_TEXT("アニメーションを保存しています…");
   static constexpr const char* Cancel = VORN_TEXT("キャンセル");
   static constexpr const char* OutOfMemory = VORN_TEXT("メモリが足りません");

@@ -78,8 +78,9 @@ private:
 };
 
 // Plays the user at a save dialog, every few milliseconds from the event
-// loop while it lives: types a name in a folder and saves; asked whether to
-// replace a file, answers, noting the question and the button offered.
+// loop while it lives: takes the net's choices as they stand, types a name
+// in a folder and saves; asked whether to replace a file, answers, noting
+// the question and the button offered.
 class TSaveDialogUser {
 public:
   TSaveDialogUser(const QString& Folder, const QString& Typed, bool Replace) {
@@ -90,6 +91,8 @@ public:
           dialog->setDirectory(Folder);
           dialog->selectFile(Typed);
           QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+        } else if (w->objectName() == QStringLiteral("NetChoice")) {
+          QMetaObject::invokeMethod(static_cast<QDialog*>(w), &QDialog::accept, Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
           Asked = box->text();
           Offered = box->standardButton(box->defaultButton());

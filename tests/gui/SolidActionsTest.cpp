@@ -8,7 +8,13 @@
 #include <QTest>
 #include <memory>
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSpinBox>
+
 #include "GuiTestUtil.h"
+#include "NetDialog.h"
 #include "NetPage.h"
 #include "RadioGroup.h"
 #include "SolidActions.h"
@@ -21,6 +27,7 @@ private slots:
   void aNetNameWithoutSuffixAsksBeforeReplacing();
   void unfoldingOnAndOff();
   void factsOfTheShownSolid();
+  void netsForTheClassroom();
 
 private:
   void Prepare() override;
@@ -90,6 +97,35 @@ void TSolidActionsTest::factsOfTheShownSolid() {
   ToggleMark(f.ClbKatachi, 1, false);
   text = f.SolidActions->FactsText();
   QVERIFY2(text.contains(QStringLiteral("準正多面体（切頭）：頂点 60、辺 90、面 32")), qPrintable(text));
+}
+
+// The net's dialog: an edge too long is said and the dialog stays; three
+// copies make a PDF of three pages; several sheets are refused as SVG,
+// leaving nothing.
+void TSolidActionsTest::netsForTheClassroom() {
+  QTemporaryDir dir;
+  TNetDialog dialog(*FForm, 2, {});
+  dialog.ByMm->setChecked(true);
+  dialog.EdgeMm->setValue(500);
+  dialog.accept();
+  QVERIFY2(dialog.Problem->text().contains(QStringLiteral("59.3 mm")), qPrintable(dialog.Problem->text()));
+  QCOMPARE(dialog.result(), int(QDialog::Rejected));
+  dialog.EdgeMm->setValue(30);
+  dialog.Copies->setValue(3);
+  dialog.GlueNumbers->setChecked(true);
+  dialog.accept();
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  FForm->SolidActions->NetChoice = dialog.Choice();
+  QVERIFY(FForm->SolidActions->SaveNetTo(dir.filePath(QStringLiteral("three.pdf"))));
+  QFile pdf(dir.filePath(QStringLiteral("three.pdf")));
+  QVERIFY(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  QCOMPARE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 3);
+  TBoxCatcher catcher;
+  QVERIFY(!FForm->SolidActions->SaveNetTo(dir.filePath(QStringLiteral("three.svg"))));
+  QCOMPARE(catcher.Count, 1);
+  QVERIFY(catcher.Text.contains(QStringLiteral("PDF")));
+  QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("three.svg"))));
 }
 
 QTEST_MAIN(TSolidActionsTest)

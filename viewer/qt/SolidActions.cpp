@@ -7,6 +7,7 @@
 #include "HandlerGuard.h"
 #include "ImageHost.h"
 #include "Language.h"
+#include "NetDialog.h"
 #include "NetPrint.h"
 #include "PictureMenu.h"
 #include "SaveFileName.h"
@@ -26,10 +27,19 @@ TSolidActions::TSolidActions(const TViewerShell& Shell) : QObject(&Shell.Window)
   FactsAction = AddPictureMenuItem(FShell, TMenuCommand::Facts);
 
   connect(SaveNetAction, &QAction::triggered, this, [this] {
-    const QString path =
-        AskSaveFileName(FShell.Window, Translated(TWords::NetTitle),
-                        SheetFilters(),
-                        [](const std::string& Name) { return NetFormatOfName(Name).has_value(); });
+    TNetChoice start = NetChoice;
+    start.Page.Letters = FShell.Viewer.Letters();
+    TNetDialog dialog(FShell.Window, FShell.Viewer.View.SolidNo, start);
+    if (dialog.exec() != QDialog::Accepted) return;
+    NetChoice = dialog.Choice();
+    // Several sheets go into one PDF.
+    const bool several = NetChoice.Copies > 1 || NetChoice.AllSolids;
+    const QString path = AskSaveFileName(FShell.Window, Translated(TWords::NetTitle),
+                                         several ? QStringLiteral("PDF (*.pdf)") : SheetFilters(),
+                                         [several](const std::string& Name) {
+                                           const std::optional<TNetFormat> format = NetFormatOfName(Name);
+                                           return format && (!several || *format == TNetFormat::Pdf);
+                                         });
     if (!path.isEmpty()) SaveNetTo(path);
   });
   connect(UnfoldAction, &QAction::toggled, this, [this](bool On) { RunGuarded([&] { SetUnfolding(On); }); });
@@ -46,8 +56,12 @@ bool TSolidActions::SaveNetTo(const QString& Path) {
     const std::string name = FileSystemName(Path);
     const std::optional<TNetFormat> format = NetFormatOfName(name);
     if (!format) throw std::runtime_error(SheetSuffixNeeded().toStdString());
-    const TNetSheet sheet = ShownSolidNet(FShell.Viewer, English());
-    WriteNetFile(sheet.Page, sheet.Caption, name, *format, 150);
+    TNetChoice choice = NetChoice;
+    choice.Page.Letters = FShell.Viewer.Letters();
+    const std::vector<TNetSheet> sheets = NetSheets(FShell.Viewer.View.SolidNo, choice, English());
+    const std::string several = NetSheetsProblem(sheets.size(), *format == TNetFormat::Pdf, English());
+    if (!several.empty()) throw std::runtime_error(several);
+    WriteNetSheets(sheets, name, *format, 150);
   });
 }
 

@@ -1,7 +1,9 @@
 // The solid itself in the picture menu, beside the picture actions:
-// 展開図を保存… writes the shown solid's net to print, cut and fold (PDF,
-// SVG or PNG by the name's suffix, A4, the largest edge that fits, the
-// caption in the program's language); 展開する opens the solid into its net
+// 展開図を保存… asks for the paper, the edge, numbered seams, the face
+// mark, copies and all five solids (NetDialog.h), then writes the nets to
+// print, cut and fold (PDF, SVG or PNG by the name's suffix; several sheets
+// as one PDF; the caption in the program's language; lettered while the
+// corners are); 展開する opens the solid into its net
 // and folds it back, tick after tick, until unticked; この立体について shows
 // the shown solid's facts (with the truncated and midpoint outlines' counts
 // when they are drawn).
@@ -9,6 +11,7 @@
 
 #include <QObject>
 
+#include "NetChoice.h"
 #include "ViewerShell.h"
 
 class QAction;
@@ -25,6 +28,8 @@ public:
   // What the actions do once a name is chosen; each reports its failures in
   // the error box and answers whether the file was written.
   bool SaveNetTo(const QString& Path);
+  // The choice the next net is saved with: the last one asked for.
+  TNetChoice NetChoice;
   void SetUnfolding(bool On);
   // The facts as the box shows them.
   QString FactsText() const;
