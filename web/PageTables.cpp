@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "CutChoice.h"
+#include "FamilyChoice.h"
 #include "HelpRows.h"
+#include "NetChoice.h"
 #include "PanelForm.h"
 #include "PictureMenuItems.h"
 #include "ViewSettings.h"
@@ -127,6 +130,24 @@ std::string Help() {
   return out + "]";
 }
 
+// The family's and the net's dialogs' texts, by name.
+std::string FamilyAndNetWords() {
+  const std::pair<const char*, const char*> named[] = {
+      {"familyTitle", TWords::FamilyTitle},     {"familyExplained", TWords::FamilyExplained},
+      {"familyT", TWords::FamilyT},             {"familyRun", TWords::FamilyRun},
+      {"familySpeed", TWords::FamilySpeed},     {"familySlow", TWords::FamilySlow},
+      {"familyNormal", TWords::FamilyNormal},   {"familyFast", TWords::FamilyFast},
+      {"netPaper", TWords::NetPaper},           {"netLetterPaper", TWords::NetLetterPaper},
+      {"netEdge", TWords::NetEdge},             {"netLargest", TWords::NetLargest},
+      {"netEdgeMm", TWords::NetEdgeMm},         {"netGlueNumbers", TWords::NetGlueNumbers},
+      {"netFaceMark", TWords::NetFaceMark},     {"netCopies", TWords::NetCopies},
+      {"netAllSolids", TWords::NetAllSolids},
+  };
+  std::string out;
+  for (const auto& [name, text] : named) out += "  \"" + std::string(name) + "\": " + Quoted(text) + ",\n";
+  return out;
+}
+
 // The texts that belong to no table (Words.h), by name.
 std::string WordsByName() {
   return std::string("{\n") + "  \"helpTitle\": " + Quoted(TWords::HelpTitle) + ",\n" +
@@ -139,7 +160,8 @@ std::string WordsByName() {
          ",\n" + "  \"cutShiftValue\": " + Quoted(TWords::CutShiftValue) + ",\n" + "  \"cutHideAway\": " +
          Quoted(TWords::CutHideAway) + ",\n" + "  \"viewsTitle\": " + Quoted(TWords::ViewsTitle) + ",\n" +
          "  \"viewsExplained\": " + Quoted(TWords::ViewsExplained) + ",\n" + "  \"viewsTurn\": " +
-         Quoted(TWords::ViewsTurn) + ",\n" + "  \"viewsTurnValue\": " + Quoted(TWords::ViewsTurnValue) + ",\n}";
+         Quoted(TWords::ViewsTurn) + ",\n" + "  \"viewsTurnValue\": " + Quoted(TWords::ViewsTurnValue) + ",\n" +
+         FamilyAndNetWords() + "}";
 }
 
 // Where the eye starts, the timer's stored interval, and the zoom's range
@@ -148,7 +170,11 @@ std::string Start() {
   return "{\"orbitLat\": " + Number(StartOrbitLat) + ", \"orbitLon\": " + Number(StartOrbitLon) +
          ", \"timerInterval\": " + Number(StoredTimerInterval) + ", \"zoomMin\": " + Number(TViewer::MinZoomStep) +
          ", \"zoomMax\": " + Number(TViewer::MaxZoomStep) + ", \"cutShiftSteps\": " + Number(CutShiftSteps) +
-         ", \"viewsTurnLimit\": " + Number(ViewsTurnLimit) + "}";
+         ", \"viewsTurnLimit\": " + Number(ViewsTurnLimit) + ", \"familySteps\": " + Number(FamilySteps) +
+         ", \"familyKeyStep\": " + Number(FamilyKeyStep) + ", \"familyRunTicks\": [" + Number(FamilyRunTicks[0]) + ", " +
+         Number(FamilyRunTicks[1]) + ", " + Number(FamilyRunTicks[2]) + "], \"familyStartSpeed\": " +
+         Number(FamilyStartSpeed) + ", \"maxNetCopies\": " + Number(MaxNetCopies) + ", \"maxNetEdgeMm\": " +
+         Number(static_cast<int>(MaxNetEdgeMm)) + "}";
 }
 
 }  // namespace

@@ -23,12 +23,15 @@
 #include "ChosenView.h"
 #include "ColorIndex.h"
 #include "CutChoice.h"
+#include "FamilyChoice.h"
 #include "HandSteps.h"
+#include "NetChoice.h"
 #include "NetPage.h"
 #include "OrbitAnimation.h"
 #include "RunErrorWords.h"
 #include "RunErrors.h"
 #include "ShownSolid.h"
+#include "SolidFamily.h"
 #include "Viewer.h"
 #include "ViewsPage.h"
 #include "WheelSteps.h"
@@ -229,6 +232,56 @@ public:
     return Guarded([&] { FViewer.ShowViews(On ? std::optional<double>(Turn) : std::nullopt); });
   }
   bool Views() const { return FViewer.Views().has_value(); }
+  // The truncation family (FamilyChoice.h): at the t of slider position
+  // Step (landing on the stops), or none; running there and back RunTicks
+  // ticks each way (0 still); where it is now (-1 for none); its facts,
+  // made into Text. The dual drawn over the solid.
+  std::string ShowFamilyAtStep(int Step) {
+    return Guarded([&] { FViewer.ShowFamily(FamilyTOfStep(FViewer.View.SolidNo, Step)); });
+  }
+  std::string EndFamily() {
+    return Guarded([&] {
+      FViewer.RunFamily(0);
+      FViewer.ShowFamily(std::nullopt);
+    });
+  }
+  std::string RunFamily(int RunTicks) { return Guarded([&] { FViewer.RunFamily(RunTicks); }); }
+  double Family() const { return FViewer.Family().value_or(-1); }
+  int FamilyRun() const { return FViewer.FamilyRun(); }
+  std::string MakeFamilyFacts(bool English) {
+    return Guarded([&] {
+      FText = FViewer.Family() ? FamilyFactsText(FViewer.View.SolidNo, *FViewer.Family(), English) : "";
+    });
+  }
+  std::string ShowDual(bool On) { return Guarded([&] { FViewer.ShowDual(On); }); }
+  bool Dual() const { return FViewer.Dual(); }
+
+  // The nets the net dialog chooses (NetChoice.h), each sheet's SVG, one
+  // after another in Sheets; what is wrong with the choice ("" for
+  // nothing), in the language asked: an edge too long says the longest.
+  // Choice: {paper: "a4"|"letter", edgeMm: 0 for the longest, glueNumbers,
+  // faceMark, copies, allSolids}; the letters follow the menu's tick.
+  std::string MakeNetSheets(const emscripten::val& Choice, bool English) {
+    FSheets.clear();
+    return Guarded([&] {
+      TNetChoice choice;
+      choice.Page.Paper = Choice["paper"].as<std::string>() == "letter" ? TPaper::Letter : TPaper::A4;
+      choice.Page.EdgeMm = Choice["edgeMm"].as<double>();
+      choice.Page.Letters = FViewer.Letters();
+      choice.Page.GlueNumbers = Choice["glueNumbers"].as<bool>();
+      choice.Page.FaceMark = Choice["faceMark"].as<bool>();
+      choice.Copies = Choice["copies"].as<int>();
+      choice.AllSolids = Choice["allSolids"].as<bool>();
+      if (!(choice.Page.EdgeMm >= 0 && choice.Page.EdgeMm <= MaxNetEdgeMm)) throw ERangeError();
+      const std::string problem = NetChoiceProblem(FViewer.View.SolidNo, choice, English);
+      if (!problem.empty()) throw std::runtime_error(problem);
+      for (const TNetSheet& sheet : NetSheets(FViewer.View.SolidNo, choice, English))
+        FSheets.push_back(NetPageSvg(sheet.Page, sheet.Caption));
+    });
+  }
+  int Sheets() const { return static_cast<int>(FSheets.size()); }
+  std::string Sheet(int Index) const { return FSheets.at(static_cast<std::size_t>(Index)); }
+
   // The views on an A4 sheet as SVG, made into Text.
   std::string MakeViewsSvg(double Turn, bool English) {
     return Guarded([&] {
@@ -276,6 +329,7 @@ private:
   std::vector<TColor> FRow;
   std::vector<std::uint8_t> FIndex, FPalette;
   std::string FText;
+  std::vector<std::string> FSheets;
 };
 
 // The view a link asks for, as the panel's controls show it: an object with
@@ -379,5 +433,16 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("pickCutPoint", &TWebViewer::PickCutPoint)
       .function("showViews", &TWebViewer::ShowViews)
       .function("views", &TWebViewer::Views)
-      .function("makeViewsSvg", &TWebViewer::MakeViewsSvg);
+      .function("makeViewsSvg", &TWebViewer::MakeViewsSvg)
+      .function("showFamilyAtStep", &TWebViewer::ShowFamilyAtStep)
+      .function("endFamily", &TWebViewer::EndFamily)
+      .function("runFamily", &TWebViewer::RunFamily)
+      .function("family", &TWebViewer::Family)
+      .function("familyRun", &TWebViewer::FamilyRun)
+      .function("makeFamilyFacts", &TWebViewer::MakeFamilyFacts)
+      .function("showDual", &TWebViewer::ShowDual)
+      .function("dual", &TWebViewer::Dual)
+      .function("makeNetSheets", &TWebViewer::MakeNetSheets)
+      .function("sheets", &TWebViewer::Sheets)
+      .function("sheet", &TWebViewer::Sheet);
 }
