@@ -12,6 +12,7 @@
 #include <cstring>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include "MessageText.h"
 #include "TemporaryFiles.h"
@@ -100,9 +101,56 @@ std::string TOutputFile::FollowLinks(const std::string& path) {
   Fail(ELOOP);
 }
 
+void TOutputFile::CheckLinksOnTheWay(const std::string& path) {
+  // The parts still to walk, first in front; where the walk stands.
+  std::vector<std::string> ahead;
+  const auto take = [&ahead](const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i)
+      if (i == text.size() || text[i] == '/') {
+        if (i > start) parts.push_back(text.substr(start, i - start));
+        start = i + 1;
+      }
+    ahead.insert(ahead.end(), parts.rbegin(), parts.rend());
+  };
+  take(path);
+  std::string at = !path.empty() && path[0] == '/' ? "/" : ".";
+  const uid_t caller = geteuid();
+  for (int links = 0; !ahead.empty();) {
+    const std::string part = ahead.back();
+    ahead.pop_back();
+    if (part == ".") continue;
+    const std::string next = at == "/" ? "/" + part : at + "/" + part;
+    struct stat link {};
+    // What is not there yet (the new file), or cannot be looked at, the
+    // opening itself will say.
+    if (lstat(next.c_str(), &link) != 0) return;
+    if (!S_ISLNK(link.st_mode)) {
+      at = next;
+      continue;
+    }
+    if (++links > 40) Fail(ELOOP);
+    struct stat target {};
+    if (link.st_uid != 0 && link.st_uid != caller && stat(next.c_str(), &target) == 0 && target.st_uid != link.st_uid)
+      throw EWriteError("cannot write " + QuotedForMessage(FPath) + ": " + QuotedForMessage(next) +
+                            " is a symbolic link of uid " + std::to_string(link.st_uid) + " to what uid " +
+                            std::to_string(target.st_uid) + " owns; it is not followed",
+                        TWriteProblem::LinkNotTrusted, FPath);
+    std::string to(PATH_MAX, '\0');
+    const ssize_t n = readlink(next.c_str(), to.data(), to.size());
+    if (n < 0) Fail(errno);
+    to.resize(static_cast<std::size_t>(n));
+    // The link's text walked in its place, from the root or from its folder.
+    if (!to.empty() && to[0] == '/') at = "/";
+    take(to);
+  }
+}
+
 TOutputFile::TOutputFile(const std::string& path)
     : FPath(path), FFinalPath(path), FBuffer(std::make_unique<unsigned char[]>(BufferSize)) {
   if (path.empty()) throw EWriteError("cannot write '': no file name", TWriteProblem::NoName, path);
+  CheckLinksOnTheWay(path);
   struct stat st {};
   bool exists = false;
   if (lstat(path.c_str(), &st) == 0) {

@@ -20,7 +20,9 @@ public:
   // keeps the link and the file it names is replaced, but only a link that
   // the caller or its folder's owner owns is followed (the rule the
   // kernel's link protection applies in shared folders), at every step of a
-  // chain of links. A replaced file keeps its owner and group where the
+  // chain of links. Along the whole path, folders' links and the file's, a
+  // link owned by neither root nor the caller may lead only to what its
+  // owner owns. A replaced file keeps its owner and group where the
   // caller may give them, and its permissions without set-user-id and
   // set-group-id. While written, the temporary file is held for removal by
   // a signal (TemporaryFiles.h); after the rename the folder is synced.
@@ -61,6 +63,10 @@ private:
   [[noreturn]] void Fail(int error);
   // The file a chain of links ends at, following only trusted links.
   std::string FollowLinks(const std::string& path);
+  // Refuses a link anywhere on the way to the target, a folder's or the
+  // file's, that neither root nor the caller owns and that leads to what
+  // its owner does not own: the transition careful system tools refuse.
+  void CheckLinksOnTheWay(const std::string& path);
 
   std::string FPath;       // as given
   std::string FFinalPath;  // what the rename replaces (a link's target)

@@ -205,7 +205,8 @@ TEST(OutputFile, RefusesAWriteProtectedPicture) {
 
 // A link is followed only when the caller or the link's folder's owner owns
 // it: a link another user planted in a folder not theirs is refused and
-// its target stays as it was; the same link of the caller's is followed.
+// its target (theirs, so that only this rule speaks) stays as it was; the
+// same link of the caller's is followed.
 TEST(OutputFile, FollowsOnlyTrustedLinks) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
   constexpr uid_t Someone = 12345;
@@ -217,6 +218,7 @@ TEST(OutputFile, FollowsOnlyTrustedLinks) {
     TTempFolder dir, elsewhere;
     const std::string target = elsewhere / "database", link = dir / "pic.png";
     std::ofstream(target) << "precious";
+    ASSERT_EQ(chown(target.c_str(), r.LinkOwner, r.LinkOwner), 0);
     ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
     ASSERT_EQ(lchown(link.c_str(), r.LinkOwner, r.LinkOwner), 0);
     try {
@@ -235,6 +237,58 @@ TEST(OutputFile, FollowsOnlyTrustedLinks) {
     EXPECT_TRUE(S_ISLNK(st.st_mode));  // the link stays a link
     EXPECT_EQ(dir.Names(), std::set<std::string>{"pic.png"});
     EXPECT_EQ(elsewhere.Names(), std::set<std::string>{"database"});
+  }
+}
+
+// Along the whole path: a link of a user who is neither root nor the caller
+// may lead only to what that user owns, a folder's link as well as the
+// file's; otherwise one line names the link and both owners and nothing is
+// written anywhere. Root's own links, and links to their owner's own, are
+// followed.
+TEST(OutputFile, LinksOnTheWayLeadOnlyToWhatTheirOwnerOwns) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give links and folders to another user";
+  constexpr uid_t Someone = 12345;
+  const struct {
+    const char* Case;
+    bool FolderLink;   // the link is a folder on the way, else the file's name
+    uid_t LinkOwner;
+    uid_t TargetOwner;
+    bool Followed;
+  } rows[] = {
+      {"another's folder link to root's folder", true, Someone, 0, false},
+      {"another's folder link to their own folder", true, Someone, Someone, true},
+      {"root's folder link to another's folder", true, 0, Someone, true},
+      {"another's file link, in their folder, to root's file", false, Someone, 0, false},
+      {"another's file link, in their folder, to their own file", false, Someone, Someone, true},
+  };
+  for (const auto& r : rows) {
+    TTempFolder dir;
+    // Their folder, where their link lies; the target folder, whoever's.
+    ASSERT_EQ(mkdir((dir / "theirs").c_str(), 0755), 0);
+    ASSERT_EQ(chown((dir / "theirs").c_str(), Someone, Someone), 0);
+    ASSERT_EQ(mkdir((dir / "target").c_str(), 0755), 0);
+    ASSERT_EQ(chown((dir / "target").c_str(), r.TargetOwner, r.TargetOwner), 0);
+    const std::string old = dir / "target/pic.png";
+    std::ofstream(old) << "precious";
+    ASSERT_EQ(chown(old.c_str(), r.TargetOwner, r.TargetOwner), 0);
+    const std::string link = dir / (r.FolderLink ? "theirs/sub" : "theirs/pic.png");
+    ASSERT_EQ(symlink((dir / (r.FolderLink ? "target" : "target/pic.png")).c_str(), link.c_str()), 0);
+    ASSERT_EQ(lchown(link.c_str(), r.LinkOwner, r.LinkOwner), 0);
+    const std::string path = r.FolderLink ? link + "/pic.png" : link;
+    try {
+      TOutputFile file(path);
+      file.Write("new", 3);
+      file.Commit();
+      EXPECT_TRUE(r.Followed) << r.Case;
+    } catch (const EWriteError& e) {
+      EXPECT_FALSE(r.Followed) << r.Case << ": " << e.what();
+      EXPECT_EQ(e.Problem(), TWriteProblem::LinkNotTrusted) << r.Case;
+      EXPECT_EQ(std::string(e.what()), "cannot write " + QuotedForMessage(path) + ": " + QuotedForMessage(link) +
+                                           " is a symbolic link of uid 12345 to what uid 0 owns; it is not followed")
+          << r.Case;
+    }
+    EXPECT_EQ(ReadText(old), r.Followed ? "new" : "precious") << r.Case;
+    EXPECT_EQ(dir.Names(), (std::set<std::string>{"target", "theirs"})) << r.Case;
   }
 }
 
