@@ -6,6 +6,7 @@
 #include <new>
 
 #include "PixelOps.h"
+#include "RowCheck.h"
 
 TCanvas::TCanvas(std::int32_t width, std::int32_t height) : FFillStack(new TFillSegment[FillStackSegments]) {
   Resize(width, height);
@@ -22,7 +23,12 @@ void TCanvas::Resize(std::int32_t width, std::int32_t height) {
   const std::size_t stride = 16 * (lines % 2 == 0 ? lines + 1 : lines);
   // More pixels than a seed number can name is memory the canvas cannot have.
   if (stride * h > UINT32_MAX) throw std::bad_alloc();
-  std::vector<std::uint32_t, THugePageAllocator<std::uint32_t>> pixels(stride * h, PixelOf(FClearColor));
+  std::vector<std::uint32_t, THugePageAllocator<std::uint32_t>> pixels(stride * h);
+  // Every pixel the last clear colour, a row at a time between row checks.
+  for (std::size_t y = 0; y < h; ++y) {
+    CheckRow(static_cast<std::int32_t>(y));
+    FillWords(pixels.data() + y * stride, stride, PixelOf(FClearColor));
+  }
   std::vector<std::int32_t> rowLeft(h, INT32_MAX), rowRight(h, INT32_MAX);
   std::fill(rowRight.begin(), rowRight.end(), INT32_MIN);
   const std::size_t keepW = std::min(w, static_cast<std::size_t>(FWidth));
@@ -93,10 +99,16 @@ void TCanvas::FillRectWithBrush(const TRect& r) {
   if (Brush.Style() == TBrushStyle::Solid) {
     // A clear: one word fill a row.
     const std::uint32_t word = PixelOf(Brush.Color());
-    for (std::int32_t y = r.Top; y < r.Bottom; ++y) FillWords(Row(y) + r.Left, static_cast<std::size_t>(r.Width()), word);
+    for (std::int32_t y = r.Top; y < r.Bottom; ++y) {
+      CheckRow(y - r.Top);
+      FillWords(Row(y) + r.Left, static_cast<std::size_t>(r.Width()), word);
+    }
     return;
   }
-  for (std::int32_t y = r.Top; y < r.Bottom; ++y) FillSpanWithBrush(y, r.Left, r.Right);
+  for (std::int32_t y = r.Top; y < r.Bottom; ++y) {
+    CheckRow(y - r.Top);
+    FillSpanWithBrush(y, r.Left, r.Right);
+  }
 }
 
 void TCanvas::FillRect(const TRect& rect) {

@@ -39,6 +39,16 @@ struct THugePageAllocator {
     else
       std::free(p);
   }
+  // A pixel made without a value: the canvas fills its rows itself, so
+  // that a huge new bitmap is written once, a row at a time.
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... TArgs>
+  void construct(U* p, TArgs&&... args) {
+    ::new (static_cast<void*>(p)) U(static_cast<TArgs&&>(args)...);
+  }
   template <class U>
   bool operator==(const THugePageAllocator<U>&) const { return true; }
 };

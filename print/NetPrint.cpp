@@ -10,11 +10,14 @@
 #include <stdexcept>
 #include <zlib.h>
 
+#include "MessageText.h"
 #include "OutputFile.h"
 
 namespace {
 
 constexpr double PointsPerMm = 72 / 25.4;
+// The height of a band of a raster page's background, in pixel rows.
+constexpr int NetBandRows = 256;
 
 // Bytes from cairo to the output file; a failed write is kept (nothing may
 // be thrown through cairo) and thrown again once cairo has finished.
@@ -27,6 +30,9 @@ cairo_status_t WriteToSink(void* closure, const unsigned char* data, unsigned in
   auto* sink = static_cast<TSink*>(closure);
   if (sink->Error) return CAIRO_STATUS_WRITE_ERROR;
   try {
+    // A well-compressed picture reaches the file seldom: an interrupt is
+    // looked at with every piece cairo hands over.
+    sink->File.CheckInterrupt();
     sink->File.Write(data, length);
     return CAIRO_STATUS_SUCCESS;
   } catch (...) {
@@ -69,9 +75,25 @@ cairo_status_t WriteWithPhys(void* closure, const unsigned char* data, unsigned 
 
 // The one drawing routine of a net page, in millimetres, on any surface;
 // NetPageSvg (NetPage.cpp) draws the same page as SVG, stroke for stroke.
-void DrawPage(cairo_t* cr, const TNetPage& page, const std::vector<std::string>& caption) {
+void DrawPage(cairo_t* cr, const TNetPage& page, const std::vector<std::string>& caption, TOutputFile& file,
+              bool Raster) {
   cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
+  if (Raster) {
+    // A large picture whitened a band of whole pixel rows at a time (no
+    // seam between bands), an interrupt looked at between bands.
+    cairo_surface_t* target = cairo_get_target(cr);
+    const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    for (int y = 0; y < height; y += NetBandRows) {
+      cairo_rectangle(cr, 0, y, width, std::min(NetBandRows, height - y));
+      cairo_fill(cr);
+      file.CheckInterrupt();
+    }
+    cairo_restore(cr);
+  } else {
+    cairo_paint(cr);
+  }
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_source_rgb(cr, NetTabGrey, NetTabGrey, NetTabGrey);
@@ -89,13 +111,16 @@ void DrawPage(cairo_t* cr, const TNetPage& page, const std::vector<std::string>&
     }
     cairo_stroke(cr);
   };
+  file.CheckInterrupt();
   cairo_set_line_width(cr, NetFoldWidthMm);
   cairo_set_dash(cr, NetFoldDashMm, 2, 0);
   lines(page.Folds);
+  file.CheckInterrupt();
   cairo_set_dash(cr, nullptr, 0, 0);
   cairo_set_line_width(cr, NetCutWidthMm);
   lines(page.Cuts);
   lines(page.Mark);
+  file.CheckInterrupt();
   cairo_select_font_face(cr, NetCaptionFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   // A label centred on its place by its advance, as SVG's text-anchor does.
   const auto labels = [cr](const std::vector<TNetLabel>& Labels, double SizeMm) {
@@ -119,7 +144,7 @@ void DrawPage(cairo_t* cr, const TNetPage& page, const std::vector<std::string>&
 void Check(cairo_status_t status, TSink& sink, const TOutputFile& file) {
   if (sink.Error) std::rethrow_exception(sink.Error);
   if (status != CAIRO_STATUS_SUCCESS)
-    throw EWriteError("cannot write " + file.Path() + ": " + cairo_status_to_string(status));
+    throw EWriteError("cannot write " + QuotedForMessage(file.Path()) + ": " + cairo_status_to_string(status));
 }
 
 }  // namespace
@@ -152,18 +177,17 @@ void DrawToFile(const std::vector<TNetSheet>& Sheets, TOutputFile& file, TNetFor
                                              static_cast<int>(std::lround(first.HeightMm * scale))));
   }
   Check(cairo_surface_status(surface.get()), sink, file);
-  cairo_t* cr = cairo_create(surface.get());
-  cairo_scale(cr, scale, scale);
+  const auto end = [](cairo_t* c) { cairo_destroy(c); };
+  const std::unique_ptr<cairo_t, decltype(end)> cr(cairo_create(surface.get()), end);
+  cairo_scale(cr.get(), scale, scale);
   for (const TNetSheet& sheet : Sheets) {
     if (Format == TNetFormat::Pdf)
       cairo_pdf_surface_set_size(surface.get(), sheet.Page.WidthMm * PointsPerMm, sheet.Page.HeightMm * PointsPerMm);
-    DrawPage(cr, sheet.Page, sheet.Caption);
-    if (Format == TNetFormat::Pdf) cairo_show_page(cr);
+    DrawPage(cr.get(), sheet.Page, sheet.Caption, file, Format == TNetFormat::Png);
+    if (Format == TNetFormat::Pdf) cairo_show_page(cr.get());
     file.CheckInterrupt();
   }
-  const cairo_status_t drawn = cairo_status(cr);
-  cairo_destroy(cr);
-  Check(drawn, sink, file);
+  Check(cairo_status(cr.get()), sink, file);
   if (Format == TNetFormat::Png) {
     TPhysSink phys{sink, static_cast<std::uint32_t>(std::lround(Dots / 0.0254))};
     Check(cairo_surface_write_to_png_stream(surface.get(), WriteWithPhys, &phys), sink, file);

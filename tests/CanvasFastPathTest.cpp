@@ -5,10 +5,12 @@
 
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "CanvasTestUtil.h"
 #include "FillBounds.h"
+#include "RowCheck.h"
 
 namespace {
 
@@ -223,6 +225,40 @@ TEST(CanvasFastPaths, FillWiderThanItsStack) {
   EXPECT_EQ(pair.Difference(), "");
   const std::int32_t last = (width - 1) / 8 * 8;  // the last hatched column
   for (const std::int32_t y : {0, 3, 5}) EXPECT_EQ(pair.Fast.Pixel(last, y), 0x00FF00u) << "row " << y;
+}
+
+}  // namespace
+
+namespace {
+
+// Row checks: a walk over a large picture's rows, a new bitmap or a clear,
+// asks every RowCheckRows rows, and one that stops it leaves the canvas as
+// it was (a new size not taken).
+int GRowsChecked = 0;
+void StopAtTheThird() {
+  if (++GRowsChecked == 3) throw std::runtime_error("stop");
+}
+
+TEST(RowCheck, ALongWalkAsksBetweenRowsAndAStopLeavesTheCanvas) {
+  TCanvas canvas(10, 10);
+  SetRowCheck(StopAtTheThird);
+  GRowsChecked = 0;
+  EXPECT_THROW(canvas.Resize(300, 1000), std::runtime_error);
+  EXPECT_EQ(GRowsChecked, 3);
+  EXPECT_EQ(canvas.Width(), 10);
+  EXPECT_EQ(canvas.Height(), 10);
+  SetRowCheck(nullptr);
+  canvas.Resize(300, 1000);
+  SetRowCheck(StopAtTheThird);
+  GRowsChecked = 0;
+  canvas.Brush.SetColor(clBlack);
+  EXPECT_THROW(canvas.FillRect(canvas.ClipRect()), std::runtime_error);
+  // Stopped after two checks' rows and before a third's.
+  EXPECT_EQ(canvas.Pixel(0, 2 * RowCheckRows - 1), clBlack);
+  EXPECT_NE(canvas.Pixel(0, 2 * RowCheckRows + 1), clBlack);
+  SetRowCheck(nullptr);
+  canvas.FillRect(canvas.ClipRect());
+  EXPECT_EQ(canvas.Pixel(299, 999), clBlack);
 }
 
 }  // namespace

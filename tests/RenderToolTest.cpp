@@ -162,7 +162,20 @@ TEST(RenderOptions, ArgumentRules) {
       // One value an option.
       {{"--solid", "cube", "--solid", "cube", "-o", "a.png"}, Error, "--solid is given twice"},
       {{"-o", "a.png", "--output", "b.png"}, Error, "-o/--output is given twice"},
-      {{"--axes", "--axes", "-o", "a.png"}, Run, ""},
+      {{"--axes", "--axes", "-o", "a.png"}, Error, "--axes is given twice"},
+      {{"--net", "--net", "-o", "a.pdf"}, Error, "--net is given twice"},
+      {{"--facts", "--facts"}, Error, "--facts is given twice"},
+      {{"--letters", "-o", "a.png", "--letters"}, Error, "--letters is given twice"},
+      // What does nothing in the run is refused.
+      {{"--net", "--dpi", "300", "-o", "a.pdf"}, Error, "--dpi is for a .png"},
+      {{"--net", "--dpi", "300", "-o", "a.svg"}, Error, "--dpi is for a .png"},
+      {{"--net", "--dpi", "300", "-o", "a.png"}, Run, ""},
+      // Too small for a double is 0; too large stays refused.
+      {{"--look-at", "1e-400,0,-1e-999999999999999999999", "-o", "a.png"}, Run, ""},
+      {{"--look-at", "0.000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001,0,0", "-o", "a.png"}, Run, ""},
+      {{"--unfold", "1e-400", "-o", "a.png"}, Run, ""},
+      {{"--look-at", "1e400,0,0", "-o", "a.png"}, Error, "--look-at: expected"},
+      {{"--scale", "1e99999999999999999999", "-o", "a.png"}, Error, "--scale: expected"},
       {{"--axes=yes", "-o", "a.png"}, Error, "--axes takes no value"},
       // No stray arguments.
       {{"a.png"}, Error, "unexpected argument 'a.png'"},
@@ -542,6 +555,43 @@ TEST(RenderTool, AnySignalThatEndsLeavesNothingBehind) {
     }
 }
 
+// An interrupt during the longest runs, a net at 1200 dots an inch and the
+// largest picture, ends them as the signal would, leaving nothing and the
+// old file as it was: the drawing itself looks at it between rows and
+// bands, not only the writing.
+TEST(RenderTool, AnInterruptEndsTheLargestNetsAndPicturesLeavingNothing) {
+  const struct {
+    const char* Name;
+    std::vector<std::string> Args;
+  } rows[] = {
+      {"net.png", {"--net", "--dpi", "1200", "--glue-numbers", "--letters"}},
+      {"big.png", {"--size", "16384x16384", "--outline", "regular,truncated,midpoint", "--fill", "cross", "--axes"}},
+  };
+  for (const auto& r : rows) {
+    TTempFolder dir;
+    const std::string out = dir / r.Name;
+    WriteText(out, "from before");
+    std::vector<std::string> args = r.Args;
+    args.insert(args.end(), {"-o", out});
+    const pid_t pid = fork();
+    if (pid == 0) {
+      std::vector<char*> argv{const_cast<char*>(VORN_RENDER_PATH)};
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(VORN_RENDER_PATH, argv.data());
+      _exit(127);
+    }
+    // Well into the drawing, long before the end.
+    usleep(300000);
+    kill(pid, SIGINT);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << r.Name << ": " << status;
+    EXPECT_EQ(dir.Names(), std::set<std::string>{r.Name}) << r.Name;
+    EXPECT_EQ(ReadText(out), "from before") << r.Name;
+  }
+}
+
 // Starts vorn-render with the signal `ignored` (0 for none) ignored, as
 // nohup does, and standard output into `out` (-1 to keep the test's).
 pid_t StartRender(const std::vector<std::string>& args, int ignored, int out = -1) {
@@ -695,7 +745,9 @@ std::string TextOf(const std::vector<std::uint8_t>& bytes) { return {bytes.begin
 TEST(RenderTool, NetAsPdfSvgAndPngAreOneDrawing) {
   TTempFolder dir;
   for (const char* name : {"net.pdf", "net.svg", "net.png"}) {
-    const TChildRun run = Render({"--net", "--solid", "dodecahedron", "--edge", "30", "--dpi", "72", "-o", dir / name});
+    std::vector<std::string> args{"--net", "--solid", "dodecahedron", "--edge", "30", "-o", dir / name};
+    if (std::string(name) == "net.png") args.insert(args.end(), {"--dpi", "72"});
+    const TChildRun run = Render(args);
     ASSERT_EQ(run.Status, 0) << name << ": " << run.Err;
   }
   const TNetPage page = LayOutNetPage(4, {TPaper::A4, 30});
@@ -748,8 +800,9 @@ TEST(RenderTool, NetSvgAndPdfDrawWhatCairoDraws) {
   constexpr int Dpi = 150;
   TTempFolder dir;
   for (const char* name : {"net.pdf", "net.svg", "net.png"}) {
-    const TChildRun run =
-        Render({"--net", "--solid", "12", "--edge", "30", "--dpi", std::to_string(Dpi), "-o", dir / name});
+    std::vector<std::string> args{"--net", "--solid", "12", "--edge", "30", "-o", dir / name};
+    if (std::string(name) == "net.png") args.insert(args.end(), {"--dpi", std::to_string(Dpi)});
+    const TChildRun run = Render(args);
     ASSERT_EQ(run.Status, 0) << name << ": " << run.Err;
   }
   const std::string dots = std::to_string(Dpi);

@@ -13,22 +13,21 @@
 #include <vector>
 
 #include "GifEncoder.h"
+#include "NetChoice.h"
+#include "NetPage.h"
+#include "NetPrint.h"
 #include "OutputFile.h"
 #include "PngEncoder.h"
 #include "ProgressLine.h"
 #include "RenderOptions.h"
-#include "NetPage.h"
-#include "NetPrint.h"
+#include "RowCheck.h"
 #include "RunErrors.h"
 #include "Section.h"
 #include "SectionWords.h"
-#include "NetChoice.h"
-#include "ShownSolid.h"
-#include "SolidWords.h"
-#include "TemporaryFiles.h"
-#include "NetChoice.h"
 #include "ShownSolid.h"
 #include "SolidFamily.h"
+#include "SolidWords.h"
+#include "TemporaryFiles.h"
 #include "Viewer.h"
 #include "ViewsPage.h"
 
@@ -46,6 +45,17 @@ extern "C" void NoteInterrupt(int signal) {
 }
 
 bool WasInterrupted() { return GInterrupt != 0; }
+
+// Thrown between frames or rows after an interrupt, so that the files being
+// written are abandoned (their temporary files removed) on the way out.
+struct TInterrupted {
+  int Signal;
+};
+
+// Between the rows of a clear of a large picture.
+void StopWhenInterrupted() {
+  if (GInterrupt != 0) throw TInterrupted{GInterrupt};
+}
 
 // Ctrl-C, a terminal's hang-up and a polite kill end the run between frames
 // or rows, or in a write that waits on a reader, so that the files being
@@ -69,6 +79,7 @@ void CatchSignals() {
     sigaction(signal, &note, nullptr);
   }
   TOutputFile::SetInterruptCheck(WasInterrupted);
+  SetRowCheck(StopWhenInterrupted);
 }
 
 // Ends the program as the signal that interrupted it would have.
@@ -77,12 +88,6 @@ void CatchSignals() {
   std::raise(signal);
   std::_Exit(128 + signal);
 }
-
-// Thrown between frames after an interrupt, so that the files being
-// written are abandoned (their temporary files removed) on the way out.
-struct TInterrupted {
-  int Signal;
-};
 
 void Fail(const std::string& message) { std::fprintf(stderr, "vorn-render: %s\n", message.c_str()); }
 

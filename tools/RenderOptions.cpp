@@ -171,6 +171,18 @@ bool ParseInt(const std::string& text, int lo, int hi, int& value) {
   return value >= lo && value <= hi;
 }
 
+// Whether a number that a double cannot hold is too small rather than too
+// large: its exponent below 0, or no exponent and nothing but zeros before
+// the point.
+bool Underflows(std::string_view text) {
+  const std::size_t e = text.find_first_of("eE");
+  if (e != std::string_view::npos) return e + 1 < text.size() && text[e + 1] == '-';
+  const std::size_t first = text.find_first_not_of("+-");
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(first, point == std::string_view::npos ? std::string_view::npos : point - first);
+  return whole.find_first_not_of('0') == std::string_view::npos;
+}
+
 // A decimal number as the window's edits take it: optional sign, digits, an
 // optional fraction and exponent; blanks around it are allowed.
 bool ParseDouble(const std::string& raw, double& value) {
@@ -183,7 +195,13 @@ bool ParseDouble(const std::string& raw, double& value) {
   }
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
-  return ec == std::errc() && ptr == end;
+  if (ptr != end) return false;
+  if (ec == std::errc::result_out_of_range && Underflows(text)) {
+    // Too small for a double, as 1e-400: that is 0, as the window would take it.
+    value = text[0] == '-' ? -0.0 : 0.0;
+    return true;
+  }
+  return ec == std::errc();
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -427,6 +445,7 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     if (!IsUtf8(o.Output)) return "-o/--output: the file name is not UTF-8: " + QuotedForMessage(o.Output);
     const std::optional<TNetFormat> net = NetFormatOfName(o.Output);
     if (!net) return "-o/--output: " + QuotedForMessage(o.Output) + " is no net's name; use .pdf, .svg or .png";
+    if (has(OptDpi) && *net != TNetFormat::Png) return "--dpi is for a .png";
     o.NetFormat = *net;
     const std::size_t sheets = static_cast<std::size_t>(o.Copies) * (o.AllSolids ? 5 : 1);
     if (const std::string problem = NetSheetsProblem(sheets, o.NetFormat == TNetFormat::Pdf, true); !problem.empty())
@@ -535,6 +554,10 @@ TParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
       if (option->Id == OptVersion) {
         r.Kind = TParsedOptions::Version;
         r.Text = "vorn-render " VORN_VERSION "\n";
+        return r;
+      }
+      if (given.Seen[option->Id]) {
+        r.Text = NameOf(*option) + " is given twice";
         return r;
       }
       given.Seen[option->Id] = true;

@@ -88,6 +88,7 @@ public:
       for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible()) continue;
         if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+          Icons = dialog->iconProvider();
           dialog->setDirectory(Folder);
           dialog->selectFile(Typed);
           QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
@@ -105,6 +106,8 @@ public:
 
   QString Asked;
   QMessageBox::StandardButton Offered = QMessageBox::NoButton;
+  // What the dialog told its files by.
+  const QAbstractFileIconProvider* Icons = nullptr;
 
 private:
   QTimer FTimer;

@@ -11,9 +11,11 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMimeDatabase>
 #include <QSpinBox>
 
 #include "GuiTestUtil.h"
+#include "NameOnlyIcons.h"
 #include "NetDialog.h"
 #include "NetPage.h"
 #include "RadioGroup.h"
@@ -28,6 +30,7 @@ private slots:
   void unfoldingOnAndOff();
   void factsOfTheShownSolid();
   void netsForTheClassroom();
+  void filesAreToldByNameAlone();
 
 private:
   void Prepare() override;
@@ -69,6 +72,7 @@ void TSolidActionsTest::aNetNameWithoutSuffixAsksBeforeReplacing() {
   TSaveDialogUser user(dir.path(), QStringLiteral("net"), false);
   FForm->SolidActions->SaveNetAction->trigger();
   QVERIFY2(user.Asked.contains(QStringLiteral("net.pdf")), qPrintable(user.Asked));
+  QCOMPARE(user.Icons, &NameOnlyIcons());
   QFile kept(path);
   QVERIFY(kept.open(QIODevice::ReadOnly));
   QCOMPARE(kept.readAll(), QByteArray("old"));
@@ -126,6 +130,20 @@ void TSolidActionsTest::netsForTheClassroom() {
   QCOMPARE(catcher.Count, 1);
   QVERIFY(catcher.Text.contains(QStringLiteral("PDF")));
   QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("three.svg"))));
+}
+
+// The save dialogs' files are told by their names alone: a PDF's bytes
+// under a name without a suffix are not read to name their type.
+void TSolidActionsTest::filesAreToldByNameAlone() {
+  QTemporaryDir dir;
+  QVERIFY(FForm->SolidActions->SaveNetTo(dir.filePath(QStringLiteral("net.pdf"))));
+  QVERIFY(QFile::copy(dir.filePath(QStringLiteral("net.pdf")), dir.filePath(QStringLiteral("nosuffix"))));
+  const QFileInfo sniffable(dir.filePath(QStringLiteral("nosuffix")));
+  const QString pdf = QMimeDatabase().mimeTypeForFile(dir.filePath(QStringLiteral("net.pdf"))).comment();
+  QCOMPARE(QMimeDatabase().mimeTypeForFile(sniffable).comment(), pdf);  // what reading the bytes tells
+  QVERIFY(NameOnlyIcons().type(sniffable) != pdf);
+  QCOMPARE(NameOnlyIcons().type(QFileInfo(dir.filePath(QStringLiteral("net.pdf")))), pdf);
+  QCOMPARE(NameOnlyIcons().type(QFileInfo(dir.path())), NameOnlyIcons().type(QFileInfo(QStringLiteral("/"))));
 }
 
 QTEST_MAIN(TSolidActionsTest)

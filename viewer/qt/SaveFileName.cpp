@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "Language.h"
+#include "NameOnlyIcons.h"
 
 std::string FileSystemName(const QString& Path) { return QFile::encodeName(Path).toStdString(); }
 
@@ -22,8 +23,14 @@ QString SuffixOfFilter(const QString& Filter) {
 
 QString AskSaveFileName(QWidget& Parent, const QString& Title, const QString& Filters,
                         const std::function<bool(const std::string&)>& Known) {
-  QString filter;
-  QString path = QFileDialog::getSaveFileName(&Parent, Title, QString(), Filters, &filter);
+  // Qt's own dialog, told files by their names alone (NameOnlyIcons.h).
+  QFileDialog dialog(&Parent, Title, QString(), Filters);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setIconProvider(&NameOnlyIcons());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const QString filter = dialog.selectedNameFilter();
+  QString path = dialog.selectedFiles().front();
   if (path.isEmpty() || Known(FileSystemName(path))) return path;
   path += SuffixOfFilter(filter.isEmpty() ? Filters : filter);
   if (QFileInfo::exists(path) &&

@@ -10,7 +10,8 @@ class QWidget;
 // The name as the file system takes it.
 std::string FileSystemName(const QString& Path);
 
-// Asks for a name in the save dialog; empty when cancelled. A name with a
+// Asks for a name in the save dialog (Qt's own, which tells files by their
+// names alone and never reads one to guess its type); empty when cancelled. A name with a
 // suffix the caller knows (Known, given the file system's name) is taken
 // as it is; any other (none, or one like "cube.v2") gets the chosen
 // filter's suffix. The dialog asked about replacing the name as typed, not
