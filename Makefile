@@ -17,7 +17,7 @@ WEB_ENV      := NODE_PATH=/usr/share/nodejs
 FUZZ_SECONDS ?= 60
 
 .PHONY: all build build-san run install package lupdate web serve test test-web bench-web test-release test-san test-quick soak bench fuzz-build fuzz \
-  fuzz-surface fuzz-full fuzz-options clean
+  fuzz-surface fuzz-full fuzz-options test-fuzz clean
 
 all: build
 
@@ -64,9 +64,11 @@ web: $(WEB_BUILD)/CMakeCache.txt
 serve: web
 	node web/tools/serve.mjs $(WEB_BUILD)/site $(SERVE_PORT)
 
-# Every test, the full soak (label soak) included, in both builds, and the
-# browser edition's tests in Chromium and Firefox: what CI runs.
-test: test-release test-san test-web
+# Every test, the full soak (label soak) included, in both builds, the
+# browser edition's tests in Chromium and Firefox, and a short round of
+# each fuzzer from its seeds, so that a rule gone stale fails at once: what
+# CI runs.
+test: test-release test-san test-web test-fuzz
 
 test-release: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -139,6 +141,11 @@ fuzz-build:
 	cp fuzz/options-corpus/* $(FUZZ_BUILD)/options-corpus/
 
 fuzz: fuzz-surface fuzz-options
+
+# Each fuzz target TEST_FUZZ_SECONDS (20) from its seeds; a finding fails.
+TEST_FUZZ_SECONDS ?= 20
+test-fuzz:
+	$(MAKE) fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 
 fuzz-surface: fuzz-build
 	$(SURFACE_FUZZ) -timeout=25 -artifact_prefix=$(FUZZ_BUILD)/findings/light- $(FUZZ_BUILD)/corpus-light

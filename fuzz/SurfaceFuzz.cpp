@@ -56,7 +56,11 @@
 #include <vector>
 
 #include "FailingNew.h"
+#include "CutFrame.h"
+#include "FamilyFrame.h"
 #include "Frame.h"
+#include "LetterMarks.h"
+#include "ViewsFrame.h"
 #include "KivoImage.h"
 #include "PixelOps.h"
 #include "PixelReference.h"
@@ -121,7 +125,13 @@
   X(SetPen,         "bbbc") \
   X(SetBrush,       "bc") \
   X(FloodFillWithin, "iicobiiiiiiiii") \
-  X(FillAtWorldWithin, "odddbddddddddddddi")
+  X(FillAtWorldWithin, "odddbddddddddddddi") \
+  X(DrawUnfolded,   "d") \
+  X(DrawFamily,     "d") \
+  X(DrawCut,        "bbbbbbbbbdb") \
+  X(DrawLetters,    "") \
+  X(DrawViews,      "d") \
+  X(DrawDual,       "")
 // clang-format on
 
 namespace {
@@ -433,7 +443,13 @@ std::string StateDifference(const TSurfaceState& a, const TSurfaceState& b) {
 
 enum class TOutcome { Done, RangeOrOverflow, MathError, NoRoom };
 
-bool IsFrame(TOp op) { return op == TOp::DrawSolid || op == TOp::StepOrbit; }
+bool IsFrame(TOp op) {
+  switch (op) {
+    case TOp::DrawSolid: case TOp::StepOrbit: case TOp::DrawUnfolded: case TOp::DrawFamily: case TOp::DrawCut:
+    case TOp::DrawLetters: case TOp::DrawViews: case TOp::DrawDual: return true;
+    default: return false;
+  }
+}
 // Calls made of several drawing steps: one that fails keeps what it drew.
 bool IsMultiStep(TOp op) { return IsFrame(op) || op == TOp::DrawAxes || op == TOp::DrawFaceMark; }
 bool IsLineTo(TOp op) {
@@ -718,6 +734,28 @@ private:
         break;
       }
       case TOp::SetBrush: Canvas().Brush = BrushOf(a, Canvas().Brush); break;
+      case TOp::DrawUnfolded: DrawUnfolded(FView, k, a.Real[0]); break;
+      case TOp::DrawFamily: DrawFamilyFrame(FView, k, a.Real[0]); break;
+      case TOp::DrawCut: {
+        // Three points as a user types them, each a corner or a tenth of an edge.
+        std::array<TCutPoint, 3> points{};
+        for (std::size_t p = 0; p < 3; ++p) {
+          const char from = static_cast<char>('A' + a.Byte(3 * p) % 26), to = static_cast<char>('A' + a.Byte(3 * p + 1) % 26);
+          const int tenth = a.Byte(3 * p + 2) % 12;  // 11: a corner alone
+          const std::string text = tenth == 11 ? std::string(1, from)
+                                               : std::string{from, to, ':'} + (tenth == 10 ? "1" : "0." + std::to_string(tenth));
+          const TCutPointText point = ReadCutPoint(FView.SolidNo, text);
+          if (point.Problem != TCutProblem::None) return;
+          points[p] = point.Point;
+        }
+        const TSectionResult cut = CutSolid(FView.SolidNo, points, a.Real[9]);
+        if (cut.Problem == TCutProblem::None)
+          DrawCutSolid(FView, k, cut.Section, a.Byte(10) % 2 == 0 ? TCutAway::Dotted : TCutAway::Hidden);
+        break;
+      }
+      case TOp::DrawLetters: DrawLetterMarks(FView, k); break;
+      case TOp::DrawViews: DrawViewsFrame(FView, k, TwoViewsOf(FView.SolidNo, a.Real[0])); break;
+      case TOp::DrawDual: DrawDualLines(FView, k); break;
       case TOp::SetSizeFailing: {
         struct TDisarm {
           ~TDisarm() { FailAllocation(0); }
@@ -804,7 +842,13 @@ private:
         break;
       }
       case TOp::DrawSolid:
-      case TOp::StepOrbit: units = 24 * area + 400 * line(2); break;
+      case TOp::StepOrbit:
+      case TOp::DrawUnfolded:
+      case TOp::DrawFamily:
+      case TOp::DrawCut:
+      case TOp::DrawLetters:
+      case TOp::DrawViews:
+      case TOp::DrawDual: units = 24 * area + 400 * line(2); break;
       default: break;
     }
     return WorkBase + WorkPerUnit * units;

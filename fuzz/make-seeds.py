@@ -306,6 +306,23 @@ SEEDS["light-bounded-fills"] = seq(
     call("FillAtWorldWithin", 0, 0.0, 0.0, 0.0, 2, NAN, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 2),
     call("Paint"))
 
+# The viewer's further frames: the net opening, the truncation family to the
+# dual, cuts (the cube's hexagon, a corner's triangle, a plane moved off),
+# the corners' letters, the two views and the dual over the solid.
+SEEDS["frames-unfolding"] = seq(frame(4, paint=1), call("DrawUnfolded", 0.5), call("DrawUnfolded", 1.0),
+                                call("DrawUnfolded", NAN), call("DrawUnfolded", -0.25))
+SEEDS["frames-family"] = seq(frame(2, paint=2, perspective=True), call("DrawFamily", 0.25), call("DrawFamily", 0.5),
+                             call("DrawFamily", 0.75), call("DrawFamily", 1.0), call("ViewSolid", 5),
+                             call("DrawFamily", 0.999), call("DrawFamily", INF))
+SEEDS["frames-cut"] = seq(frame(2, paint=1), call("DrawCut", 0, 1, 5, 1, 2, 5, 6, 7, 5, 0.0, 0),
+                          call("DrawCut", 1, 0, 11, 3, 0, 11, 4, 0, 11, 0.1, 1),
+                          call("DrawCut", 1, 0, 11, 3, 0, 11, 4, 0, 11, 2.0, 0),
+                          call("ViewSolid", 4), call("DrawCut", 0, 2, 11, 7, 0, 11, 19, 0, 11, NAN, 1))
+SEEDS["frames-letters-views-dual"] = seq(frame(3, paint=2), call("DrawLetters"), call("DrawViews", 30.0),
+                                         call("ViewSolid", 1), call("DrawViews", -180.0), call("DrawViews", 1000.0),
+                                         call("DrawDual"), call("ViewRaw", 0, 0), call("DrawLetters"),
+                                         call("DrawDual"), call("DrawViews", 0.0))
+
 
 def main():
     corpus = HERE / "corpus"

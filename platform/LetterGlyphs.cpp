@@ -40,9 +40,13 @@ void DrawLetter(TCanvas& Canvas, std::int32_t Left, std::int32_t Top, char Lette
   for (std::int32_t row = 0; row < GlyphHeight; ++row)
     for (std::int32_t column = 0; column < GlyphWidth; ++column) {
       if (((rows[row] >> (GlyphWidth - 1 - column)) & 1) == 0) continue;
-      for (std::int32_t y = 0; y < Scale; ++y)
-        for (std::int32_t x = 0; x < Scale; ++x) {
-          Canvas.SetPixel(Left + column * Scale + x, Top + row * Scale + y, Color);
+      // Far off the canvas a letter's pixels are none, whatever its place.
+      for (std::int64_t y = 0; y < Scale; ++y)
+        for (std::int64_t x = 0; x < Scale; ++x) {
+          const std::int64_t px = std::int64_t{Left} + std::int64_t{column} * Scale + x;
+          const std::int64_t py = std::int64_t{Top} + std::int64_t{row} * Scale + y;
+          if (px < 0 || py < 0 || px >= Canvas.Width() || py >= Canvas.Height()) continue;
+          Canvas.SetPixel(static_cast<std::int32_t>(px), static_cast<std::int32_t>(py), Color);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "LetterMarks.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -43,13 +44,17 @@ void DrawLetterMarks(const TViewSettings& View, TKivoImage& Image) {
   const double reach = Out * GlyphHeight * scale;
   for (int v : shape.Vertices) {
     const TPoint at = pixel(Vertices(v));
-    double dx = at.X - centre.X, dy = at.Y - centre.Y;
+    double dx = static_cast<double>(at.X) - centre.X, dy = static_cast<double>(at.Y) - centre.Y;
     const double length = std::hypot(dx, dy);
     // A corner right over the centre has its letter to the right.
     dx = length < 1 ? 1 : dx / length;
     dy = length < 1 ? 0 : dy / length;
-    const std::int32_t left = static_cast<std::int32_t>(std::lround(at.X + dx * reach - GlyphWidth * scale / 2.0));
-    const std::int32_t top = static_cast<std::int32_t>(std::lround(at.Y + dy * reach - GlyphHeight * scale / 2.0));
+    // Pixels are clamped to the 32-bit range: a letter there is off the picture.
+    const auto pixelOf = [](double p) {
+      return static_cast<std::int32_t>(std::clamp(std::round(p), -2147483648.0, 2147483647.0));
+    };
+    const std::int32_t left = pixelOf(at.X + dx * reach - GlyphWidth * scale / 2.0);
+    const std::int32_t top = pixelOf(at.Y + dy * reach - GlyphHeight * scale / 2.0);
     const std::uint8_t code = front[static_cast<std::size_t>(v)] ? View.ColorNo
                                                                  : RangeChecked<std::uint8_t>(View.ColorNo + 8, 0, 255);
     DrawLetter(Image.Canvas(), left, top, letters.LetterOf(v), CodeToColor(code), scale);
