@@ -476,6 +476,7 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     if (o.Frames > 1 && o.Format != TPictureFormat::Gif)
       return "-o -: standard output takes one picture; for " + std::to_string(o.Frames) +
              " frames write a file, or a GIF with --format gif";
+    if (has(OptDelay) && o.Format != TPictureFormat::Gif) return "--delay is for a GIF";
     return "";
   }
   const std::optional<TPictureFormat> byName = FormatOfName(o.Output);
@@ -484,6 +485,8 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
   if (has(OptFormat) && static_cast<int>(*byName) != format)
     return "--format " + Lowered(value(OptFormat)) + " disagrees with the suffix of " + QuotedForMessage(o.Output);
   o.Format = *byName;
+  // A PNG has no frame delay.
+  if (has(OptDelay) && o.Format != TPictureFormat::Gif) return "--delay is for a GIF";
   return "";
 }
 
