@@ -1,7 +1,6 @@
 #include "CutDialog.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -24,7 +23,7 @@ QString Edges(int Tenths) {
 
 }  // namespace
 
-TCutDialog::TCutDialog(QWidget& Window, TViewer& Viewer) : QDialog(&Window), FViewer(Viewer) {
+TCutDialog::TCutDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window), FViewer(Viewer) {
   setObjectName(QStringLiteral("Cut"));
   setWindowTitle(Translated(TWords::CutTitle));
   auto* form = new QFormLayout;
@@ -90,17 +89,4 @@ bool TCutDialog::eventFilter(QObject* Watched, QEvent* Event) {
   return QDialog::eventFilter(Watched, Event);
 }
 
-void TCutDialog::closeEvent(QCloseEvent* Event) {
-  Ended();
-  QDialog::closeEvent(Event);
-}
-
-void TCutDialog::done(int Result) {
-  Ended();
-  QDialog::done(Result);
-}
-
-void TCutDialog::Ended() {
-  RunGuarded([this] { FViewer.ShowCut(std::nullopt); });
-  if (parentWidget() != nullptr) parentWidget()->activateWindow();
-}
+void TCutDialog::End() { FViewer.ShowCut(std::nullopt); }

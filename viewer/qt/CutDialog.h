@@ -7,11 +7,11 @@
 // whole again.
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <string>
 
 #include "CutChoice.h"
+#include "TaskDialog.h"
 
 class QCheckBox;
 class QLabel;
@@ -19,7 +19,7 @@ class QLineEdit;
 class QSlider;
 class TViewer;
 
-class TCutDialog : public QDialog {
+class TCutDialog : public TTaskDialog {
 public:
   TCutDialog(QWidget& Window, TViewer& Viewer);
 
@@ -39,12 +39,9 @@ public:
 
 protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;
-  void closeEvent(QCloseEvent* Event) override;
-  void done(int Result) override;
+  void End() override;
 
 private:
-  void Ended();
-
   TViewer& FViewer;
   int FCurrent = 0;
 };

@@ -1,7 +1,6 @@
 #include "FamilyDialog.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -30,7 +29,7 @@ QString TText(double T) {
 }  // namespace
 
 TFamilyDialog::TFamilyDialog(QWidget& Window, TViewer& Viewer, QWidget& Picture)
-    : QDialog(&Window), FViewer(Viewer), FPicture(Picture) {
+    : TTaskDialog(Window), FViewer(Viewer), FPicture(Picture) {
   setObjectName(QStringLiteral("Family"));
   setWindowTitle(Translated(TWords::FamilyTitle));
   auto* explained = new QLabel(Translated(TWords::FamilyExplained), this);
@@ -100,21 +99,8 @@ bool TFamilyDialog::eventFilter(QObject* Watched, QEvent* Event) {
   return QDialog::eventFilter(Watched, Event);
 }
 
-void TFamilyDialog::closeEvent(QCloseEvent* Event) {
-  Ended();
-  QDialog::closeEvent(Event);
-}
-
-void TFamilyDialog::done(int Result) {
-  Ended();
-  QDialog::done(Result);
-}
-
-void TFamilyDialog::Ended() {
+void TFamilyDialog::End() {
   FPicture.removeEventFilter(this);
-  RunGuarded([this] {
-    FViewer.RunFamily(0);
-    FViewer.ShowFamily(std::nullopt);
-  });
-  if (parentWidget() != nullptr) parentWidget()->activateWindow();
+  FViewer.RunFamily(0);
+  FViewer.ShowFamily(std::nullopt);
 }

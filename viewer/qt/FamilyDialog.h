@@ -7,7 +7,7 @@
 // outlines return.
 #pragma once
 
-#include <QDialog>
+#include "TaskDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -15,7 +15,7 @@ class QLabel;
 class QSlider;
 class TViewer;
 
-class TFamilyDialog : public QDialog {
+class TFamilyDialog : public TTaskDialog {
 public:
   TFamilyDialog(QWidget& Window, TViewer& Viewer, QWidget& Picture);
 
@@ -33,12 +33,10 @@ public:
 protected:
   // Every repaint of the picture: the slider follows a run.
   bool eventFilter(QObject* Watched, QEvent* Event) override;
-  void closeEvent(QCloseEvent* Event) override;
-  void done(int Result) override;
+  void End() override;
 
 private:
   void RunChanged();
-  void Ended();
 
   TViewer& FViewer;
   QWidget& FPicture;

@@ -49,38 +49,23 @@ TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solid
   FShell.Picture.installEventFilter(this);
 }
 
-void TTextbookActions::ShowCut() {
-  if (FCut == nullptr) {
-    FCut = new TCutDialog(FShell.Window, FShell.Viewer);
-    FCut->setAttribute(Qt::WA_DeleteOnClose);
-    FCut->adjustSize();
-    PlaceBeside(*FCut);
+template <class TDialog, class... TArgs>
+TDialog& TTextbookActions::Opened(QPointer<TDialog>& Dialog, TArgs&... Args) {
+  if (Dialog == nullptr) {
+    Dialog = new TDialog(FShell.Window, FShell.Viewer, Args...);
+    Dialog->setAttribute(Qt::WA_DeleteOnClose);
+    Dialog->adjustSize();
+    PlaceBeside(*Dialog);
   }
-  BringUp(*FCut);
-  FCut->Apply();
+  BringUp(*Dialog);
+  return *Dialog;
 }
 
-void TTextbookActions::ShowViews() {
-  if (FViews == nullptr) {
-    FViews = new TViewsDialog(FShell.Window, FShell.Viewer);
-    FViews->setAttribute(Qt::WA_DeleteOnClose);
-    FViews->adjustSize();
-    PlaceBeside(*FViews);
-  }
-  BringUp(*FViews);
-  FViews->ShowViews();
-}
+void TTextbookActions::ShowCut() { Opened(FCut).Apply(); }
 
-void TTextbookActions::ShowFamily() {
-  if (FFamily == nullptr) {
-    FFamily = new TFamilyDialog(FShell.Window, FShell.Viewer, FShell.Picture);
-    FFamily->setAttribute(Qt::WA_DeleteOnClose);
-    FFamily->adjustSize();
-    PlaceBeside(*FFamily);
-  }
-  BringUp(*FFamily);
-  FFamily->ShowFamily();
-}
+void TTextbookActions::ShowViews() { Opened(FViews).ShowViews(); }
+
+void TTextbookActions::ShowFamily() { Opened(FFamily, FShell.Picture).ShowFamily(); }
 
 void TTextbookActions::PlaceBeside(QWidget& Dialog) {
   const QRect window = FShell.Window.frameGeometry();

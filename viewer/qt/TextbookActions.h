@@ -46,6 +46,9 @@ protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+  // The dialog, made and placed when first asked for, brought to the front.
+  template <class TDialog, class... TArgs>
+  TDialog& Opened(QPointer<TDialog>& Dialog, TArgs&... Args);
   // Beside the window on its right, or over its left edge where the screen
   // ends.
   void PlaceBeside(QWidget& Dialog);

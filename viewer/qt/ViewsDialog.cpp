@@ -1,6 +1,5 @@
 #include "ViewsDialog.h"
 
-#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +17,7 @@
 #include "ViewsPage.h"
 #include "Words.h"
 
-TViewsDialog::TViewsDialog(QWidget& Window, TViewer& Viewer) : QDialog(&Window), FViewer(Viewer) {
+TViewsDialog::TViewsDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window), FViewer(Viewer) {
   setObjectName(QStringLiteral("Views"));
   setWindowTitle(Translated(TWords::ViewsTitle));
   auto* explained = new QLabel(Translated(TWords::ViewsExplained), this);
@@ -67,17 +66,4 @@ bool TViewsDialog::SaveTo(const QString& Path) {
   });
 }
 
-void TViewsDialog::closeEvent(QCloseEvent* Event) {
-  Ended();
-  QDialog::closeEvent(Event);
-}
-
-void TViewsDialog::done(int Result) {
-  Ended();
-  QDialog::done(Result);
-}
-
-void TViewsDialog::Ended() {
-  RunGuarded([this] { FViewer.ShowViews(std::nullopt); });
-  if (parentWidget() != nullptr) parentWidget()->activateWindow();
-}
+void TViewsDialog::End() { FViewer.ShowViews(std::nullopt); }

@@ -5,7 +5,7 @@
 // turning solid returns.
 #pragma once
 
-#include <QDialog>
+#include "TaskDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -13,7 +13,7 @@ class QSlider;
 class QString;
 class TViewer;
 
-class TViewsDialog : public QDialog {
+class TViewsDialog : public TTaskDialog {
 public:
   TViewsDialog(QWidget& Window, TViewer& Viewer);
 
@@ -27,11 +27,8 @@ public:
   bool SaveTo(const QString& Path);
 
 protected:
-  void closeEvent(QCloseEvent* Event) override;
-  void done(int Result) override;
+  void End() override;
 
 private:
-  void Ended();
-
   TViewer& FViewer;
 };
