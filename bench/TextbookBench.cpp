@@ -1,0 +1,36 @@
+// The frames beside the designed one, as the timer draws them in the same
+// scene (perspective, axes, the cross fill, 525 x 500): the family past the
+// midpoints (t = 0.75) and at the dual, the dual drawn over the solid, the
+// solid cut through three edge midpoints with its letters, and the views.
+#include <benchmark/benchmark.h>
+
+#include "CutChoice.h"
+#include "FrameScene.h"
+
+namespace {
+
+enum TAddition { Family, FamilyDual, Dual, CutLettered, Views };
+
+void BM_TextbookFrame(benchmark::State& state) {
+  TFrameScene scene(static_cast<int>(state.range(0)), 525, 500);
+  scene.View.MarkOutlines({TShapeMode::Regular});
+  switch (static_cast<TAddition>(state.range(1))) {
+    case Family: scene.SetFamily(0.75); break;
+    case FamilyDual: scene.SetFamily(1); break;
+    case Dual: scene.SetDual(true); break;
+    case CutLettered: {
+      TCutChoice choice;
+      choice.Points = {"AB:0.5", "BC:0.5", "CD:0.5"};
+      choice.ShiftTenths = -2;
+      scene.SetCut(CutOfChoice(scene.View.SolidNo, choice, false).Section);
+      scene.SetLetters(true);
+      break;
+    }
+    case Views: scene.SetViews(30); break;
+  }
+  for (auto _ : state) scene.TickInCircle();
+}
+BENCHMARK(BM_TextbookFrame)->ArgsProduct({{1, 2, 3, 4, 5}, {Family, FamilyDual, Dual, CutLettered, Views}})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
