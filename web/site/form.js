@@ -183,6 +183,8 @@ export function describe() {
   if (state.Viewer.letters()) parts.push(tr(menuText('letters')));
   if (state.Viewer.cut()) parts.push(tr(words.cutTitle));
   if (state.Viewer.views()) parts.push(tr(words.viewsTitle));
+  if (state.Viewer.family() >= 0) parts.push(tr(words.familyTitle));
+  if (state.Viewer.dual()) parts.push(tr(menuText('dual')));
   parts.push(pageWord(state.timerOn ? 'running' : 'stopped'));
   KivoImage1.setAttribute('aria-label', parts.join(state.english ? ', ' : '、'));
   // What the picture shows, the address says too.

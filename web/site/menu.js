@@ -12,6 +12,7 @@ import { copyPicture, exportAnimation, savePicture } from './picture-actions.js'
 import { showFacts, showNet, toggleUnfolding } from './solid-actions.js';
 import { resetView, showAbout, showHelp } from './view-menu.js';
 import { showCut, showViews, toggleLetters } from './textbook.js';
+import { showFamily, toggleDual } from './family.js';
 
 // The items by their data-action.
 const actions = {
@@ -27,6 +28,8 @@ const actions = {
   letters: toggleLetters,
   cut: showCut,
   views: showViews,
+  family: showFamily,
+  dual: toggleDual,
 };
 
 const PictureMenu = $('PictureMenu');

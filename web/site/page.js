@@ -19,7 +19,8 @@ import { followSize } from './picture.js';
 import { viewOfAddress } from './link.js';
 
 // The help window's rows, and the words the textbook's dialogs make
-// themselves, once the picture menu is there (view-menu.js, textbook.js).
+// themselves, once the picture menu is there (view-menu.js, textbook.js,
+// family.js).
 let fillHelp = () => {};
 let translateTextbook = () => {};
 
@@ -101,10 +102,13 @@ async function start() {
   form.describe();
   followSize();
   // What answers the hand and the picture menu, fetched with the page.
-  const [, , viewMenu, textbook] = await Promise.all([import('./hand.js'), import('./menu.js'), import('./view-menu.js'),
-    import('./textbook.js')]);
+  const [, , viewMenu, textbook, family] = await Promise.all([import('./hand.js'), import('./menu.js'),
+    import('./view-menu.js'), import('./textbook.js'), import('./family.js')]);
   fillHelp = viewMenu.fillHelp;
-  translateTextbook = textbook.applyLanguage;
+  translateTextbook = () => {
+    textbook.applyLanguage();
+    family.applyLanguage();
+  };
   // Started in full, for whoever looks from outside.
   document.documentElement.dataset.started = '';
 }

@@ -14,6 +14,9 @@ const context = KivoImage1.getContext('2d', { alpha: false, desynchronized: true
 // the last, for whoever looks from outside: properties, so that no tick
 // changes the document.
 KivoImage1.shownFrames = 0;
+// Who follows each picture shown (the family's dialog, while it runs).
+const followers = [];
+export const followFrames = (follower) => followers.push(follower);
 
 let showPending = false;
 let lastShown = -Infinity;
@@ -55,6 +58,7 @@ function putChanges() {
   shownOrbit.lat = Viewer.orbitLat();
   shownOrbit.lon = Viewer.orbitLon();
   ++KivoImage1.shownFrames;
+  for (const follower of followers) follower();
 }
 
 // ---- the picture's size: the area in the screen's own pixels ----

@@ -2,23 +2,17 @@
 // beside the solid; 切断… cuts it by the plane through three points, typed or
 // clicked on the picture, and says what the cut is or why there is none;
 // 投影図… draws its front and top views in the picture, to print or save on
-// an A4 sheet. The two dialogs are not modal and stand over the panel, so
-// that the solid stays in sight to click on and the panel at hand; closed,
-// the turning solid comes back whole. The core chooses, draws and words it
-// all (CutChoice.h, ViewsFrame.h); the page only asks.
+// an A4 sheet. The two dialogs stand over the panel (beside.js), so that the
+// solid stays in sight to click on and the panel at hand; closed, the
+// turning solid comes back whole. The core chooses, draws and words it all
+// (CutChoice.h, ViewsFrame.h); the page only asks.
 import { state, $ } from './state.js';
 import { Start } from './tables.js';
 import { tr, words } from './words.js';
 import { guard } from './errorbox.js';
-import { KivoImage1, show } from './picture.js';
-import { describe } from './form.js';
+import { KivoImage1 } from './picture.js';
 import { download } from './picture-actions.js';
-
-// Every change shows at once, also while the animation stands still.
-function shown() {
-  show();
-  describe();
-}
+import { besideDialog, openBeside, shown } from './beside.js';
 
 export function toggleLetters() {
   const { Viewer } = state;
@@ -28,65 +22,8 @@ export function toggleLetters() {
   shown();
 }
 
-// ---- both dialogs: beside the picture, closed by Esc too ----
-
 const Cut = $('Cut');
 const Views = $('Views');
-
-// Over the panel, as wide as it: beside the picture, over its lower part,
-// above its three buttons where they stand at its foot, and never below the
-// screen; under the picture (a narrow screen), right under it, so that the
-// two are in sight together. Placed in the page, it scrolls with the panel.
-function place(dialog) {
-  if (!dialog.open) return;
-  const panel = $('PnlMain').getBoundingClientRect();
-  const picture = KivoImage1.getBoundingClientRect();
-  dialog.style.left = `${Math.max(0, panel.left) + scrollX}px`;
-  dialog.style.width = `${panel.width}px`;
-  if (panel.top >= picture.bottom - 1) {
-    dialog.style.top = `${panel.top + scrollY}px`;
-    dialog.style.bottom = dialog.style.maxHeight = '';
-    return;
-  }
-  const buttons = $('PnlDousa').getBoundingClientRect();
-  const foot = Math.min(innerHeight, buttons.top > panel.top + panel.height / 2 ? buttons.top : panel.bottom);
-  dialog.style.top = '';
-  dialog.style.bottom = `${innerHeight - foot - scrollY}px`;
-  dialog.style.maxHeight = `${foot}px`;
-}
-addEventListener('resize', () => { place(Cut); place(Views); });
-
-// One of them at a time: both stand in the same place, and a click on the
-// views could pick no point of the solid. What the other showed is gone at
-// once, not only once its close is told.
-const ends = new Map();
-function open(dialog, other) {
-  if (other.open) {
-    other.close();
-    guard(ends.get(other));
-  }
-  if (!dialog.open) dialog.show();
-  place(dialog);
-}
-for (const dialog of [Cut, Views]) {
-  // A dialog that is not modal has no Esc of its own.
-  dialog.addEventListener('keydown', (e) => {
-    if (e.key !== 'Escape') return;
-    e.preventDefault();
-    dialog.close();
-  });
-}
-// What a dialog has shown is gone with it, and the picture has the focus
-// again: not when the other dialog has taken its place, nor once the
-// program has ended, closing every dialog.
-function whenClosed(dialog, end) {
-  ends.set(dialog, end);
-  dialog.addEventListener('close', () => {
-    guard(end);
-    shown();
-    if (!state.ended && !Cut.open && !Views.open) KivoImage1.focus({ preventScroll: true });
-  });
-}
 
 // ---- 切断… ----
 
@@ -110,7 +47,7 @@ points.forEach((p, k) => {
 CutShift.addEventListener('input', applyCut);
 CutHideAway.addEventListener('change', applyCut);
 $('CutClose').addEventListener('click', () => Cut.close());
-whenClosed(Cut, () => state.Viewer.endCut());
+besideDialog(Cut, () => state.Viewer.endCut());
 
 // "+0.3", "0", "-1.5": the plane's shift in edges.
 const edges = (tenths) => (tenths === 0 ? '0' : `${tenths > 0 ? '+' : ''}${(tenths / 10).toFixed(1)}`);
@@ -131,7 +68,7 @@ function applyCut() {
 }
 
 export function showCut() {
-  open(Cut, Views);
+  openBeside(Cut);
   points[0].focus();
   applyCut();
 }
@@ -190,12 +127,12 @@ function showTurnedViews() {
 ViewsTurn.addEventListener('input', showTurnedViews);
 
 export function showViews() {
-  open(Views, Cut);
+  openBeside(Views);
   ViewsTurn.focus();
   showTurnedViews();
 }
 $('ViewsClose').addEventListener('click', () => Views.close());
-whenClosed(Views, () => state.Viewer.showViews(false, 0));
+besideDialog(Views, () => state.Viewer.showViews(false, 0));
 
 // The views as turned, on an A4 sheet (SVG), with the caption in the
 // language in force; null when it could not be made.

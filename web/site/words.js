@@ -36,5 +36,9 @@ const PageWords = {
   turnDown: ['下へ回す', 'Turn down'],
   zoomIn: ['拡大', 'Zoom in'],
   zoomOut: ['縮小', 'Zoom out'],
+  oneSheet: ['用紙 1 枚', '1 sheet'],
+  sheets: ['用紙 %1 枚', '%1 sheets'],
+  saveOneSheet: ['SVG に保存できるのは 1 枚だけです。印刷すると、すべての用紙が出ます（PDF にもできます）。',
+                 'An SVG holds one sheet only, so these are not saved; print them instead (the print dialog also makes a PDF).'],
 };
 export const pageWord = (key) => PageWords[key][state.english ? 1 : 0];

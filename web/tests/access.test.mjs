@@ -123,9 +123,10 @@ for (const b of Browsers) {
         await page.waitForFunction(() => document.getElementById('Help').open);
         assert.deepEqual(await axeFindings(page), [], 'help open');
         await page.keyboard.press('Escape');
-        // Every other dialog of the menu, each on its own (切断 and 投影図
-        // beside the panel, the page around them at hand).
-        const dialogs = [['net', 'Net'], ['facts', 'Facts'], ['about', 'About'], ['cut', 'Cut'], ['views', 'Views']];
+        // Every other dialog of the menu, each on its own (切断, 投影図 and
+        // 切頂から双対へ beside the panel, the page around them at hand).
+        const dialogs = [['net', 'Net'], ['facts', 'Facts'], ['about', 'About'], ['cut', 'Cut'], ['views', 'Views'],
+          ['family', 'Family']];
         for (const [action, dialog] of dialogs) {
           await page.click('#MenuButton');
           await page.click(`#PictureMenu [data-action="${action}"]`);
@@ -134,6 +135,17 @@ for (const b of Browsers) {
           await page.keyboard.press('Escape');
           await page.waitForFunction((id) => !document.getElementById(id).open, {}, dialog);
         }
+        // The net's choices made: all five solids, several sheets that are
+        // not saved, an edge typed too long for them.
+        await page.click('#MenuButton');
+        await page.click('#PictureMenu [data-action="net"]');
+        await page.click('#NetByMm');
+        await page.click('#NetAllSolids');
+        await page.focus('#NetEdgeMm');
+        await page.keyboard.type('0');
+        assert.notEqual(await page.$eval('#NetProblem', (p) => p.textContent), '');
+        assert.deepEqual(await axeFindings(page), [], 'Net with its choices');
+        await page.keyboard.press('Escape');
         await page.close();
       });
     }

@@ -342,11 +342,12 @@ describe('the textbook on a phone in chromium', () => {
   test('the dialogs beside the picture, every target 24 pixels at least; a tap picks a point', async () => {
     const { page, problems } = await openPage(browser, url, { width: 390, height: 844, ratio: 2, touch: true });
     await tickThenStop(page, 1);
-    for (const id of ['Views', 'Cut']) {
+    // The cut last, to tap a point for.
+    for (const id of ['Views', 'Family', 'Cut']) {
       await page.tap('#MenuButton');
       await page.tap(`#PictureMenu [data-action="${id.toLowerCase()}"]`);
       assert.equal(await besidePicture(page, id), true, id);
-      const small = await page.$eval(`#${id}`, (d) => [...d.querySelectorAll('button, input, label')]
+      const small = await page.$eval(`#${id}`, (d) => [...d.querySelectorAll('button, input, label, select')]
         .filter((e) => e.getClientRects().length > 0 && !e.closest('[hidden]'))
         .map((e) => ({ e, r: e.getBoundingClientRect() }))
         .filter(({ r }) => r.width < 24 || r.height < 24)

@@ -1,0 +1,140 @@
+// The solid's relatives in the picture menu: 切頂から双対へ… shows its
+// truncation family on a slider, from the solid (t = 0) through its corners
+// cut down to the edges' midpoints (0.5) on to its dual (1), still or
+// running there and back, with t and the shape's name, counts and faces
+// under it; 双対を重ねる draws the dual's edges over the solid. The dialog
+// stands over the panel as the textbook's others do (beside.js). The core
+// lands the slider on the named stops, draws and words it all
+// (FamilyChoice.h, SolidFamily.h); the page only asks, and follows a run.
+import { state, $ } from './state.js';
+import { Start } from './tables.js';
+import { tr, words } from './words.js';
+import { guard } from './errorbox.js';
+import { followFrames } from './picture.js';
+import { besideDialog, openBeside, shown } from './beside.js';
+
+export function toggleDual() {
+  const { Viewer } = state;
+  const on = !Viewer.dual();
+  guard(() => Viewer.showDual(on));
+  document.querySelector('#PictureMenu [data-action="dual"]').setAttribute('aria-checked', String(on));
+  shown();
+}
+
+// ---- 切頂から双対へ… ----
+
+const Family = $('Family');
+const FamilyStep = $('FamilyStep');
+const FamilyTValue = $('FamilyTValue');
+const FamilyRun = $('FamilyRun');
+const FamilySpeed = $('FamilySpeed');
+const FamilyWords = $('FamilyWords');
+FamilyStep.max = String(Start.familySteps);
+// ゆっくり, ふつう, はやく: the ticks each way of Start.familyRunTicks.
+for (const [k, word] of ['familySlow', 'familyNormal', 'familyFast'].entries()) {
+  const option = Object.assign(document.createElement('option'), { value: String(k), textContent: tr(words[word]) });
+  option.dataset.word = word;
+  FamilySpeed.append(option);
+}
+FamilySpeed.value = String(Start.familyStartSpeed);
+
+// The named stop the slider last landed on off its thousandths, whose t is
+// written with its own fourth digit.
+let stop = null;
+// t as written beside the slider: "0.760", "0.500", at a stop "0.2929".
+function tText(t) {
+  const digits = t === stop ? t.toFixed(4) : '0';
+  return tr(words.familyT).replace('%1', digits.endsWith('0') ? t.toFixed(3) : digits);
+}
+
+// The t the dialog shows now, and what it says of it; with `moved`, the
+// slider stands where a run has taken the family. Made anew only when t
+// is another.
+let saidT = null;
+function follow(moved) {
+  const { Viewer } = state;
+  const t = Viewer.family();
+  if (t < 0 || t === saidT) return;
+  saidT = t;
+  if (moved) FamilyStep.value = String(Math.round(t * Start.familySteps));
+  FamilyTValue.textContent = tText(t);
+  FamilyStep.setAttribute('aria-valuetext', tText(t));
+  if (guard(() => Viewer.makeFamilyFacts(state.english))) FamilyWords.textContent = Viewer.text().trimEnd();
+}
+
+// The family at the slider's step, shown at once, for the selected solid
+// (whose stops are its own).
+function showAtStep() {
+  const { Viewer } = state;
+  const step = Number(FamilyStep.value);
+  if (!guard(() => Viewer.showFamilyAtStep(step))) return;
+  const t = Viewer.family();
+  stop = Math.abs(t * Start.familySteps - step) > 1e-9 ? t : null;
+  saidT = null;
+  follow(false);
+  shown();
+}
+FamilyStep.addEventListener('input', showAtStep);
+// The keys move it as the window's slider: an arrow a key step, a page ten;
+// the pointer reaches every thousandth, and so the stops between.
+FamilyStep.addEventListener('keydown', (e) => {
+  if (e.altKey || e.ctrlKey || e.metaKey) return;
+  const value = Number(FamilyStep.value), key = Start.familyKeyStep, page = 10 * key;
+  const to = { ArrowRight: value + key, ArrowUp: value + key, ArrowLeft: value - key, ArrowDown: value - key,
+    PageUp: value + page, PageDown: value - page, Home: 0, End: Start.familySteps }[e.key];
+  if (to === undefined) return;
+  e.preventDefault();
+  const next = Math.max(0, Math.min(Start.familySteps, to));
+  if (next === value) return;
+  FamilyStep.value = String(next);
+  showAtStep();
+});
+
+// There and back at the speed chosen, from where it is; unticked, it stays
+// where the run has taken it. Its words wait meanwhile, rather than say
+// every frame.
+function applyRun() {
+  const ticks = FamilyRun.checked ? Start.familyRunTicks[Number(FamilySpeed.value)] : 0;
+  guard(() => state.Viewer.runFamily(ticks));
+  FamilyWords.setAttribute('aria-busy', String(FamilyRun.checked));
+  follow(true);
+}
+FamilyRun.addEventListener('change', applyRun);
+FamilySpeed.addEventListener('change', () => { if (FamilyRun.checked) applyRun(); });
+// A run moves with the ticks: the slider, t and the words follow each
+// picture shown.
+followFrames(() => { if (FamilyRun.checked && Family.open) follow(true); });
+
+export function showFamily() {
+  openBeside(Family);
+  FamilyStep.focus();
+  showAtStep();
+}
+$('FamilyClose').addEventListener('click', () => Family.close());
+// Closed, the run ends with it and the designed outlines return.
+besideDialog(Family, () => {
+  FamilyRun.checked = false;
+  FamilyWords.setAttribute('aria-busy', 'false');
+  return state.Viewer.endFamily();
+});
+
+// Another solid on the panel: its family at the slider's step. The radio's
+// own handler (form.js) has selected it by the time the change reaches its
+// group.
+$('RdoMensuu').addEventListener('change', () => {
+  if (Family.open) showAtStep();
+});
+
+// ---- another language ----
+
+// t and the words again in the language in force (page.js has put the rest).
+export function applyLanguage() {
+  saidT = null;
+  if (Family.open) {
+    follow(false);
+  } else {
+    FamilyTValue.textContent = tText(Number(FamilyStep.value) / Start.familySteps);
+    FamilyStep.setAttribute('aria-valuetext', FamilyTValue.textContent);
+  }
+}
+applyLanguage();
