@@ -52,6 +52,8 @@ TEST(CutChoice, WhatThreePointsCutOrWhyNot) {
       }
     }
   }
+  for (const auto& [tenths, text] : {std::pair{0, "0"}, {3, "+0.3"}, {-15, "-1.5"}, {10, "+1.0"}})
+    EXPECT_EQ(CutShiftDigits(tenths), text);
   TCutChoice beyond;
   beyond.Points = {"B", "D", "E"};
   beyond.ShiftTenths = CutShiftSteps + 1;

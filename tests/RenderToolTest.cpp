@@ -234,6 +234,18 @@ TEST(RenderOptions, ArgumentRules) {
       {{"--outline", "DUAL", "-o", "a.png"}, Run, ""},
       {{"--outline", "dual", "--unfold", "0.5", "-o", "a.png"}, Error, "--outline dual and --unfold: one at a time"},
       {{"--color", "Purple", "-o", "a.png"}, Run, ""},
+      // Nets for the classroom: all five, copies, numbers and the mark are a
+      // net's; several sheets go into one PDF.
+      {{"--net", "--solid", "ALL", "--copies", "100", "--glue-numbers", "--no-face-mark", "-o", "a.pdf"}, Run, ""},
+      {{"--net", "--copies", "2", "-o", "a.svg"}, Error, "2 sheets go into one PDF"},
+      {{"--net", "--solid", "all", "-o", "a.png"}, Error, "5 sheets go into one PDF"},
+      {{"--net", "--copies", "0", "-o", "a.pdf"}, Error, "--copies: expected an integer from 1 to 100"},
+      {{"--solid", "all", "-o", "a.png"}, Error, "--solid all is for --net"},
+      {{"--facts", "--solid", "all"}, Error, "--solid all is for --net"},
+      {{"--copies", "2", "-o", "a.png"}, Error, "--copies is for --net"},
+      {{"--views", "--glue-numbers", "-o", "v.pdf"}, Error, "--glue-numbers is for --net"},
+      {{"--no-face-mark", "-o", "a.png"}, Error, "--no-face-mark is for --net"},
+      {{"--net", "--glue-numbers", "--glue-numbers", "-o", "a.pdf"}, Error, "--glue-numbers is given twice"},
       // What is cut away is dotted or hidden, for a cut drawn.
       {{"--cut", "A,C,F", "--cut-away", "HIDDEN", "-o", "a.png"}, Run, ""},
       {{"--cut", "A,C,F", "--cut-away", "gone", "-o", "a.png"}, Error, "--cut-away: expected dotted or hidden"},

@@ -12,6 +12,7 @@
 
 #include "CanvasTestUtil.h"
 #include "ExactCorners.h"
+#include "FamilyChoice.h"
 #include "FrameTestUtil.h"
 #include "ColorCodes.h"
 #include "OrbitAnimation.h"
@@ -141,6 +142,11 @@ TEST(SolidFamily, TheStopsNamesAndFacesInBothLanguages) {
   EXPECT_EQ(SnappedToStop(2, 0.292, 0.0025), 0.2929);
   EXPECT_EQ(SnappedToStop(2, 0.498, 0.0025), 0.5);
   EXPECT_EQ(SnappedToStop(2, 0.296, 0.0025), 0.296);
+  // t as the dialogs write it: three decimals, a stop's own four.
+  for (const auto& [solid, t, text] : {std::tuple{2, 0.76, "0.760"}, {2, 0.2929, "0.2929"}, {2, 0.5, "0.500"},
+                                       {2, 1.0, "1.000"}, {1, 0.3333, "0.3333"}, {2, 0.3333, "0.333"},
+                                       {2, 1 / 6.0, "0.167"}})
+    EXPECT_EQ(FamilyTDigits(solid, t), text) << solid << " at " << t;
   EXPECT_EQ(FamilyJson(2, 0.5, true),
             "{\"t\": 0.5000, \"name\": \"cuboctahedron\", \"vertices\": 12, \"edges\": 24, \"faces\": 14, "
             "\"faceKinds\": [{\"corners\": 4, \"regular\": true, \"name\": \"square\", \"count\": 6}, {\"corners\": 3, "

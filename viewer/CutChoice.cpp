@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "CornerLetters.h"
@@ -42,6 +43,13 @@ std::string PointProblem(int SolidNo, std::size_t k, const std::string& Text, TC
 }
 
 }  // namespace
+
+std::string CutShiftDigits(int Tenths) {
+  if (Tenths == 0) return "0";
+  char text[32];
+  std::snprintf(text, sizeof text, "%+.1f", Tenths / 10.0);
+  return text;
+}
 
 TCutOutcome CutOfChoice(int SolidNo, const TCutChoice& Choice, bool English) {
   std::array<TCutPoint, 3> points{};

@@ -35,6 +35,9 @@ struct TCutOutcome {
   std::string Words;
 };
 
+// The plane's shift in edges as the dialog writes it: "+0.3", "0", "-1.5".
+std::string CutShiftDigits(int Tenths);
+
 // What the choice cuts of solid 1..5.
 TCutOutcome CutOfChoice(int SolidNo, const TCutChoice& Choice, bool English);
 // The viewer cut as the choice has it, or whole where it cuts nothing,

@@ -247,6 +247,8 @@ public:
   }
   std::string RunFamily(int RunTicks) { return Guarded([&] { FViewer.RunFamily(RunTicks); }); }
   double Family() const { return FViewer.Family().value_or(-1); }
+  // t as the dialog writes it, for the solid shown.
+  std::string FamilyTDigits(double T) const { return ::FamilyTDigits(FViewer.View.SolidNo, T); }
   int FamilyRun() const { return FViewer.FamilyRun(); }
   std::string MakeFamilyFacts(bool English) {
     return Guarded([&] {
@@ -376,6 +378,7 @@ std::string LinkOfViewForPage(const emscripten::val& View) {
 EMSCRIPTEN_BINDINGS(vorn) {
   emscripten::function("viewOfLink", &ViewOfLinkForPage);
   emscripten::function("linkOfView", &LinkOfViewForPage);
+  emscripten::function("cutShiftDigits", &CutShiftDigits);
   emscripten::class_<TWheelSteps>("WheelSteps").constructor<>().function("add", &TWheelSteps::Add);
   emscripten::class_<TWebDragSteps>("DragSteps")
       .constructor<>()
@@ -439,6 +442,7 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("runFamily", &TWebViewer::RunFamily)
       .function("family", &TWebViewer::Family)
       .function("familyRun", &TWebViewer::FamilyRun)
+      .function("familyTDigits", &TWebViewer::FamilyTDigits)
       .function("makeFamilyFacts", &TWebViewer::MakeFamilyFacts)
       .function("showDual", &TWebViewer::ShowDual)
       .function("dual", &TWebViewer::Dual)

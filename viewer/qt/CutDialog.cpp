@@ -13,16 +13,6 @@
 #include "Viewer.h"
 #include "Words.h"
 
-namespace {
-
-// "+0.3", "0", "-1.5": the shift in edges.
-QString Edges(int Tenths) {
-  const QString value = QString::number(Tenths / 10.0, 'f', 1);
-  return Tenths == 0 ? QStringLiteral("0") : Tenths > 0 ? QLatin1Char('+') + value : value;
-}
-
-}  // namespace
-
 TCutDialog::TCutDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window), FViewer(Viewer) {
   setObjectName(QStringLiteral("Cut"));
   setWindowTitle(Translated(TWords::CutTitle));
@@ -59,7 +49,7 @@ TCutDialog::TCutDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window), 
   layout->addWidget(HideAway);
   layout->addWidget(Words, 1);
   layout->addWidget(buttons);
-  ShiftValue->setText(Translated(TWords::CutShiftValue).arg(Edges(0)));
+  ShiftValue->setText(Translated(TWords::CutShiftValue).arg(QString::fromStdString(CutShiftDigits(0))));
 }
 
 void TCutDialog::Apply() {
@@ -67,7 +57,7 @@ void TCutDialog::Apply() {
   for (std::size_t k = 0; k < Points.size(); ++k) choice.Points[k] = Points[k]->text().toStdString();
   choice.ShiftTenths = Shift->value();
   choice.Away = HideAway->isChecked() ? TCutAway::Hidden : TCutAway::Dotted;
-  ShiftValue->setText(Translated(TWords::CutShiftValue).arg(Edges(choice.ShiftTenths)));
+  ShiftValue->setText(Translated(TWords::CutShiftValue).arg(QString::fromStdString(CutShiftDigits(choice.ShiftTenths))));
   const TCutOutcome outcome = ApplyCutChoice(FViewer, choice, LanguageInForce() == TLanguage::English);
   Words->setText(QString::fromStdString(outcome.Words));
   // A window takes no height for its width by itself: the words say theirs.

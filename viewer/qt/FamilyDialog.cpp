@@ -17,17 +17,6 @@
 #include "Viewer.h"
 #include "Words.h"
 
-namespace {
-
-// "0.760", and a stop's own digits: "0.2929".
-QString TText(double T) {
-  QString text = QString::number(T, 'f', 4);
-  if (text.endsWith(QLatin1Char('0'))) text.chop(1);
-  return text;
-}
-
-}  // namespace
-
 TFamilyDialog::TFamilyDialog(QWidget& Window, TViewer& Viewer, QWidget& Picture)
     : TTaskDialog(Window), FViewer(Viewer), FPicture(Picture) {
   setObjectName(QStringLiteral("Family"));
@@ -83,7 +72,7 @@ void TFamilyDialog::Follow() {
     const QSignalBlocker quiet(T);
     T->setValue(static_cast<int>(std::lround(*t * FamilySteps)));
   }
-  TValue->setText(Translated(TWords::FamilyT).arg(TText(*t)));
+  TValue->setText(Translated(TWords::FamilyT).arg(QString::fromStdString(FamilyTDigits(FViewer.View.SolidNo, *t))));
   Words->setText(QString::fromStdString(FamilyFactsText(FViewer.View.SolidNo, *t, LanguageInForce() == TLanguage::English)));
   // A window takes no height for its width by itself: the words say theirs.
   Words->setMinimumHeight(Words->heightForWidth(std::max(Words->width(), Words->minimumWidth())));

@@ -38,14 +38,9 @@ for (const [k, word] of ['familySlow', 'familyNormal', 'familyFast'].entries()) 
 }
 FamilySpeed.value = String(Start.familyStartSpeed);
 
-// The named stop the slider last landed on off its thousandths, whose t is
-// written with its own fourth digit.
-let stop = null;
-// t as written beside the slider: "0.760", "0.500", at a stop "0.2929".
-function tText(t) {
-  const digits = t === stop ? t.toFixed(4) : '0';
-  return tr(words.familyT).replace('%1', digits.endsWith('0') ? t.toFixed(3) : digits);
-}
+// t as written beside the slider, as the core writes it: "0.760", "0.500",
+// at a stop "0.2929".
+const tText = (t) => tr(words.familyT).replace('%1', state.Viewer.familyTDigits(t));
 
 // The t the dialog shows now, and what it says of it; with `moved`, the
 // slider stands where a run has taken the family. Made anew only when t
@@ -68,8 +63,6 @@ function showAtStep() {
   const { Viewer } = state;
   const step = Number(FamilyStep.value);
   if (!guard(() => Viewer.showFamilyAtStep(step))) return;
-  const t = Viewer.family();
-  stop = Math.abs(t * Start.familySteps - step) > 1e-9 ? t : null;
   saidT = null;
   follow(false);
   shown();

@@ -49,9 +49,8 @@ CutHideAway.addEventListener('change', applyCut);
 $('CutClose').addEventListener('click', () => Cut.close());
 besideDialog(Cut, () => state.Viewer.endCut());
 
-// "+0.3", "0", "-1.5": the plane's shift in edges.
-const edges = (tenths) => (tenths === 0 ? '0' : `${tenths > 0 ? '+' : ''}${(tenths / 10).toFixed(1)}`);
-const shiftText = () => tr(words.cutShiftValue).replace('%1', edges(Number(CutShift.value)));
+// The plane's shift in edges, as the core writes it: "+0.3", "0", "-1.5".
+const shiftText = () => tr(words.cutShiftValue).replace('%1', state.Module.cutShiftDigits(Number(CutShift.value)));
 
 // The choice as the dialog shows it, cut at once; under it what the cut is,
 // or why there is none, in the language in force.

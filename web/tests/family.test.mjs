@@ -7,46 +7,18 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
 import {
-  Browsers, Render, Site, angles, canvasPixels, firstDifference, launch, openPage, renderedFrame, shownFrames,
-  shownSince, startServer, tickThenStop,
+  Browsers, English, Japanese, Render, Tables, angles, assertFrame, besidePicture, changed, launch, menu, openPage,
+  setValue, shownFrames, startServer, tickThenStop,
 } from './support.mjs';
 
-// The core's words as the build wrote them, and their English.
-const { PictureMenu, Start, Words } = await import(pathToFileURL(join(Site, 'tables.js')).href);
-const { English } = await import(pathToFileURL(join(Site, 'texts.js')).href);
-const Japanese = /[\u3040-\u30ff\u3400-\u9fff]/;
+const { PictureMenu, Start, Words } = Tables;
 const menuText = (id) => PictureMenu.find((item) => item.id === id).text;
 
 // What vorn-render says of the solid (its facts, with the family's or the
 // dual's lines as the options ask).
 const renderedFacts = (options) => execFileSync(Render, ['--facts', ...options], { encoding: 'utf8' }).trimEnd();
 
-async function menu(page, action) {
-  await page.click('#MenuButton');
-  await page.click(`#PictureMenu [data-action="${action}"]`);
-}
-const settled = (page) => shownFrames(page);
-async function changed(page, change) {
-  const frames = await shownFrames(page);
-  await change();
-  await shownSince(page, frames);
-}
-async function assertFrame(page, options, at, what) {
-  await settled(page);
-  const shown = await canvasPixels(page);
-  const ratio = await page.evaluate(() => window.devicePixelRatio);
-  assert.equal(firstDifference(shown, renderedFrame(options, at, shown, ratio)), '', `${what} at ${at.lat}, ${at.lon}`);
-}
-// A slider set as by a drag: its value, then its input.
-async function setValue(page, selector, value) {
-  await page.$eval(selector, (e, v) => {
-    e.value = v;
-    e.dispatchEvent(new Event('input', { bubbles: true }));
-  }, value);
-}
 
 // The viewer's own word on the family: its t (-1 for none) and the ticks
 // each way of its run.
@@ -64,11 +36,6 @@ const dialogShows = (page) => page.evaluate(() => ({
 }));
 const pictureSays = (page) => page.$eval('#KivoImage1', (c) => c.getAttribute('aria-label'));
 const tSaid = (digits, english = false) => (english ? English[Words.familyT] : Words.familyT).replace('%1', digits);
-const besidePicture = (page, id) => page.evaluate((dialogId) => {
-  const d = document.getElementById(dialogId).getBoundingClientRect();
-  const c = document.getElementById('KivoImage1').getBoundingClientRect();
-  return d.right <= c.left + 0.5 || d.top >= c.bottom - 0.5 || d.bottom <= c.top + 0.5;
-}, id);
 
 // Slider steps of the cube, the frame vorn-render draws for each (the
 // stops also as the designed outline), t as written, the t its words are
@@ -189,7 +156,7 @@ for (const b of Browsers) {
       await page.waitForFunction(() => Number(document.getElementById('FamilyStep').value) > 150, { timeout: 20000 });
       await page.click('#BtnTeishi');
       await page.waitForFunction(() => document.getElementById('BtnTeishi').disabled);
-      await settled(page);
+      await shownFrames(page);
       const { t } = await viewer(page);
       const shows = await dialogShows(page);
       assert.ok(t > 0.15, String(t));

@@ -10,9 +10,8 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Browsers, Render, launch, openPage, savedFiles, startServer } from './support.mjs';
+import { Browsers, Japanese, Render, launch, menu, openPage, savedFiles, startServer } from './support.mjs';
 
-const Japanese = /[\u3040-\u30ff\u3400-\u9fff]/;
 
 // vorn-render's net, one SVG sheet, as text.
 function renderedNet(options) {
@@ -60,10 +59,6 @@ const netState = (page) => page.evaluate(() => ({
   problem: document.getElementById('NetProblem').textContent,
   saveOne: document.getElementById('NetSaveOne').hidden ? '' : document.getElementById('NetSaveOne').textContent,
 }));
-async function menu(page, action) {
-  await page.click('#MenuButton');
-  await page.click(`#PictureMenu [data-action="${action}"]`);
-}
 // A number typed into its field (as each key gives it), or left.
 async function typeNumber(page, id, text) {
   await page.focus(`#${id}`);

@@ -4,6 +4,8 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
 import { PNG } from 'pngjs';
 import omggif from 'omggif';
@@ -201,3 +203,46 @@ export async function savedFiles(page, count) {
   const saved = await page.evaluate(() => window.__saved);
   return saved.map((s) => ({ name: s.name, bytes: Buffer.from(s.base64, 'base64') }));
 }
+
+// The core's tables and texts as the build wrote them (tables.js, texts.js),
+// and what tells a Japanese text.
+export const Tables = await import(pathToFileURL(join(Site, 'tables.js')).href);
+export const { English } = await import(pathToFileURL(join(Site, 'texts.js')).href);
+export const Japanese = /[\u3040-\u30ff\u3400-\u9fff]/;
+
+// Chooses a picture menu item through the menu button.
+export async function menu(page, action) {
+  await page.click('#MenuButton');
+  await page.click(`#PictureMenu [data-action="${action}"]`);
+}
+
+// Waits until the canvas shows what an input changed (`change` runs it).
+export async function changed(page, change) {
+  const frames = await shownFrames(page);
+  await change();
+  await shownSince(page, frames);
+}
+
+// The canvas, once it shows every change taken, against vorn-render's frame
+// of the same options and angles (none where no angle counts).
+export async function assertFrame(page, options, at, what) {
+  await shownFrames(page);
+  const shown = await canvasPixels(page);
+  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  assert.equal(firstDifference(shown, renderedFrame(options, at, shown, ratio)), '', `${what} at ${at?.lat}, ${at?.lon}`);
+}
+
+// A field or a slider set as by typing or dragging: its value, then its input.
+export async function setValue(page, selector, value) {
+  await page.$eval(selector, (e, v) => {
+    e.value = v;
+    e.dispatchEvent(new Event('input', { bubbles: true }));
+  }, value);
+}
+
+// Whether a dialog stands clear of the picture.
+export const besidePicture = (page, id) => page.evaluate((dialogId) => {
+  const d = document.getElementById(dialogId).getBoundingClientRect();
+  const c = document.getElementById('KivoImage1').getBoundingClientRect();
+  return d.right <= c.left + 0.5 || d.top >= c.bottom - 0.5 || d.bottom <= c.top + 0.5;
+}, id);

@@ -6,48 +6,13 @@
 // animation goes on with what the picture shows.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
 import {
-  Browsers, Site, angles, canvasPixels, firstDifference, gifFrames, launch, openPage, renderedFrame,
-  renderedGifFrames, savedFiles, shownFrames, shownSince, startServer, tickThenStop,
+  Browsers, English, Japanese, Tables, angles, assertFrame, besidePicture, canvasPixels, changed, firstDifference,
+  gifFrames, launch, menu, openPage, renderedGifFrames, savedFiles, setValue, shownFrames, shownSince,
+  startServer, tickThenStop,
 } from './support.mjs';
 
-// The core's words as the build wrote them, and their English.
-const { Words } = await import(pathToFileURL(join(Site, 'tables.js')).href);
-const { English } = await import(pathToFileURL(join(Site, 'texts.js')).href);
-const Japanese = /[\u3040-\u30ff\u3400-\u9fff]/;
-
-async function menu(page, action) {
-  await page.click('#MenuButton');
-  await page.click(`#PictureMenu [data-action="${action}"]`);
-}
-
-// Every change the page has taken so far is in the canvas.
-const settled = (page) => shownFrames(page);
-// Waits until the canvas shows what an input changed (`change` runs it).
-async function changed(page, change) {
-  const frames = await shownFrames(page);
-  await change();
-  await shownSince(page, frames);
-}
-
-// The canvas, once it shows every change taken, against vorn-render's frame
-// of the same options and angles.
-async function assertFrame(page, options, at, what) {
-  await settled(page);
-  const shown = await canvasPixels(page);
-  const ratio = await page.evaluate(() => window.devicePixelRatio);
-  assert.equal(firstDifference(shown, renderedFrame(options, at, shown, ratio)), '', `${what} at ${at?.lat}, ${at?.lon}`);
-}
-
-// A field or a slider set as by typing or dragging: its value, then its input.
-async function setValue(page, selector, value) {
-  await page.$eval(selector, (e, v) => {
-    e.value = v;
-    e.dispatchEvent(new Event('input', { bubbles: true }));
-  }, value);
-}
+const { Words } = Tables;
 
 const cutWords = (page) => page.$eval('#CutWords', (p) => p.textContent);
 const points = (page) => page.$$eval('#Cut .fields input', (list) => list.map((e) => e.value));
@@ -58,7 +23,7 @@ const focused = (page) => page.evaluate(() => document.activeElement.id);
 // Where on the page (CSS pixels) the topmost lit pixel of the canvas is,
 // which on a convex solid is a corner, and a place far from the solid.
 async function pickPlaces(page) {
-  await settled(page);
+  await shownFrames(page);
   const shown = await canvasPixels(page);
   const box = await page.$eval('#KivoImage1', (c) => {
     const r = c.getBoundingClientRect();
@@ -71,12 +36,6 @@ async function pickPlaces(page) {
   return { corner: at(top % shown.width, Math.floor(top / shown.width)), away: at(4, shown.height - 4) };
 }
 
-// Whether the dialog stands clear of the picture.
-const besidePicture = (page, id) => page.evaluate((dialogId) => {
-  const d = document.getElementById(dialogId).getBoundingClientRect();
-  const c = document.getElementById('KivoImage1').getBoundingClientRect();
-  return d.right <= c.left + 0.5 || d.top >= c.bottom - 0.5 || d.bottom <= c.top + 0.5;
-}, id);
 
 for (const b of Browsers) {
   describe(`the textbook in ${b.name}`, () => {
@@ -181,7 +140,7 @@ for (const b of Browsers) {
       await page.focus('#CutShift');
       for (const [key, value] of [['ArrowRight', '+0.1'], ['End', '+1.5'], ['Home', '-1.5']]) {
         await page.keyboard.press(key);
-        await settled(page);
+        await shownFrames(page);
         const text = Words.cutShiftValue.replace('%1', value);
         assert.equal(await page.$eval('#CutShiftValue', (s) => s.textContent), text);
         assert.equal(await page.$eval('#CutShift', (s) => s.getAttribute('aria-valuetext')), text);
