@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "ExactCorners.h"
@@ -195,6 +197,16 @@ TFamilyShape FamilyShapeOf(int SolidNo, double T) {
   return out;
 }
 
+std::string FamilyTDigits(int SolidNo, double T) {
+  bool stop = false;
+  for (double s : FamilyStops(SolidNo)) stop = stop || s == T;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", T);
+  // Rounded to three decimals, but for a stop whose fourth is its own.
+  if (!stop || text[std::strlen(text) - 1] == '0') std::snprintf(text, sizeof text, "%.3f", T);
+  return text;
+}
+
 std::string FamilyName(int SolidNo, double T, bool English) {
   const TFamilyAt at = FamilyAt(FaceCorners(SolidNo), T);
   const std::size_t i = static_cast<std::size_t>(SolidNo - 1);
@@ -223,7 +235,7 @@ std::string FamilyFactsText(int SolidNo, double T, bool English) {
     return FactsLine(English ? en : ja, value, English);
   };
   const std::string name = FamilyName(SolidNo, T, English);
-  std::string text = line("切頂・双対の t", "truncation to dual, t", Decimals(T, 4)) +
+  std::string text = line("切頂・双対の t", "truncation to dual, t", FamilyTDigits(SolidNo, T)) +
                      (name.empty() ? "" : line("形", "shape", name));
   text += FactsLine(CountsLabel(English), CountsText(FamilyShapeOf(SolidNo, T).Counts, English), English);
   return text + line("面の形", "faces by kind", FamilyFacesText(SolidNo, T, English));

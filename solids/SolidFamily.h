@@ -48,6 +48,10 @@ struct TFamilyShape {
 // Solid 1..5 at t, from its exact corners.
 TFamilyShape FamilyShapeOf(int SolidNo, double T);
 
+// t as the dialogs and the facts write it: three decimals ("0.760"), or a
+// stop's own four ("0.2929") for solid 1..5.
+std::string FamilyTDigits(int SolidNo, double T);
+
 // The shape's name at a stop (the cube's: truncated cube, cuboctahedron,
 // octahedron), "" between.
 std::string FamilyName(int SolidNo, double T, bool English);

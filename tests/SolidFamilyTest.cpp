@@ -12,7 +12,6 @@
 
 #include "CanvasTestUtil.h"
 #include "ExactCorners.h"
-#include "FamilyChoice.h"
 #include "FrameTestUtil.h"
 #include "ColorCodes.h"
 #include "OrbitAnimation.h"

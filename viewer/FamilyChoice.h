@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 inline constexpr int FamilySteps = 1000;
 inline constexpr int FamilyKeyStep = 5;  // thousandths an arrow key moves it
@@ -17,6 +16,3 @@ inline constexpr int FamilyStartSpeed = 1;
 // The t a slider position (0..FamilySteps) shows for solid 1..5: on a stop
 // when within reach of one.
 double FamilyTOfStep(int SolidNo, int Step);
-// t as the dialog writes it beside the slider: three decimals ("0.760"),
-// or a stop's own four ("0.2929") for solid 1..5.
-std::string FamilyTDigits(int SolidNo, double T);
