@@ -10,14 +10,14 @@
 #include <stdexcept>
 #include <zlib.h>
 
+#include "CairoSheetPainter.h"
 #include "MessageText.h"
 #include "OutputFile.h"
+#include "SheetDrawing.h"
 
 namespace {
 
 constexpr double PointsPerMm = 72 / 25.4;
-// The height of a band of a raster page's background, in pixel rows.
-constexpr int NetBandRows = 256;
 
 // Bytes from cairo to the output file; a failed write is kept (nothing may
 // be thrown through cairo) and thrown again once cairo has finished.
@@ -73,74 +73,6 @@ cairo_status_t WriteWithPhys(void* closure, const unsigned char* data, unsigned 
   return WriteToSink(&phys->Sink, data + head, length - head);
 }
 
-// The one drawing routine of a net page, in millimetres, on any surface;
-// NetPageSvg (NetPage.cpp) draws the same page as SVG, stroke for stroke.
-void DrawPage(cairo_t* cr, const TNetPage& page, const std::vector<std::string>& caption, TOutputFile& file,
-              bool Raster) {
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  if (Raster) {
-    // A large picture whitened a band of whole pixel rows at a time (no
-    // seam between bands), an interrupt looked at between bands.
-    cairo_surface_t* target = cairo_get_target(cr);
-    const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    for (int y = 0; y < height; y += NetBandRows) {
-      cairo_rectangle(cr, 0, y, width, std::min(NetBandRows, height - y));
-      cairo_fill(cr);
-      file.CheckInterrupt();
-    }
-    cairo_restore(cr);
-  } else {
-    cairo_paint(cr);
-  }
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_source_rgb(cr, NetTabGrey, NetTabGrey, NetTabGrey);
-  for (const std::vector<TPoint2D>& tab : page.Tabs) {
-    for (std::size_t k = 0; k < tab.size(); ++k)
-      k == 0 ? cairo_move_to(cr, tab[k].X, tab[k].Y) : cairo_line_to(cr, tab[k].X, tab[k].Y);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-  }
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  const auto lines = [cr](const std::vector<TNetSegment>& segments) {
-    for (const TNetSegment& s : segments) {
-      cairo_move_to(cr, s.From.X, s.From.Y);
-      cairo_line_to(cr, s.To.X, s.To.Y);
-    }
-    cairo_stroke(cr);
-  };
-  file.CheckInterrupt();
-  cairo_set_line_width(cr, NetFoldWidthMm);
-  cairo_set_dash(cr, NetFoldDashMm, 2, 0);
-  lines(page.Folds);
-  file.CheckInterrupt();
-  cairo_set_dash(cr, nullptr, 0, 0);
-  cairo_set_line_width(cr, NetCutWidthMm);
-  lines(page.Cuts);
-  lines(page.Mark);
-  file.CheckInterrupt();
-  cairo_select_font_face(cr, NetCaptionFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  // A label centred on its place by its advance, as SVG's text-anchor does.
-  const auto labels = [cr](const std::vector<TNetLabel>& Labels, double SizeMm) {
-    cairo_set_font_size(cr, SizeMm);
-    for (const TNetLabel& label : Labels) {
-      cairo_text_extents_t extents;
-      cairo_text_extents(cr, label.Text.c_str(), &extents);
-      cairo_move_to(cr, label.At.X - extents.x_advance / 2, label.At.Y + NetLetterDrop * SizeMm);
-      cairo_show_text(cr, label.Text.c_str());
-    }
-  };
-  labels(page.Letters, page.LetterMm);
-  labels(page.Numbers, page.NumberMm);
-  cairo_set_font_size(cr, NetCaptionSizeMm);
-  for (std::size_t k = 0; k < caption.size(); ++k) {
-    cairo_move_to(cr, page.CaptionAt.X, page.CaptionAt.Y + page.CaptionLineMm * static_cast<double>(k));
-    cairo_show_text(cr, caption[k].c_str());
-  }
-}
-
 void Check(cairo_status_t status, TSink& sink, const TOutputFile& file) {
   if (sink.Error) std::rethrow_exception(sink.Error);
   if (status != CAIRO_STATUS_SUCCESS)
@@ -180,10 +112,11 @@ void DrawToFile(const std::vector<TNetSheet>& Sheets, TOutputFile& file, TNetFor
   const auto end = [](cairo_t* c) { cairo_destroy(c); };
   const std::unique_ptr<cairo_t, decltype(end)> cr(cairo_create(surface.get()), end);
   cairo_scale(cr.get(), scale, scale);
+  TCairoSheetPainter painter(cr.get(), file);
   for (const TNetSheet& sheet : Sheets) {
     if (Format == TNetFormat::Pdf)
       cairo_pdf_surface_set_size(surface.get(), sheet.Page.WidthMm * PointsPerMm, sheet.Page.HeightMm * PointsPerMm);
-    DrawPage(cr.get(), sheet.Page, sheet.Caption, file, Format == TNetFormat::Png);
+    DrawSheet(sheet.Page, sheet.Caption, painter);
     if (Format == TNetFormat::Pdf) cairo_show_page(cr.get());
     file.CheckInterrupt();
   }

@@ -9,8 +9,10 @@
 #include "ExactCorners.h"
 #include "FaceMark.h"
 #include "RunErrors.h"
+#include "SheetDrawing.h"
 #include "SolidFacts.h"
 #include "SolidWords.h"
+#include "SvgSheetPainter.h"
 
 namespace {
 
@@ -18,26 +20,6 @@ std::string Millimetres(double v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", v);
   return text;
-}
-
-std::string Coordinate(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", v);
-  return text;
-}
-
-std::string XmlEscaped(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -159,44 +141,7 @@ std::vector<std::string> NetCaption(int SolidNo, double EdgeMm, bool English) {
 }
 
 std::string NetPageSvg(const TNetPage& Page, const std::vector<std::string>& Caption) {
-  const auto line = [](const TNetSegment& s) {
-    return "M" + Coordinate(s.From.X) + " " + Coordinate(s.From.Y) + "L" + Coordinate(s.To.X) + " " + Coordinate(s.To.Y);
-  };
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Coordinate(Page.WidthMm) + "mm\" height=\"" +
-                    Coordinate(Page.HeightMm) + "mm\" viewBox=\"0 0 " + Coordinate(Page.WidthMm) + " " +
-                    Coordinate(Page.HeightMm) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
-  char tabColour[8];
-  const int grey = static_cast<int>(std::lround(NetTabGrey * 255));
-  std::snprintf(tabColour, sizeof tabColour, "#%02x%02x%02x", grey, grey, grey);
-  for (const std::vector<TPoint2D>& tab : Page.Tabs) {
-    svg += std::string("<path fill=\"") + tabColour + "\" d=\"";
-    for (std::size_t k = 0; k < tab.size(); ++k)
-      svg += (k == 0 ? "M" : "L") + Coordinate(tab[k].X) + " " + Coordinate(tab[k].Y);
-    svg += "Z\"/>\n";
-  }
-  const auto paths = [&](const std::vector<TNetSegment>& lines, const std::string& style) {
-    svg += "<path fill=\"none\" stroke=\"#000\" stroke-linecap=\"round\" stroke-linejoin=\"round\" " + style + " d=\"";
-    for (const TNetSegment& s : lines) svg += line(s);
-    svg += "\"/>\n";
-  };
-  const std::string cut = "stroke-width=\"" + Coordinate(NetCutWidthMm) + "\"";
-  paths(Page.Folds, "stroke-width=\"" + Coordinate(NetFoldWidthMm) + "\" stroke-dasharray=\"" +
-                        Coordinate(NetFoldDashMm[0]) + " " + Coordinate(NetFoldDashMm[1]) + "\"");
-  paths(Page.Cuts, cut);
-  paths(Page.Mark, cut);
-  const auto labels = [&](const std::vector<TNetLabel>& Labels, double SizeMm) {
-    for (const TNetLabel& label : Labels)
-      svg += "<text x=\"" + Coordinate(label.At.X) + "\" y=\"" + Coordinate(label.At.Y + NetLetterDrop * SizeMm) +
-             "\" font-size=\"" + Coordinate(SizeMm) + "\" text-anchor=\"middle\" font-family=\"" + NetCaptionFont +
-             ", IPAGothic, sans-serif\">" + XmlEscaped(label.Text) + "</text>\n";
-  };
-  labels(Page.Letters, Page.LetterMm);
-  labels(Page.Numbers, Page.NumberMm);
-  for (std::size_t k = 0; k < Caption.size(); ++k)
-    svg += "<text x=\"" + Coordinate(Page.CaptionAt.X) + "\" y=\"" +
-           Coordinate(Page.CaptionAt.Y + Page.CaptionLineMm * static_cast<double>(k)) +
-           "\" font-size=\"" + Coordinate(NetCaptionSizeMm) + "\" font-family=\"" + NetCaptionFont +
-           ", IPAGothic, 'Noto Sans CJK JP', sans-serif\">" +
-           XmlEscaped(Caption[k]) + "</text>\n";
-  return svg + "</svg>\n";
+  TSvgSheetPainter svg;
+  DrawSheet(Page, Caption, svg);
+  return svg.Document();
 }

@@ -1,9 +1,9 @@
-// A solid's net laid out on a sheet of paper to print, cut and fold: the
-// drawing rules that both printers of a net share (cairo's PDF and PNG, and
-// the SVG below, which the window, vorn-render and the web page all write):
-// cut lines solid, fold lines dashed, a glue tab on each seam, the face mark
-// on the first face, and room for a caption under the net. Lengths in
-// millimetres, y down the page.
+// A solid's net laid out on a sheet of paper to print, cut and fold: cut
+// lines solid, fold lines dashed, a glue tab on each seam, the face mark on
+// the first face, and room for a caption under the net; and the pens every
+// format draws it with (SheetDrawing.h draws it once for all: the SVG below,
+// which the window, vorn-render and the web page all write, and cairo's PDF
+// and PNG). Lengths in millimetres, y down the page.
 #pragma once
 
 #include <stdexcept>
@@ -94,8 +94,6 @@ std::vector<std::string> NetCaption(int SolidNo, double EdgeMm, bool English);
 
 // The page as an SVG document with the caption's lines: the one SVG of a
 // net, which the web page shows and prints and the window and vorn-render
-// save. It draws what cairo draws for the PDF and PNG (NetPrint.cpp): a
-// white sheet, shaded tabs, dashed folds, then cuts and the face mark, all
-// with round caps and joins, the corners' letters and the seams' numbers
-// centred on their places, and the caption in the same font and size.
+// save; DrawSheet on an SVG painter, the drawing cairo's PDF and PNG are
+// (NetPrint.cpp).
 std::string NetPageSvg(const TNetPage& Page, const std::vector<std::string>& Caption);

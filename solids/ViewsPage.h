@@ -1,5 +1,5 @@
-// The two views on a sheet to print, drawn as a net's sheet is (NetPage.h:
-// the same printers, the same pens): the front view above the top view,
+// The two views on a sheet to print, drawn as a net's sheet is (SheetDrawing.h:
+// one drawing, the same pens): the front view above the top view,
 // each corner's point in one right above its point in the other, the
 // ground line under the front view, visible edges solid and hidden ones
 // dashed, a caption below. And the views as JSON for other programs.

@@ -1,6 +1,7 @@
 // A net on a sheet: the paper's size, every edge the length asked for, all
 // inside the margins and above the caption, the largest edge by default and
-// a clear refusal of one that does not fit; its SVG holds the same lines.
+// a clear refusal of one that does not fit; its SVG holds the same lines;
+// the one drawing of a sheet paints every part of it, once, in its pen.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +11,9 @@
 
 #include "ExactCorners.h"
 #include "NetPage.h"
+#include "SheetDrawing.h"
 #include "SolidFacts.h"
+#include "ViewsPage.h"
 
 namespace {
 
@@ -142,6 +145,64 @@ TEST(NetPage, SvgHoldsTheLinesAndTheCaption) {
   EXPECT_NE(svg.find("辺の長さ 40.0 mm"), std::string::npos);
   EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos);
   EXPECT_EQ(NetCaption(2, 40, true), (std::vector<std::string>{"cube", "V = 8, E = 12, F = 6", "edge 40.0 mm"}));
+}
+
+// What a painter was asked to paint, in order, each call as one line.
+class TRecordingPainter final : public TSheetPainter {
+public:
+  std::vector<std::string> Calls;
+  void Paper(double WidthMm, double HeightMm) override { Add("paper " + Point({WidthMm, HeightMm})); }
+  void FillPolygon(const std::vector<TPoint2D>& Corners, double Grey) override {
+    std::string call = "fill " + std::to_string(Grey);
+    for (const TPoint2D& p : Corners) call += " " + Point(p);
+    Add(call);
+  }
+  void StrokeSegments(const std::vector<TNetSegment>& Segments, const TSheetPen& Pen) override {
+    std::string call = "stroke " + std::to_string(Pen.WidthMm) + " dash";
+    for (const double d : Pen.DashMm) call += " " + std::to_string(d);
+    for (const TNetSegment& s : Segments) call += " " + Point(s.From) + " " + Point(s.To);
+    Add(call);
+  }
+  void Text(TPoint2D At, const std::string& Text, const TSheetType& Type) override {
+    Add("text " + Point(At) + " " + std::to_string(Type.SizeMm) +
+        (Type.Anchor == TSheetAnchor::Middle ? " middle " : " start ") + Type.Font + " " + Text);
+  }
+
+private:
+  static std::string Point(TPoint2D p) { return std::to_string(p.X) + "," + std::to_string(p.Y); }
+  void Add(std::string call) { Calls.push_back(std::move(call)); }
+};
+
+// Every format paints one drawing: the sheet first, the tabs shaded under
+// the lines, the folds dashed and thinner than the cuts and the face mark,
+// the texts last (a letter or a number centred on its place, the caption's
+// lines from its start a line apart), each part of the page exactly once.
+TEST(NetPage, TheOneDrawingPaintsEveryPartOnceInItsPen) {
+  TNetPageOptions options;
+  options.Letters = options.GlueNumbers = true;
+  const TNetPage net = LayOutNetPage(4, options), views = LayOutViewsPage(2, 20, TPaper::Letter);
+  for (const TNetPage* page : {&net, &views}) {
+    const std::vector<std::string> caption = {"first line", "second"};
+    TRecordingPainter painter;
+    DrawSheet(*page, caption, painter);
+    TRecordingPainter expected;
+    expected.Paper(page->WidthMm, page->HeightMm);
+    for (const std::vector<TPoint2D>& tab : page->Tabs) expected.FillPolygon(tab, NetTabGrey);
+    expected.StrokeSegments(page->Folds, {NetFoldWidthMm, NetFoldDashMm});
+    expected.StrokeSegments(page->Cuts, {NetCutWidthMm, {}});
+    expected.StrokeSegments(page->Mark, {NetCutWidthMm, {}});
+    for (const auto& [labels, size] :
+         {std::pair{&page->Letters, page->LetterMm}, std::pair{&page->Numbers, page->NumberMm}})
+      for (const TNetLabel& l : *labels)
+        expected.Text({l.At.X, l.At.Y + NetLetterDrop * size}, l.Text,
+                      {size, TSheetAnchor::Middle, NetCaptionFont, ""});
+    for (std::size_t k = 0; k < caption.size(); ++k)
+      expected.Text({page->CaptionAt.X, page->CaptionAt.Y + page->CaptionLineMm * static_cast<double>(k)},
+                    caption[k], {NetCaptionSizeMm, TSheetAnchor::Start, NetCaptionFont, ""});
+    EXPECT_EQ(painter.Calls, expected.Calls);
+  }
+  EXPECT_FALSE(net.Letters.empty() || net.Numbers.empty() || net.Tabs.empty());
+  EXPECT_GT(NetCutWidthMm, NetFoldWidthMm);
 }
 
 }  // namespace
