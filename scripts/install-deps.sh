@@ -9,7 +9,7 @@ PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n
-  libpng-dev libgif-dev libcairo2-dev poppler-utils librsvg2-bin
+  libpng-dev libgif-dev libcairo2-dev poppler-utils librsvg2-bin zbar-tools
   help2man desktop-file-utils appstream dpkg-dev file
   libgdk-pixbuf2.0-bin librsvg2-common
   fonts-ipafont-gothic
@@ -25,9 +25,9 @@ for p in $PACKAGES; do
   fi
 done
 
-# The browser edition's GIF encoder and the tools of its browser tests, from
-# npm as web/package-lock.json pins them; npm itself where the machine has
-# no node of its own.
+# The browser edition's GIF and QR encoders and the tools of its browser
+# tests, from npm as web/package-lock.json pins them; npm itself where the
+# machine has no node of its own.
 command -v npm >/dev/null 2>&1 || missing="$missing nodejs npm"
 
 install_web_packages() {

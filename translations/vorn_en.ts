@@ -108,6 +108,14 @@
         <translation>Save Animation…</translation>
     </message>
     <message>
+        <source>リンクをコピー</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message>
+        <source>QRコード…</source>
+        <translation>QR Code…</translation>
+    </message>
+    <message>
         <source>画像を保存</source>
         <translation>Save Picture</translation>
     </message>
@@ -458,6 +466,14 @@
     <message>
         <source>軌道の次の一周をアニメーション GIF に保存します。</source>
         <translation>Saves the next circle of the orbit as an animated GIF.</translation>
+    </message>
+    <message>
+        <source>いま見えている立体と設定のリンク（ページのアドレス）をクリップボードにコピーします。開くと同じ表示になります。</source>
+        <translation>Copies the link of what is shown now, the solid and every setting (the page&apos;s address), to the clipboard. Opening it shows the same.</translation>
+    </message>
+    <message>
+        <source>そのリンクを画面いっぱいの QR コードで示します。プロジェクターに映してスマートフォンで読み取るか、印刷して配ります。</source>
+        <translation>Shows that link as a QR code as large as the screen: put it on the projector for phones to read, or print it to hand out.</translation>
     </message>
     <message>
         <source>表示を元に戻す</source>

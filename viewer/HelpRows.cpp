@@ -44,6 +44,14 @@ struct THelpTexts {
              {VORN_TEXT("Ctrl+S"), VORN_TEXT("画像を PNG で保存します。"), Page},
              {VORN_TEXT("Ctrl+C"), VORN_TEXT("画像をクリップボードにコピーします。")},
              {VORN_TEXT("Ctrl+Shift+S"), VORN_TEXT("軌道の次の一周をアニメーション GIF に保存します。")},
+             {MenuText(TMenuCommand::CopyLink),
+              VORN_TEXT("いま見えている立体と設定のリンク（ページのアドレス）をクリップボードにコピーします。開くと同じ表示に"
+                        "なります。"),
+              Page},
+             {MenuText(TMenuCommand::LinkQrCode),
+              VORN_TEXT("そのリンクを画面いっぱいの QR コードで示します。プロジェクターに映してスマートフォンで読み取るか、"
+                        "印刷して配ります。"),
+              Page},
              {MenuText(TMenuCommand::ResetView), VORN_TEXT("大きさと見る点を始めの状態に戻します（絵のメニュー）。")},
              {MenuText(TMenuCommand::SaveNet),
               VORN_TEXT("表示している立体の展開図を、のりしろを付けて PDF、SVG か PNG に保存します。用紙（A4、レター）、辺の長さ、"

@@ -14,6 +14,8 @@ struct TMenuTexts {
       {SavePicture, "save", VORN_TEXT("画像を保存…"), "Ctrl+S", false, false},
       {CopyPicture, "copy", VORN_TEXT("画像をコピー"), "Ctrl+C", false, false},
       {SaveAnimation, "export", VORN_TEXT("アニメーションを保存…"), "Ctrl+Shift+S", false, false},
+      {CopyLink, "link", VORN_TEXT("リンクをコピー"), "", false, true},
+      {LinkQrCode, "qr", VORN_TEXT("QRコード…"), "", false, false},
       {SaveNet, "net", VORN_TEXT("展開図を保存…"), "", false, true},
       {Unfold, "unfold", VORN_TEXT("展開する"), "", true, false},
       {Facts, "facts", VORN_TEXT("この立体について"), "", false, false},

@@ -10,6 +10,8 @@ enum class TMenuCommand : std::uint8_t {
   SavePicture,
   CopyPicture,
   SaveAnimation,
+  CopyLink,
+  LinkQrCode,
   SaveNet,
   Unfold,
   Facts,

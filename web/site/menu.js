@@ -13,12 +13,15 @@ import { showFacts, showNet, toggleUnfolding } from './solid-actions.js';
 import { resetView, showAbout, showHelp } from './view-menu.js';
 import { showCut, showViews, toggleLetters } from './textbook.js';
 import { showFamily, toggleDual } from './family.js';
+import { copyLink, showQrCode } from './handover.js';
 
 // The items by their data-action.
 const actions = {
   save: savePicture,
   copy: copyPicture,
   export: exportAnimation,
+  link: copyLink,
+  qr: showQrCode,
   reset: resetView,
   help: showHelp,
   about: showAbout,

@@ -6,25 +6,7 @@
 // and without a fault axe-core finds against WCAG 2.2 AA, in both languages.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { Browsers, angles, launch, openPage, startServer } from './support.mjs';
-
-const AxeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-// axe-core's findings on the page as it is now, against WCAG 2.x A and AA up
-// to 2.2: "rule: the elements" a line.
-async function axeFindings(page) {
-  // Evaluated by the test's own connection, which the page's policy does not bind.
-  await page.evaluate(AxeSource);
-  const found = await page.evaluate(async () => {
-    const { violations } = await window.axe.run(document, {
-      runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'],
-    });
-    return violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  });
-  return found;
-}
+import { Browsers, angles, axeFindings, launch, openPage, startServer } from './support.mjs';
 
 // The focused element by its id, or its group's and what tells it apart there.
 const active = (page) => page.evaluate(() => {
@@ -125,8 +107,8 @@ for (const b of Browsers) {
         await page.keyboard.press('Escape');
         // Every other dialog of the menu, each on its own (切断, 投影図 and
         // 切頂から双対へ beside the panel, the page around them at hand).
-        const dialogs = [['net', 'Net'], ['facts', 'Facts'], ['about', 'About'], ['cut', 'Cut'], ['views', 'Views'],
-          ['family', 'Family']];
+        const dialogs = [['qr', 'Qr'], ['net', 'Net'], ['facts', 'Facts'], ['about', 'About'], ['cut', 'Cut'],
+          ['views', 'Views'], ['family', 'Family']];
         for (const [action, dialog] of dialogs) {
           await page.click('#MenuButton');
           await page.click(`#PictureMenu [data-action="${action}"]`);

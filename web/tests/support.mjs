@@ -1,7 +1,9 @@
 // What the browser tests share: the two browsers, the page served from the
-// built site, vorn-render's frames read back, and the page's canvas read out.
+// built site, vorn-render's frames read back, the page's canvas read out, QR
+// codes read by zbarimg, and axe-core's findings.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -20,8 +22,10 @@ export const Browsers = [
   { name: 'firefox', browser: 'firefox', executablePath: process.env.VORN_FIREFOX ?? '/usr/bin/firefox-esr', args: [] },
 ];
 
-export async function launch(b) {
-  return puppeteer.launch({ browser: b.browser, executablePath: b.executablePath, headless: true, args: b.args });
+// `firefoxPrefs`: Firefox's preferences beyond puppeteer's own.
+export async function launch(b, { firefoxPrefs = {} } = {}) {
+  return puppeteer.launch({ browser: b.browser, executablePath: b.executablePath, headless: true, args: b.args,
+    extraPrefsFirefox: firefoxPrefs });
 }
 
 export async function startServer() {
@@ -184,6 +188,19 @@ export function gifFrames(bytes) {
   return frames;
 }
 
+// What zbarimg reads in a PNG (a screenshot): each QR code's text.
+export function readQrCodes(png) {
+  const dir = mkdtempSync(join(tmpdir(), 'vorn-web-'));
+  try {
+    writeFileSync(join(dir, 'code.png'), png);
+    const out = execFileSync('zbarimg', ['--quiet', '--raw', '-Sdisable', '-Sqrcode.enable', join(dir, 'code.png')],
+      { encoding: 'utf8' });
+    return out.split('\n').filter((line) => line !== '');
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 // The first pixel where two RGBA pictures differ, as text; empty when equal.
 export function firstDifference(a, b) {
   if (a.width !== b.width || a.height !== b.height) return `size ${a.width}x${a.height} against ${b.width}x${b.height}`;
@@ -209,6 +226,20 @@ export async function savedFiles(page, count) {
 export const Tables = await import(pathToFileURL(join(Site, 'tables.js')).href);
 export const { English } = await import(pathToFileURL(join(Site, 'texts.js')).href);
 export const Japanese = /[\u3040-\u30ff\u3400-\u9fff]/;
+
+// axe-core's findings on the page as it is now, against WCAG 2.x A and AA up
+// to 2.2: "rule: the elements" a line.
+const AxeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+export async function axeFindings(page) {
+  // Evaluated by the test's own connection, which the page's policy does not bind.
+  await page.evaluate(AxeSource);
+  return page.evaluate(async () => {
+    const { violations } = await window.axe.run(document, {
+      runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'],
+    });
+    return violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+}
 
 // Chooses a picture menu item through the menu button.
 export async function menu(page, action) {
