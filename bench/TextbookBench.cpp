@@ -14,20 +14,22 @@ enum TAddition { Family, FamilyDual, Dual, CutLettered, Views };
 void BM_TextbookFrame(benchmark::State& state) {
   TFrameScene scene(static_cast<int>(state.range(0)), 525, 500);
   scene.View.MarkOutlines({TShapeMode::Regular});
+  TTaskState tasks;
   switch (static_cast<TAddition>(state.range(1))) {
-    case Family: scene.SetFamily(0.75); break;
-    case FamilyDual: scene.SetFamily(1); break;
-    case Dual: scene.SetDual(true); break;
+    case Family: ShowFamilyAt(tasks, 0.75); break;
+    case FamilyDual: ShowFamilyAt(tasks, 1); break;
+    case Dual: tasks.Dual = true; break;
     case CutLettered: {
       TCutChoice choice;
       choice.Points = {"AB:0.5", "BC:0.5", "CD:0.5"};
       choice.ShiftTenths = -2;
-      scene.SetCut(CutOfChoice(scene.View.SolidNo, choice, false).Section);
-      scene.SetLetters(true);
+      tasks.Cut = CutOfChoice(scene.View.SolidNo, choice, false).Cut;
+      tasks.Letters = true;
       break;
     }
-    case Views: scene.SetViews(30); break;
+    case Views: tasks.ViewsTurn = 30; break;
   }
+  scene.SetTasks(tasks);
   for (auto _ : state) scene.TickInCircle();
 }
 BENCHMARK(BM_TextbookFrame)->ArgsProduct({{1, 2, 3, 4, 5}, {Family, FamilyDual, Dual, CutLettered, Views}})

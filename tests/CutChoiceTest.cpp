@@ -71,7 +71,7 @@ TEST(CutChoice, AppliedTheViewerShowsItAndTellsItsFacts) {
   ASSERT_TRUE(ApplyCutChoice(f, choice, false).Section);
   TFrameFixture expected;
   expected.Redraw();
-  expected.SetCut(CutOfChoice(2, choice, false).Section, TCutAway::Hidden);
+  expected.SetTasksBy([&](TTaskState& t) { t.Cut = CutOfChoice(2, choice, false).Cut; });
   expected.Redraw();
   EXPECT_EQ(FirstDifference(f.Image.Canvas(), expected.Image.Canvas()), "");
   EXPECT_NE(ShownSolidFacts(f, false).find("切断面：正三角形"), std::string::npos) << ShownSolidFacts(f, false);
@@ -82,7 +82,7 @@ TEST(CutChoice, AppliedTheViewerShowsItAndTellsItsFacts) {
   f.SelectSolid(2);
   choice.Points[2] = "B";
   EXPECT_FALSE(ApplyCutChoice(f, choice, false).Section);
-  EXPECT_FALSE(f.Cut());
+  EXPECT_FALSE(f.Tasks().Cut);
   TFrameFixture whole;
   whole.Redraw();
   whole.Redraw();

@@ -259,7 +259,7 @@ TEST(OrbitAnimation, GoesOnUnfoldingFromWhereTheSurfaceIs) {
   TFrameFixture window(301, 260), twin(301, 260);
   for (TFrameFixture* t : {&window, &twin}) {
     t->SelectSolid(4);  // the dodecahedron
-    t->StartUnfoldingAt(0.3);
+    t->SetTasksBy([](TTaskState& s) { ShowUnfoldingAt(s, 0.3); });
     for (int i = 0; i < 5; ++i) t->Tick();
   }
   TOrbitAnimation animation(window);

@@ -11,6 +11,21 @@
 struct TFrameFixture : TViewer {
   explicit TFrameFixture(std::int32_t width = 525, std::int32_t height = 500) : TViewer(width, height) {}
 
+  // The tasks changed as a front end changes them: read, changed and set
+  // whole; Show draws at once.
+  template <class TChange>
+  void SetTasksBy(TChange Change) {
+    TTaskState tasks = Tasks();
+    Change(tasks);
+    SetTasks(tasks);
+  }
+  template <class TChange>
+  void ShowTasksBy(TChange Change) {
+    TTaskState tasks = Tasks();
+    Change(tasks);
+    ShowTasks(tasks);
+  }
+
   void DrawAt(int lat, int lon) {
     View.OrbitLat = lat;
     View.OrbitLon = lon;

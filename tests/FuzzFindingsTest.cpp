@@ -35,7 +35,7 @@ TEST(PictureModel, ChangesBeyondAShrunkBitmapAreNotReported) {
 TEST(LetterMarks, LettersFarOffThePictureAreNone) {
   TFrameFixture f(61, 47);
   f.Image.SetZoom(1e9, 1e9);
-  f.SetLetters(true);
+  f.SetTasksBy([](TTaskState& t) { t.Letters = true; });
   f.Redraw();
   TCanvas canvas(10, 10);
   DrawLetter(canvas, 2147483647 - 3, -2147483647, 'W', clBlack, 16);

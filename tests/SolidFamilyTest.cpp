@@ -168,17 +168,17 @@ TEST(FamilyFrame, AtTheStopsTheDesignedOutlinesFrames) {
         f->Image.UsePerspective();
       }
       designed.View.MarkOutlines({modes[k]});
-      family.SetFamily(stops[k]);
+      family.SetTasksBy([&](TTaskState& t) { ShowFamilyAt(t, stops[k]); });
       for (int tick = 0; tick < 4; ++tick) {
         family.Tick();
         designed.Tick();
         EXPECT_EQ(FirstDifference(family.Image.Canvas(), designed.Image.Canvas()), "")
             << solid << " at " << stops[k] << " tick " << tick;
       }
-      family.ShowFamily(stops[k] + 0.01);
+      family.ShowTasksBy([&](TTaskState& t) { ShowFamilyAt(t, stops[k] + 0.01); });
       EXPECT_NE(FirstDifference(family.Image.Canvas(), designed.Image.Canvas()), "") << solid << " at " << stops[k];
       // Gone, the designed frames go on.
-      family.ShowFamily(std::nullopt);
+      family.ShowTasksBy([](TTaskState& t) { ShowFamilyAt(t, std::nullopt); });
       family.View.MarkOutlines({modes[k]});
       family.Tick();
       designed.Tick();
@@ -195,7 +195,7 @@ TEST(FamilyFrame, TheDualOnlyAddsAndTheFamilyDrawsToTheEnd) {
     TFrameFixture dual, designed;
     dual.SelectSolid(solid);
     designed.SelectSolid(solid);
-    dual.SetDual(true);
+    dual.SetTasksBy([](TTaskState& t) { t.Dual = true; });
     dual.Redraw();
     designed.Redraw();
     int added = 0;
@@ -207,14 +207,14 @@ TEST(FamilyFrame, TheDualOnlyAddsAndTheFamilyDrawsToTheEnd) {
         EXPECT_TRUE(c == CodeToColor(1) || c == CodeToColor(9)) << solid;
       }
     EXPECT_GT(added, 100) << solid;
-    dual.ShowDual(false);
+    dual.ShowTasksBy([](TTaskState& t) { t.Dual = false; });
     designed.Redraw();
     EXPECT_EQ(FirstDifference(dual.Image.Canvas(), designed.Image.Canvas()), "") << solid;
     for (double t : {0.75, 0.999, 1.0}) {
       TFrameFixture f;
       f.SelectSolid(solid);
       f.View.PaintNo = 1;
-      f.ShowFamily(t);
+      f.ShowTasksBy([&](TTaskState& tasks) { ShowFamilyAt(tasks, t); });
       f.Redraw();
       EXPECT_GT(f.Count(CodeToColor(1)), 100) << solid << " at " << t;
     }
@@ -225,23 +225,22 @@ TEST(FamilyFrame, TheDualOnlyAddsAndTheFamilyDrawsToTheEnd) {
 // saved animation goes on with it.
 TEST(FamilyFrame, ARunGoesThereAndBack) {
   TFrameFixture f;
-  f.SetFamily(0.5);
-  f.RunFamily(4);
+  f.SetTasksBy([](TTaskState& t) { ShowFamilyAt(t, 0.5, 4); });
   std::vector<double> seen;
   for (int tick = 0; tick < 8; ++tick) {
     f.Tick();
-    seen.push_back(*f.Family());
+    seen.push_back(*FamilyTNow(f.Tasks()));
   }
   EXPECT_EQ(seen, (std::vector<double>{0.75, 1, 0.75, 0.5, 0.25, 0, 0.25, 0.5}));
   f.TickBack();
-  EXPECT_EQ(*f.Family(), 0.25);
+  EXPECT_EQ(*FamilyTNow(f.Tasks()), 0.25);
   TOrbitAnimation animation(f);
   for (int tick = 0; tick < 3; ++tick) {
     const TCanvas& frame = animation.NextFrame();
     f.Tick();
     EXPECT_EQ(FirstDifference(frame, f.Image.Canvas()), "") << tick;
   }
-  EXPECT_THROW(f.SetFamily(-0.1), ERangeError);
+  EXPECT_THROW(f.SetTasksBy([](TTaskState& t) { ShowFamilyAt(t, -0.1); }), ERangeError);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ TEST(CutFrame, TheCornerCutAwayIsDimAndTheSectionShowsWhereItFacesTheEye) {
   std::array<TCutPoint, 3> points;
   for (std::size_t i = 0; i < 3; ++i) points[i] = ReadCutPoint(2, std::string(1, "BDE"[i])).Point;
   const TSection section = CutSolid(2, points).Section;
+  const TCutState bde{2, points, 0, TCutAway::Dotted};
   const TPoint3D a = Vertices(CornerLetters(2).VertexOf('A'));
   int facing = 0, away = 0;
   // The section's outward side: A's.
@@ -30,7 +31,7 @@ TEST(CutFrame, TheCornerCutAwayIsDimAndTheSectionShowsWhereItFacesTheEye) {
   for (int lat = 0; lat < 360; lat += 30) {
     TFrameFixture cut;
     cut.DrawAt(lat, cut.View.OrbitLon);
-    cut.SetCut(section);
+    cut.SetTasksBy([&](TTaskState& t) { t.Cut = bde; });
     cut.Redraw();
     const bool front = outward * Dot(Minus(cut.View.EyePos, cut.View.LookAt), section.Normal) > 0;
     (front ? facing : away) += 1;
@@ -40,7 +41,7 @@ TEST(CutFrame, TheCornerCutAwayIsDimAndTheSectionShowsWhereItFacesTheEye) {
       // Left out rather than dotted: nothing of the solid where A was.
       TFrameFixture hidden;
       hidden.View.OrbitLat = lat;
-      hidden.SetCut(section, TCutAway::Hidden);
+      hidden.SetTasksBy([&](TTaskState& t) { t.Cut = TCutState{2, points, 0, TCutAway::Hidden}; });
       hidden.Redraw();
       const std::set<TColor> near = hidden.ColoursNear(hidden.PixelOf(a.X, a.Y, a.Z), 2);
       EXPECT_FALSE(near.contains(CodeToColor(1)) || near.contains(CodeToColor(9))) << lat;
@@ -51,11 +52,11 @@ TEST(CutFrame, TheCornerCutAwayIsDimAndTheSectionShowsWhereItFacesTheEye) {
     // The same whatever came before: here a designed frame, there nothing.
     TFrameFixture fresh;
     fresh.View.OrbitLat = lat;
-    fresh.SetCut(section);
+    fresh.SetTasksBy([&](TTaskState& t) { t.Cut = bde; });
     fresh.Redraw();
     EXPECT_EQ(FirstDifference(cut.Image.Canvas(), fresh.Image.Canvas()), "") << lat;
     // The cut gone: the designed frame, pixel for pixel, as if it had never been.
-    cut.SetCut(std::nullopt);
+    cut.SetTasksBy([](TTaskState& t) { t.Cut.reset(); });
     cut.Redraw();
     TFrameFixture designed;
     designed.DrawAt(lat, cut.View.OrbitLon);
@@ -77,7 +78,7 @@ TEST(LetterMarks, OnlyLettersInTheSolidsColoursAreAdded) {
       f->View.ColorNo = 3;
       f->View.OrbitLat = 33;
     }
-    lettered.SetLetters(true);
+    lettered.SetTasksBy([](TTaskState& t) { t.Letters = true; });
     lettered.Redraw();
     designed.Redraw();
     int added = 0;
@@ -92,7 +93,7 @@ TEST(LetterMarks, OnlyLettersInTheSolidsColoursAreAdded) {
     const int corners = static_cast<int>(CornerLetters(solid).Vertex.size());
     EXPECT_GT(added, corners * 20) << solid;
     EXPECT_LT(added, corners * 80) << solid;
-    lettered.SetLetters(false);
+    lettered.SetTasksBy([](TTaskState& t) { t.Letters = false; });
     lettered.Redraw();
     designed.Redraw();
     EXPECT_EQ(FirstDifference(lettered.Image.Canvas(), designed.Image.Canvas()), "") << solid;
@@ -106,11 +107,11 @@ TEST(ViewsFrame, VisibleBrightHiddenDimOnAWhiteGroundLineAndThenTheDesignedFrame
   for (int solid = 1; solid <= 5; ++solid) {
     TFrameFixture views, expected;
     views.Redraw();
-    views.ShowViews(30);
+    views.ShowTasksBy([](TTaskState& t) { t.ViewsTurn = 30; });
     views.SelectSolid(solid);
     views.Tick();
     expected.SelectSolid(solid);
-    expected.SetViews(30);
+    expected.SetTasksBy([](TTaskState& t) { t.ViewsTurn = 30; });
     expected.Redraw();
     EXPECT_EQ(FirstDifference(views.Image.Canvas(), expected.Image.Canvas()), "") << solid;
     EXPECT_GT(views.Count(CodeToColor(1)), 200) << solid;
@@ -125,7 +126,7 @@ TEST(ViewsFrame, VisibleBrightHiddenDimOnAWhiteGroundLineAndThenTheDesignedFrame
     views.TurnBy(7, 3);
     EXPECT_EQ(FirstDifference(views.Image.Canvas(), expected.Image.Canvas()), "") << solid;
     // Gone, the designed frame follows the one before the views.
-    views.ShowViews(std::nullopt);
+    views.ShowTasksBy([](TTaskState& t) { t.ViewsTurn.reset(); });
     TFrameFixture designed;
     designed.Redraw();
     designed.SelectSolid(solid);
@@ -141,14 +142,13 @@ TEST(ViewsFrame, VisibleBrightHiddenDimOnAWhiteGroundLineAndThenTheDesignedFrame
 TEST(OrbitAnimation, GoesOnCutLetteredOrWithTheViews) {
   std::array<TCutPoint, 3> points;
   for (std::size_t i = 0; i < 3; ++i) points[i] = ReadCutPoint(4, std::array{"A", "C", "H"}[i]).Point;
-  const TSection section = CutSolid(4, points, 0.1).Section;
   for (int kind = 0; kind < 3; ++kind) {
     TFrameFixture shown;
     shown.SelectSolid(4);
     shown.View.PaintNo = 2;
-    if (kind == 0) shown.SetCut(section, TCutAway::Hidden);
-    if (kind <= 1) shown.SetLetters(true);
-    if (kind == 2) shown.SetViews(-45);
+    if (kind == 0) shown.SetTasksBy([&](TTaskState& t) { t.Cut = TCutState{4, points, 1, TCutAway::Hidden}; });
+    if (kind <= 1) shown.SetTasksBy([](TTaskState& t) { t.Letters = true; });
+    if (kind == 2) shown.SetTasksBy([](TTaskState& t) { t.ViewsTurn = -45; });
     shown.Tick();
     TOrbitAnimation animation(shown);
     for (int tick = 0; tick < 3; ++tick) {

@@ -98,13 +98,13 @@ TEST(Unfolding, FoldedIsTheRegularFrameAndTheCycleComesBack) {
 // designed frames again.
 TEST(Unfolding, ViewerTicksThroughTheCycle) {
   TFrameFixture unfolding, designed;
-  unfolding.SetUnfolding(true);
+  unfolding.SetTasksBy([](TTaskState& t) { t.Unfolding = true; });
   for (int i = 0; i < 20; ++i) unfolding.Tick(), designed.Tick();
   EXPECT_EQ(unfolding.View.OrbitLat, designed.View.OrbitLat);
   EXPECT_NEAR(unfolding.UnfoldAmount(), 0.5, 1e-12);
   unfolding.TickBack();
   EXPECT_NEAR(unfolding.UnfoldAmount(), UnfoldAmountAt(19), 1e-12);
-  unfolding.SetUnfolding(false);
+  unfolding.SetTasksBy([](TTaskState& t) { t.Unfolding = false; });
   EXPECT_EQ(unfolding.UnfoldAmount(), 0);
   designed.TickBack();
   unfolding.Tick(), designed.Tick();

@@ -29,6 +29,9 @@
 #include "SolidWords.h"
 #include "TemporaryFiles.h"
 #include "Viewer.h"
+#include "ChosenView.h"
+#include "Tasks.h"
+#include "ShownSolid.h"
 #include "ViewsPage.h"
 
 namespace {
@@ -126,15 +129,9 @@ int Render(const TRenderOptions& o) {
   view.LookAt = o.LookAt;
   view.OrbitLat = o.Lat;
   view.OrbitLon = o.Lon;
-  if (o.Unfold >= 0) viewer.StartUnfoldingAt(o.Unfold);
-  if (o.HasCut) viewer.SetCut(CutSolid(o.SolidNo, o.Cut).Section, o.CutAway);
-  viewer.SetLetters(o.Letters);
-  if (o.ViewsOnScreen) viewer.SetViews(o.Turn);
-  viewer.SetDual(o.Dual);
-  if (o.Morph >= 0) {
-    viewer.RunFamily(o.MorphRun);
-    viewer.SetFamily(o.Morph);
-  }
+  viewer.SetZoomStep(o.ZoomStep);
+  viewer.SetTasks(TasksOf(o));
+  if (o.Link) SetChosenTasks(viewer, *o.Link, false);
 
   // The first frame shows the given angles, each one after it a tick on.
   const auto drawFrame = [&](int i) {
@@ -184,27 +181,17 @@ int WriteViews(const TRenderOptions& o) {
 // The facts --facts prints: the solid's, and the section's, the family's
 // and the dual's where asked; as text or as one JSON object.
 std::string FactsToPrint(const TRenderOptions& o) {
+  TViewer viewer;
+  viewer.SelectSolid(o.SolidNo);
+  viewer.View.ShapeModes = o.ShapeModes;
+  viewer.SetTasks(TasksOf(o));
+  if (!o.Json) return ShownSolidFacts(viewer, o.English);
+  // The tasks' facts as more members of the solid's object.
   const bool truncated = o.ShapeModes.Contains(TShapeMode::Truncated), midpoint = o.ShapeModes.Contains(TShapeMode::Midpoint);
-  if (!o.Json) {
-    std::string text = SolidFactsText(o.SolidNo, o.ShapeModes, o.English);
-    if (o.Dual) text += DualDrawnText(o.SolidNo, o.English);
-    if (o.Morph >= 0) text += FamilyFactsText(o.SolidNo, o.Morph, o.English);
-    if (o.HasCut) text += SectionFactsText(CutSolid(o.SolidNo, o.Cut).Section, o.English);
-    return text;
-  }
-  // The additions as more members of the solid's object.
   std::string json = FactsJson(o.SolidNo, truncated, midpoint, o.English);
   json.erase(json.rfind('}'));
   while (!json.empty() && (json.back() == '\n' || json.back() == ' ')) json.pop_back();
-  if (o.Dual) {
-    const int dual = ::FactsOf(o.SolidNo).Dual;
-    const TCounts c = ::FactsOf(dual).Counts;
-    json += ",\n  \"dualDrawn\": {\"name\": \"" + std::string(SolidName(dual, o.English)) + "\", \"V\": " +
-            std::to_string(c.V) + ", \"E\": " + std::to_string(c.E) + ", \"F\": " + std::to_string(c.F) + "}";
-  }
-  if (o.Morph >= 0) json += ",\n  \"family\": " + FamilyJson(o.SolidNo, o.Morph, o.English);
-  if (o.HasCut) json += ",\n  \"section\": " + SectionJson(CutSolid(o.SolidNo, o.Cut).Section, o.English);
-  return json + "\n}\n";
+  return json + TasksFactsJson(viewer.TaskFrame(), o.English) + "\n}\n";
 }
 
 // Help and version go to standard output, which may fail too.

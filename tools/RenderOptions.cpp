@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "ChosenView.h"
 #include "Frame.h"
 #include "GifEncoder.h"
 #include "MessageText.h"
@@ -69,6 +70,13 @@ window.
       --letters        the corners' letters beside the solid (the cube
                        ABCD-EFGH), front corners bright, back ones dim; with
                        --net, each corner's letter on every face at it
+      --dual           the dual's edges over the solid (as --outline ...,dual)
+      --zoom F         the picture zoomed by F, 0.25 to 8, to the nearest
+                       of the viewer's steps of a third of an octave
+      --link LINK      the view of a link of the Vorn page (the address, or
+                       its part after '?'): its settings, pose, zoom and
+                       tasks, as the page shows them; beside it only -o,
+                       --format, --size, --scale, --frames and --delay
 
   --net                write the solid's net to print, cut and fold instead:
                        -o NAME.pdf, .svg or .png (at --dpi, which the PNG
@@ -94,6 +102,8 @@ window.
                        the other dotted, the section white and hatched
       --cut-away NAME  with --cut in frames: the part cut away dotted or
                        hidden (default dotted)
+      --cut-shift E    with --cut: the plane moved along its normal by E
+                       edges, -1.5 to 1.5 in tenths (default 0)
   --views              the solid's front view above its top view, resting on
                        a face: -o NAME.pdf, .svg or .png (at --dpi) on
                        --paper, or --format json to standard output
@@ -217,7 +227,7 @@ std::string Bad(const std::string& option, const std::string& want, const std::s
 enum TOptionId {
   OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
   OptLon, OptSize, OptScale, OptFrames, OptDelay, OptUnfold, OptNet, OptPaper, OptEdge, OptDpi, OptFacts, OptLang,
-  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptHelp, OptVersion,
+  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptZoom, OptCutShift, OptDual, OptLink, OptHelp, OptVersion,
   OptionCount
 };
 
@@ -242,6 +252,8 @@ constexpr TOption Options[] = {
     {OptLetters, "letters", 0, false},   {OptMorph, "morph", 0, true},      {OptMorphRun, "morph-run", 0, true},
     {OptCopies, "copies", 0, true},      {OptGlueNumbers, "glue-numbers", 0, false},
     {OptNoFaceMark, "no-face-mark", 0, false},
+    {OptZoom, "zoom", 0, true},          {OptCutShift, "cut-shift", 0, true}, {OptDual, "dual", 0, false},
+    {OptLink, "link", 0, true},
     {OptHelp, "help", 'h', false},       {OptVersion, "version", 0, false},
 };
 
@@ -262,9 +274,49 @@ struct TGiven {
   std::string Value[OptionCount];
 };
 
+// The value of one of the view's settings, read as a link reads it
+// (ChosenView.h), so that both take the same words and ranges.
+std::string ChooseFromOption(TChosenView& View, const char* Name, const std::string& Value) {
+  const std::string wanted = ChooseSetting(View, Name, Value);
+  return wanted.empty() ? "" : Bad(std::string("--") + Name, wanted, Value);
+}
+
 std::string Interpret(const TGiven& g, TRenderOptions& o) {
   const auto has = [&](TOptionId id) { return g.Seen[id]; };
   const auto value = [&](TOptionId id) -> const std::string& { return g.Value[id]; };
+  if (has(OptLink)) {
+    // The link says the whole view; beside it only how the frames are made.
+    for (const TOption& option : Options)
+      if (has(option.Id) && option.Id != OptLink && option.Id != OptOutput && option.Id != OptFormat &&
+          option.Id != OptSize && option.Id != OptScale && option.Id != OptFrames && option.Id != OptDelay)
+        return NameOf(option) + " is for the link to say, not beside --link";
+    const TChosenView link = ViewOfLink(value(OptLink));
+    o.Link = link;
+    if (link.Solid) o.SolidNo = *link.Solid + 1;
+    if (link.Outlines) {
+      o.ShapeModes = {};
+      for (int m = 0; m < 3; ++m)
+        if ((*link.Outlines >> m) & 1) o.ShapeModes.Include(static_cast<TShapeMode>(m));
+    }
+    if (link.Color) o.ColorNo = *link.Color + 1;
+    if (link.Fill) o.PaintNo = *link.Fill;
+    if (link.Perspective) o.Perspective = *link.Perspective;
+    if (link.LookAt) o.LookAt = {(*link.LookAt)[0] / 100.0, (*link.LookAt)[1] / 100.0, (*link.LookAt)[2] / 100.0};
+    if (link.Axes) o.Axes = *link.Axes;
+    // A frame lasts the timer's interval, or a GIF's shortest.
+    if (link.Speed) o.DelayMs = std::max(*link.Speed, TGifWriter::MinDelayMs);
+  }
+  TChosenView chosen;
+  if (has(OptZoom)) {
+    if (const std::string bad = ChooseFromOption(chosen, "zoom", value(OptZoom)); !bad.empty()) return bad;
+    o.ZoomStep = *chosen.Zoom;
+  }
+  if (has(OptCutShift)) {
+    if (!has(OptCut)) return "--cut-shift is for --cut";
+    if (const std::string bad = ChooseFromOption(chosen, "cut-shift", value(OptCutShift)); !bad.empty()) return bad;
+    o.CutShiftTenths = *chosen.CutShift;
+  }
+  if (has(OptDual)) o.Dual = true;
   if (has(OptSolid) && Lowered(value(OptSolid)) == "all") {
     if (!has(OptNet)) return "--solid all is for --net";
     o.AllSolids = true;
@@ -328,7 +380,7 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
   if (has(OptMorph)) {
     if (!ParseDouble(value(OptMorph), o.Morph) || !std::isfinite(o.Morph) || o.Morph < 0 || o.Morph > 1)
       return Bad("--morph", "a number from 0 to 1", value(OptMorph));
-    for (const TOptionId id : {OptNet, OptViews, OptCut, OptUnfold, OptLetters})
+    for (const TOptionId id : {OptNet, OptViews, OptCut, OptUnfold, OptLetters, OptDual})
       if (has(id)) return "--morph and " + NameOf(Options[id]) + ": one at a time";
     if (has(OptOutline)) return "--outline is not for --morph: the family takes the outlines' place";
   }
@@ -337,7 +389,7 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     if (!ParseInt(value(OptMorphRun), 1, 10000, o.MorphRun))
       return Bad("--morph-run", "ticks from 1 to 10000", value(OptMorphRun));
   }
-  if (o.Dual && has(OptUnfold)) return "--outline dual and --unfold: one at a time";
+  if (o.Dual && has(OptUnfold)) return (has(OptDual) ? "--dual" : "--outline dual") + std::string(" and --unfold: one at a time");
   if (has(OptLang)) {
     const std::string lang = Lowered(value(OptLang));
     if (lang != "ja" && lang != "en") return Bad("--lang", "ja or en", value(OptLang));
@@ -356,7 +408,7 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     if (!has(OptViews)) return "--on-screen is for --views";
     // The views in the picture take the picture's options that they use.
     for (const TOptionId id : {OptOutline, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat, OptLon, OptUnfold,
-                               OptLetters, OptPaper, OptDpi, OptLang})
+                               OptLetters, OptPaper, OptDpi, OptLang, OptDual})
       if (has(id)) return NameOf(Options[id]) + " is not for --views --on-screen";
     o.ViewsOnScreen = true;
     if (has(OptTurn) && !(ParseDouble(value(OptTurn), o.Turn) && std::isfinite(o.Turn) && std::abs(o.Turn) <= 360))
@@ -366,11 +418,12 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     // frames use would be ignored, so it is refused.
     const std::string work = has(OptNet) ? "--net" : has(OptFacts) ? "--facts" : "--views";
     for (const TOptionId id : {OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat, OptLon, OptSize,
-                               OptScale, OptFrames, OptDelay, OptUnfold})
+                               OptScale, OptFrames, OptDelay, OptUnfold, OptZoom})
       if (has(id)) return NameOf(Options[id]) + " is for frames, not for " + work;
     if (has(OptLetters) && !has(OptNet)) return "--letters is for frames and --net, not for " + work;
-    for (const TOptionId id : {OptOutline, OptFormat})
+    for (const TOptionId id : {OptOutline, OptFormat, OptDual})
       if (has(id) && has(OptNet)) return NameOf(Options[id]) + " is not for --net";
+    if (has(OptDual) && has(OptViews)) return "--dual is not for --views";
     if (has(OptOutline) && has(OptViews)) return "--outline is not for --views";
   } else if (has(OptLang)) {
     return "--lang is for --net, --facts and --views";
@@ -392,7 +445,7 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
                                                    : "--cut: " + QuotedForMessage(points[i]) + " " + point.Error;
       o.Cut[i] = point.Point;
     }
-    const TSectionResult section = CutSolid(o.SolidNo, o.Cut);
+    const TSectionResult section = CutSolid(o.SolidNo, o.Cut, o.CutShiftTenths / 10.0);
     if (!section.Error.empty()) return "--cut: " + section.Error;
     o.HasCut = true;
   }
@@ -601,4 +654,15 @@ std::string FrameFileName(const std::string& output, int index, int frames) {
   const std::size_t dot = output.rfind('.');
   if (dot == std::string::npos || dot <= nameStart) return output + "-" + number;
   return output.substr(0, dot) + "-" + number + output.substr(dot);
+}
+
+TTaskState TasksOf(const TRenderOptions& o) {
+  TTaskState tasks;
+  tasks.Letters = o.Letters;
+  if (o.HasCut) tasks.Cut = TCutState{o.SolidNo, o.Cut, o.CutShiftTenths, o.CutAway};
+  if (o.ViewsOnScreen) tasks.ViewsTurn = o.Turn;
+  tasks.Dual = o.Dual;
+  if (o.Morph >= 0) ShowFamilyAt(tasks, o.Morph, o.MorphRun);
+  if (o.Unfold >= 0) ShowUnfoldingAt(tasks, o.Unfold);
+  return tasks;
 }

@@ -11,7 +11,9 @@
 #include "NetPrint.h"
 #include "PictureFormat.h"
 #include "Point3D.h"
+#include "ChosenView.h"
 #include "CutFrame.h"
+#include "TaskState.h"
 #include "Section.h"
 #include "ViewSettings.h"
 
@@ -60,7 +62,15 @@ struct TRenderOptions {
   bool Dual = false;          // --outline …,dual: the dual's edges over the solid
   double Morph = -1;          // --morph: the family at this t (0..1); -1 none
   int MorphRun = 0;           // --morph-run: ticks each way of its run there and back; 0 still
+  int CutShiftTenths = 0;     // --cut-shift: the cut's plane moved, in tenths of an edge
+  int ZoomStep = 0;           // --zoom: the wheel's steps from the start zoom
+  // --link: the view a link shows (ChosenView.h), its pose and tasks set
+  // as the page sets them; the settings above then hold its panel's.
+  std::optional<TChosenView> Link;
 };
+
+// The tasks the frames show (or whose facts are told).
+TTaskState TasksOf(const TRenderOptions& o);
 
 struct TParsedOptions {
   enum TKind { Run, Help, Version, Error } Kind = Error;

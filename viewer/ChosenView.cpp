@@ -1,6 +1,9 @@
 #include "ChosenView.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <span>
 #include <vector>
@@ -8,13 +11,20 @@
 #include "PanelForm.h"
 #include "ViewNames.h"
 #include "ViewSettings.h"
+#include "CutChoice.h"
+#include "FamilyChoice.h"
+#include "Frame.h"
+#include "Section.h"
+#include "SolidFamily.h"
+#include "TaskState.h"
+#include "Viewer.h"
 
 namespace {
 
-// A decimal as vorn-render takes it ("-0.25", "+1", ".5", "25e-2"),
-// rounded to the point's hundredths; nothing when it is not one or lies far
-// out of any range.
-std::optional<int> Hundredths(std::string_view Text) {
+// A decimal as vorn-render takes it ("-0.25", "+1", ".5", "25e-2");
+// nothing when it is not one or lies far out of any range (beyond a
+// million).
+std::optional<double> Number(std::string_view Text) {
   bool negative = false;
   if (!Text.empty() && (Text[0] == '-' || Text[0] == '+')) {
     negative = Text[0] == '-';
@@ -57,8 +67,21 @@ std::optional<int> Hundredths(std::string_view Text) {
     if ((value *= 10) > 1e6) return std::nullopt;
   for (; exponent < 0 && value != 0; ++exponent) value /= 10;
   if (value > 1e6) return std::nullopt;
-  const int rounded = static_cast<int>(value * 100 + 0.5);
-  return negative ? -rounded : rounded;
+  return negative ? -value : value;
+}
+
+// A number from Lo to Hi, nothing otherwise.
+std::optional<double> Within(std::string_view Text, double Lo, double Hi) {
+  const std::optional<double> x = Number(Text);
+  if (!x || *x < Lo || *x > Hi) return std::nullopt;
+  return x;
+}
+
+// The shortest digits that read back as the same double.
+std::string Shortest(double X) {
+  char digits[32];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, X == 0 ? 0.0 : X);
+  return ec == std::errc() ? std::string(digits, end) : "0";
 }
 
 std::optional<int> Whole(std::string_view Text) {
@@ -116,6 +139,10 @@ std::string Decimal(int Hundredths) {
   return out;
 }
 
+constexpr TViewName DualName[] = {{"dual", 1}};
+constexpr TViewName CutAwayNames[] = {{"dotted", static_cast<int>(TCutAway::Dotted)},
+                                      {"hidden", static_cast<int>(TCutAway::Hidden)}};
+
 const char* NameOf(std::span<const TViewName> Names, int Value) {
   for (const TViewName& n : Names)
     if (n.Value == Value) return n.Name;
@@ -134,12 +161,19 @@ std::string ChooseSetting(TChosenView& View, std::string_view Name, std::string_
     View.Solid = *solid - 1;
   } else if (Name == "outline") {
     std::uint8_t marks = 0;
+    bool dual = false;
     for (std::string_view part : SplitAt(Value, ',')) {
       const std::optional<int> mode = ValueOfName(OutlineNames(), part);
-      if (!mode) return "a comma-separated list of " + NameList(OutlineNames());
+      if (!mode && ValueOfName(DualName, part)) {
+        dual = true;
+        continue;
+      }
+      if (!mode) return "a comma-separated list of " + NameList(OutlineNames()) + ", dual";
       marks = static_cast<std::uint8_t>(marks | (1u << *mode));
     }
-    View.Outlines = marks;
+    // The dual alone is drawn over the regular outline, as with no mark.
+    View.Outlines = marks != 0 ? marks : std::uint8_t{1u << static_cast<int>(TShapeMode::Regular)};
+    if (dual) View.Dual = true;
   } else if (Name == "color") {
     const std::optional<int> color = ValueOfName(ColorNames(), value);
     if (!color) return "one of " + NameList(ColorNames());
@@ -153,10 +187,11 @@ std::string ChooseSetting(TChosenView& View, std::string_view Name, std::string_
     const std::vector<std::string_view> parts = SplitAt(Value, ',');
     std::array<int, 3> xyz{};
     bool good = parts.size() == 3;
+    // Bounded as given, then rounded to the fields' hundredths.
     for (std::size_t i = 0; good && i < 3; ++i) {
-      const std::optional<int> h = Hundredths(parts[i]);
-      good = h && *h >= field.Min && *h <= field.Max;
-      if (good) xyz[i] = *h;
+      const std::optional<double> x = Within(parts[i], field.Min / 100.0, field.Max / 100.0);
+      good = x.has_value();
+      if (good) xyz[i] = static_cast<int>(std::lround(*x * 100));
     }
     if (!good) return "X,Y,Z each from -1.00 to 1.00";
     View.LookAt = xyz;
@@ -166,30 +201,120 @@ std::string ChooseSetting(TChosenView& View, std::string_view Name, std::string_
     if (!speed || *speed < bar.Min || *speed > bar.Max)
       return "a whole number from " + std::to_string(bar.Min) + " to " + std::to_string(bar.Max);
     View.Speed = *speed;
-  } else if (Name == "perspective" || Name == "axes" || Name == "stopped") {
+  } else if (Name == "perspective" || Name == "axes" || Name == "stopped" || Name == "letters" || Name == "views" ||
+             Name == "dual") {
     const std::optional<bool> on = Flag(Value);
     if (!on) return "no value, or one of 1, 0, on, off, yes, no, true, false";
-    (Name == "perspective" ? View.Perspective : Name == "axes" ? View.Axes : View.Stopped) = *on;
+    (Name == "perspective" ? View.Perspective
+     : Name == "axes"      ? View.Axes
+     : Name == "stopped"   ? View.Stopped
+     : Name == "letters"   ? View.Letters
+     : Name == "views"     ? View.Views
+                           : View.Dual) = *on;
+  } else if (Name == "lat" || Name == "lon") {
+    const std::optional<int> angle = Whole(Value);
+    if (!angle || *angle > 359) return "a whole number of degrees from 0 to 359";
+    (Name == "lat" ? View.Lat : View.Lon) = *angle;
+  } else if (Name == "zoom") {
+    const std::optional<double> zoom = Within(Value, 0.25, 8);
+    if (!zoom) return "a factor from 0.25 to 8";
+    // To the nearest of the wheel's steps, a third of an octave each.
+    View.Zoom = static_cast<int>(std::lround(3 * std::log2(*zoom)));
+  } else if (Name == "cut") {
+    const std::vector<std::string_view> points = SplitAt(Value, ',');
+    if (points.size() != 3 || std::any_of(points.begin(), points.end(), [](std::string_view p) { return p.empty(); }))
+      return "three points P,Q,R, each a corner (A) or a point on an edge (AB:0.25)";
+    View.Cut = std::array<std::string, 3>{std::string(points[0]), std::string(points[1]), std::string(points[2])};
+  } else if (Name == "cut-shift") {
+    const std::optional<double> shift = Within(Value, -CutShiftSteps / 10.0, CutShiftSteps / 10.0);
+    const long tenths = shift ? std::lround(*shift * 10) : 0;
+    if (!shift || std::abs(*shift * 10 - static_cast<double>(tenths)) > 1e-9)
+      return "edges from -1.5 to 1.5 in tenths";
+    View.CutShift = static_cast<int>(tenths);
+  } else if (Name == "cut-away") {
+    const std::optional<int> away = ValueOfName(CutAwayNames, Value);
+    if (!away) return "dotted or hidden";
+    View.CutAway = static_cast<TCutAway>(*away);
+  } else if (Name == "turn") {
+    const std::optional<double> turn = Within(Value, -360, 360);
+    if (!turn) return "degrees from -360 to 360";
+    View.Turn = *turn;
+  } else if (Name == "morph" || Name == "unfold") {
+    const std::optional<double> t = Within(Value, 0, 1);
+    if (!t) return "a number from 0 to 1";
+    (Name == "morph" ? View.Morph : View.Unfold) = *t;
+  } else if (Name == "morph-run") {
+    const std::optional<int> run = Whole(Value);
+    if (!run || *run < 1 || *run > MaxFamilyRun) return "ticks from 1 to " + std::to_string(MaxFamilyRun);
+    View.MorphRun = *run;
   } else {
     return "a setting of the view";
   }
   return {};
 }
 
-TChosenView ViewOfLink(std::string_view Query) {
-  if (!Query.empty() && Query[0] == '?') Query.remove_prefix(1);
-  TChosenView view;
-  for (std::string_view part : SplitAt(Query, '&')) {
+namespace {
+
+// The query of a link: after its "?" (a whole address's, or one alone),
+// up to a "#".
+std::string_view QueryOf(std::string_view Link) {
+  const std::size_t mark = Link.find('?');
+  if (mark != std::string_view::npos) Link.remove_prefix(mark + 1);
+  else if (Link.find('=') == std::string_view::npos && Link.find("://") != std::string_view::npos) return {};
+  return Link.substr(0, Link.find('#'));
+}
+
+// The link's parts as names and values, percent-decoded; a broken one is
+// left out.
+template <class TPart>
+void ForEachPart(std::string_view Link, TPart&& Part) {
+  for (std::string_view part : SplitAt(QueryOf(Link), '&')) {
     const std::size_t equals = part.find('=');
     const std::optional<std::string> name = Decoded(part.substr(0, equals));
     const std::optional<std::string> value =
         equals == std::string_view::npos ? std::string() : Decoded(part.substr(equals + 1));
-    if (!name || !value || *name == "lang") continue;
+    if (name && value) Part(*name, *value);
+  }
+}
+
+// The cut's points of solid 1..5, or nothing where one is no point of it
+// or the three cut nothing.
+std::optional<std::array<TCutPoint, 3>> CutPointsOf(int SolidNo, const std::array<std::string, 3>& Words) {
+  std::array<TCutPoint, 3> points{};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const TCutPointText point = ReadCutPoint(SolidNo, Words[k]);
+    if (point.Problem != TCutProblem::None) return std::nullopt;
+    points[k] = point.Point;
+  }
+  return points;
+}
+
+int SolidOf(const TChosenView& View) { return View.Solid ? *View.Solid + 1 : PanelControl("RdoMensuu").Start + 1; }
+
+}  // namespace
+
+TChosenView ViewOfLink(std::string_view Query) {
+  TChosenView view;
+  ForEachPart(Query, [&](const std::string& name, const std::string& value) {
+    if (name == "lang") return;
     // A setting that is not one is left out; the rest stand.
     TChosenView tried = view;
-    if (ChooseSetting(tried, *name, *value).empty()) view = tried;
+    if (ChooseSetting(tried, name, value).empty()) view = tried;
+  });
+  // A cut of points the solid has not, or that cut nothing, is left out.
+  if (view.Cut) {
+    const std::optional<std::array<TCutPoint, 3>> points = CutPointsOf(SolidOf(view), *view.Cut);
+    if (!points || !SectionOfCut({SolidOf(view), *points, view.CutShift.value_or(0), TCutAway::Dotted})) view.Cut.reset();
   }
   return view;
+}
+
+std::string LanguageOfLink(std::string_view Query) {
+  std::string lang;
+  ForEachPart(Query, [&](const std::string& name, const std::string& value) {
+    if (name == "lang") lang = value;
+  });
+  return lang;
 }
 
 std::string LinkOfView(const TChosenView& View) {
@@ -215,6 +340,27 @@ std::string LinkOfView(const TChosenView& View) {
   }
   if (differs(View.Axes, start.Axes)) add("axes", *View.Axes ? "" : "0");
   if (differs(View.Speed, start.Speed)) add("speed", std::to_string(*View.Speed));
+  // The tasks, each with what belongs to it.
+  if (View.Letters.value_or(false)) add("letters", "");
+  if (View.Cut) {
+    const std::array<std::string, 3>& p = *View.Cut;
+    add("cut", p[0] + "," + p[1] + "," + p[2]);
+    if (View.CutShift.value_or(0) != 0) add("cut-shift", Shortest(*View.CutShift / 10.0));
+    if (View.CutAway.value_or(TCutAway::Dotted) != TCutAway::Dotted) add("cut-away", NameOf(CutAwayNames, static_cast<int>(*View.CutAway)));
+  }
+  if (View.Views.value_or(false)) {
+    add("views", "");
+    if (View.Turn.value_or(0) != 0) add("turn", Shortest(*View.Turn));
+  }
+  if (View.Morph) {
+    add("morph", MorphWords(SolidOf(View), *View.Morph));
+    if (View.MorphRun.value_or(0) != 0) add("morph-run", std::to_string(*View.MorphRun));
+  }
+  if (View.Dual.value_or(false)) add("dual", "");
+  if (View.Unfold) add("unfold", Shortest(*View.Unfold));
+  if (differs(View.Lat, start.Lat)) add("lat", std::to_string(*View.Lat));
+  if (differs(View.Lon, start.Lon)) add("lon", std::to_string(*View.Lon));
+  if (differs(View.Zoom, start.Zoom)) add("zoom", ZoomWords(*View.Zoom));
   if (differs(View.Stopped, start.Stopped)) add("stopped", *View.Stopped ? "" : "0");
   return query;
 }
@@ -231,5 +377,80 @@ TChosenView StartChosenView() {
   v.Axes = PanelControl("ChkAxis").Start == 1;
   v.Speed = PanelControl("BarSpeed").Start;
   v.Stopped = false;
+  // The first frame's angles: a tick on from where the orbit starts.
+  TViewSettings first = StartViewSettings();
+  AdvanceOrbit(first);
+  v.Lat = first.OrbitLat;
+  v.Lon = first.OrbitLon;
+  v.Zoom = 0;
   return v;
+}
+
+std::string ZoomWords(int Step) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%.2f", std::exp2(Step / 3.0));
+  std::string words = digits;
+  while (words.back() == '0') words.pop_back();
+  if (words.back() == '.') words.pop_back();
+  return words;
+}
+
+std::string MorphWords(int SolidNo, double T) {
+  // As the dialogs write it where that reads back as the same t (a
+  // thousandth, a stop); otherwise every digit it takes.
+  const std::string digits = FamilyTDigits(SolidNo, T);
+  const std::optional<double> back = Number(digits);
+  return back && SnappedToStop(SolidNo, *back, FamilyLinkReach) == T ? digits : Shortest(T);
+}
+
+void SetChosenTasks(TViewer& Viewer, const TChosenView& View, bool FirstByTick) {
+  TViewSettings& settings = Viewer.View;
+  if (View.Zoom) Viewer.SetZoomStep(std::clamp(*View.Zoom, TViewer::MinZoomStep, TViewer::MaxZoomStep));
+  if (View.Lat) settings.OrbitLat = *View.Lat;
+  if (View.Lon) settings.OrbitLon = *View.Lon;
+  const int solid = settings.SolidNo;
+  TTaskState tasks = Viewer.Tasks();
+  if (View.Letters) tasks.Letters = *View.Letters;
+  if (View.Cut) {
+    const std::optional<std::array<TCutPoint, 3>> points = CutPointsOf(solid, *View.Cut);
+    if (points) tasks.Cut = TCutState{solid, *points, View.CutShift.value_or(0), View.CutAway.value_or(TCutAway::Dotted)};
+  }
+  if (View.Views) tasks.ViewsTurn = *View.Views ? std::optional<double>(View.Turn.value_or(0)) : std::nullopt;
+  if (View.Morph) ShowFamilyAt(tasks, SnappedToStop(solid, *View.Morph, FamilyLinkReach), View.MorphRun.value_or(0));
+  if (View.Dual) tasks.Dual = *View.Dual;
+  if (View.Unfold) ShowUnfoldingAt(tasks, *View.Unfold);
+  if (FirstByTick) {
+    // A tick back, so that the first tick shows the pose and the clocks given.
+    RetreatOrbit(settings);
+    if (tasks.Unfolding) tasks.UnfoldTick -= 1;
+    if (tasks.FamilyT && tasks.FamilyRun > 0)
+      tasks.FamilyTick = std::fmod(tasks.FamilyTick - 1 + 2.0 * tasks.FamilyRun, 2.0 * tasks.FamilyRun);
+  }
+  Viewer.SetTasks(tasks);
+}
+
+void ReadShownTasks(TChosenView& View, const TViewer& Viewer, bool Stopped) {
+  const TViewSettings& settings = Viewer.View;
+  const TTaskState& tasks = Viewer.Tasks();
+  if (Stopped) View.Lat = settings.OrbitLat;
+  View.Lon = settings.OrbitLon;
+  View.Zoom = Viewer.ZoomStep();
+  View.Letters = tasks.Letters;
+  if (tasks.Cut && tasks.Cut->SolidNo == settings.SolidNo) {
+    std::array<std::string, 3> words;
+    for (std::size_t k = 0; k < 3; ++k) words[k] = CutPointWords(settings.SolidNo, tasks.Cut->Points[k]);
+    View.Cut = words;
+    View.CutShift = tasks.Cut->ShiftTenths;
+    View.CutAway = tasks.Cut->Away;
+  }
+  View.Views = tasks.ViewsTurn.has_value();
+  if (tasks.ViewsTurn) View.Turn = *tasks.ViewsTurn;
+  // A running family or unfolding moves on: its link starts it where it
+  // started, or where it stands while stopped.
+  if (tasks.FamilyT) {
+    View.Morph = Stopped ? *FamilyTNow(tasks) : *tasks.FamilyT;
+    View.MorphRun = tasks.FamilyRun;
+  }
+  View.Dual = tasks.Dual;
+  if (tasks.Unfolding) View.Unfold = Stopped ? Viewer.UnfoldAmount() : 0.0;
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "CutFrame.h"
+
 struct TChosenView {
   std::optional<int> Solid{};                  // RdoMensuu's item: 0 tetrahedron … 4 icosahedron
   std::optional<std::uint8_t> Outlines{};      // ClbKatachi's marks, bit i item i, one at least
@@ -22,25 +24,63 @@ struct TChosenView {
   std::optional<bool> Axes{};                  // ChkAxis
   std::optional<int> Speed{};                  // BarSpeed's position: the timer's interval, ms
   std::optional<bool> Stopped{};               // as after 停止
+  // The pose and the zoom: the orbit's angles of the picture shown (0..359;
+  // a turning view's latitude is where it turns from), the zoom step.
+  std::optional<int> Lat{};
+  std::optional<int> Lon{};
+  std::optional<int> Zoom{};
+  // The textbook's tasks (TaskState.h) in the words of vorn-render's
+  // options; the cut's points as typed, read for the solid once all is
+  // known (ViewOfLink leaves out a cut that is none of the solid's).
+  std::optional<bool> Letters{};
+  std::optional<std::array<std::string, 3>> Cut{};
+  std::optional<int> CutShift{};  // tenths of an edge
+  std::optional<TCutAway> CutAway{};
+  std::optional<bool> Views{};
+  std::optional<double> Turn{};  // the views' turn, degrees
+  std::optional<double> Morph{};
+  std::optional<int> MorphRun{};
+  std::optional<bool> Dual{};
+  std::optional<double> Unfold{};
 
   bool IsEmpty() const;
   friend bool operator==(const TChosenView&, const TChosenView&) = default;
 };
 
 // The settings' names, as vorn-render's options and the address call them:
-// solid, outline, color, fill, perspective, look-at, axes, speed, stopped.
+// solid, outline (with dual among them), color, fill, perspective, look-at,
+// axes, speed, stopped; lat, lon, zoom; letters, cut, cut-shift, cut-away,
+// views, turn, morph, morph-run, dual, unfold.
 // Sets the one named from its value text ("" for a flag given bare);
 // returns what was expected when the value is not one, and changes nothing
 // then. An unknown name is an error too.
 std::string ChooseSetting(TChosenView& View, std::string_view Name, std::string_view Value);
 
-// The view an address's query asks for ("?a=b&c" or without the "?"),
-// its parts percent-decoded; a part that is unknown or has a bad value is
-// left out alone, and "lang" belongs to the page, not to the view.
+// The view an address's query asks for ("?a=b&c", without the "?", or a
+// whole address, whose query is read), its parts percent-decoded; a part
+// that is unknown or has a bad value is left out alone, of a setting given
+// twice the last counts, and "lang" belongs to the page, not to the view.
 TChosenView ViewOfLink(std::string_view Query);
+// The last "lang" a link gives, "" for none.
+std::string LanguageOfLink(std::string_view Query);
 // The query that brings the view back: its settings in a fixed order, those
 // at the window's start values left out (the start view's query is empty),
 // without the "?".
 std::string LinkOfView(const TChosenView& View);
 // The view the controls show, as a whole: every setting given.
 TChosenView StartChosenView();
+
+class TViewer;
+// The pose, the zoom and the tasks the view gives, set on the viewer (the
+// panel's settings are the front end's to set through its controls); what
+// it does not give stays. Where FirstByTick, the orbit is left a tick
+// before the pose, for a front end whose first frame is a tick. Draws
+// nothing.
+void SetChosenTasks(TViewer& Viewer, const TChosenView& View, bool FirstByTick);
+// The pose, the zoom and the tasks the viewer shows, into View: the
+// latitude only while Stopped (a turning view's moves on), the family's t
+// where it stands now.
+void ReadShownTasks(TChosenView& View, const TViewer& Viewer, bool Stopped);
+// The words the zoom step and the family's t are written in.
+std::string ZoomWords(int Step);
+std::string MorphWords(int SolidNo, double T);

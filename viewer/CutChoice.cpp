@@ -42,6 +42,9 @@ std::string PointProblem(int SolidNo, std::size_t k, const std::string& Text, TC
   }
 }
 
+// An outcome that cuts nothing, and why.
+TCutOutcome NoCut(std::string Words) { return {std::nullopt, std::move(Words), std::nullopt}; }
+
 }  // namespace
 
 std::string CutShiftDigits(int Tenths) {
@@ -56,25 +59,27 @@ TCutOutcome CutOfChoice(int SolidNo, const TCutChoice& Choice, bool English) {
   for (std::size_t k = 0; k < 3; ++k) {
     const std::string text = Trimmed(Choice.Points[k]);
     if (text.empty())
-      return {std::nullopt, English ? "Choose three points: click on the picture, or type A or AB:0.5."
-                                    : "三つの点を選びます: 絵の上をクリックするか、A や AB:0.5 のように入力します。"};
+      return NoCut(English ? "Choose three points: click on the picture, or type A or AB:0.5."
+                                    : "三つの点を選びます: 絵の上をクリックするか、A や AB:0.5 のように入力します。");
     const TCutPointText point = ReadCutPoint(SolidNo, text);
-    if (point.Problem != TCutProblem::None) return {std::nullopt, PointProblem(SolidNo, k, text, point.Problem, English)};
+    if (point.Problem != TCutProblem::None) return NoCut(PointProblem(SolidNo, k, text, point.Problem, English));
     points[k] = point.Point;
   }
   const int tenths = RangeChecked(Choice.ShiftTenths, -CutShiftSteps, CutShiftSteps);
   const TSectionResult cut = CutSolid(SolidNo, points, tenths / 10.0);
   if (cut.Problem == TCutProblem::OnOneLine)
-    return {std::nullopt, English ? "The three points lie on one line." : "三つの点が一直線の上にあります。"};
+    return NoCut(English ? "The three points lie on one line." : "三つの点が一直線の上にあります。");
   if (cut.Problem != TCutProblem::None)
-    return {std::nullopt, English ? "The plane moved so far cuts nothing of the solid."
-                                  : "ここまで動かした平面は立体を切りません。"};
-  return {cut.Section, SectionFactsText(cut.Section, English)};
+    return NoCut(English ? "The plane moved so far cuts nothing of the solid."
+                                  : "ここまで動かした平面は立体を切りません。");
+  return {cut.Section, SectionFactsText(cut.Section, English), TCutState{SolidNo, points, tenths, Choice.Away}};
 }
 
 TCutOutcome ApplyCutChoice(TViewer& Viewer, const TCutChoice& Choice, bool English) {
   TCutOutcome outcome = CutOfChoice(Viewer.View.SolidNo, Choice, English);
-  Viewer.ShowCut(outcome.Section, Choice.Away);
+  TTaskState tasks = Viewer.Tasks();
+  tasks.Cut = outcome.Cut;
+  Viewer.ShowTasks(tasks);
   return outcome;
 }
 

@@ -11,6 +11,7 @@
 
 #include "CutFrame.h"
 #include "Section.h"
+#include "TaskState.h"
 
 class TViewer;
 
@@ -33,6 +34,7 @@ struct TCutOutcome {
   // is none (a point not given yet, a wrong one quoted with what it should
   // be, the points on one line, the plane moved off the solid).
   std::string Words;
+  std::optional<TCutState> Cut;  // as the viewer's tasks hold it
 };
 
 // The plane's shift in edges as the dialog writes it: "+0.3", "0", "-1.5".

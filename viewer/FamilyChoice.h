@@ -16,3 +16,8 @@ inline constexpr int FamilyStartSpeed = 1;
 // The t a slider position (0..FamilySteps) shows for solid 1..5: on a stop
 // when within reach of one.
 double FamilyTOfStep(int SolidNo, int Step);
+
+// The longest run there and back, in ticks each way.
+inline constexpr int MaxFamilyRun = 10000;
+// How near a t written with four decimals lies to the stop it names.
+inline constexpr double FamilyLinkReach = 0.00005;

@@ -1,9 +1,7 @@
 // The ticks a viewer would show next, drawn on a viewer of their own: a copy
 // of the view settings, of the surface's state (picture size, projection,
-// zoom, pen and brush), of the unfolding's point in its cycle and of the
-// textbook's additions shown (letters, cut, views, the family, the dual)
-// starts it,
-// and each NextFrame is one tick. The given viewer does not change, so an
+// zoom, pen and brush) and of the tasks shown starts it, and each NextFrame
+// is one tick. The given viewer does not change, so an
 // animation can be taken from the window while the window goes on.
 #pragma once
 
@@ -18,23 +16,9 @@
 // core of its own) can start there as well as one beside it.
 struct TOrbitStart {
   TViewSettings View;
-  bool Unfolding = false;
-  double UnfoldTick = 0;
-  // The textbook's additions as shown: the letters, the cut as its plane
-  // (the section is made again from it), the views' turn.
-  bool Letters = false;
-  bool Cut = false;
-  TPoint3D CutNormal;
-  double CutOffset = 0;
-  TCutAway CutAway = TCutAway::Dotted;
-  bool Views = false;
-  double ViewsTurn = 0;
-  // The family as shown, still or running, and the dual over the solid.
-  bool Family = false;
-  double FamilyT = 0;
-  int FamilyRun = 0;
-  double FamilyTick = 0;
-  bool Dual = false;
+  int ZoomStep = 0;
+  // The textbook's tasks as shown, whole.
+  TTaskState Tasks;
   std::int32_t Width = 0, Height = 0;
   std::uint16_t Dots = 0;
   double PixelRatio = 1;

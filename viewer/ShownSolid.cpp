@@ -1,8 +1,6 @@
 #include "ShownSolid.h"
 
 #include "PanelForm.h"
-#include "SectionWords.h"
-#include "SolidFamily.h"
 #include "SolidFacts.h"
 #include "SolidWords.h"
 #include "Viewer.h"
@@ -32,17 +30,13 @@ std::string DualDrawnText(int SolidNo, bool English) {
                    English);
 }
 
-std::string ShownSolidFacts(const TViewer& Viewer, bool English) {
+std::string ShownSolidFacts(TViewer& Viewer, bool English) {
   const TViewSettings& view = Viewer.View;
-  std::string text = SolidFactsText(view.SolidNo, view.ShapeModes, English);
-  if (Viewer.Family()) return text + FamilyFactsText(view.SolidNo, *Viewer.Family(), English);
-  if (Viewer.Cut() && Viewer.Cut()->SolidNo == view.SolidNo) text += SectionFactsText(*Viewer.Cut(), English);
-  if (Viewer.Dual()) text += DualDrawnText(view.SolidNo, English);
-  return text;
+  return SolidFactsText(view.SolidNo, view.ShapeModes, English) + TasksFactsText(Viewer.TaskFrame(), English);
 }
 
 TNetSheet ShownSolidNet(const TViewer& Viewer, bool English) {
   TNetPageOptions options;
-  options.Letters = Viewer.Letters();
+  options.Letters = Viewer.Tasks().Letters;
   return NetSheet(Viewer.View.SolidNo, options, English);
 }

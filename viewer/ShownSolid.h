@@ -18,9 +18,9 @@ class TViewer;
 std::string SolidFactsText(int SolidNo, TShapeModes Outlines, bool English);
 // The line of the dual drawn over solid 1..5: its name and counts.
 std::string DualDrawnText(int SolidNo, bool English);
-// The solid's facts, with what the viewer shows besides: the family's
-// shape, the section while cut, the dual drawn.
-std::string ShownSolidFacts(const TViewer& Viewer, bool English);
+// The solid's facts, with those of the tasks shown (Tasks.h): the
+// family's shape, the section while cut, the dual drawn.
+std::string ShownSolidFacts(TViewer& Viewer, bool English);
 
 // Solid 1..5's net on the sheet Options asks for, with its caption.
 TNetSheet NetSheet(int SolidNo, const TNetPageOptions& Options, bool English);

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "FamilyFrame.h"
 #include "Frame.h"
-#include "LetterMarks.h"
 #include "RunErrors.h"
-#include "ViewsFrame.h"
 #include "Unfolding.h"
 
 double TViewer::ZoomAt(int Step) { return StartZoom * std::exp2(Step / 3.0); }
@@ -35,117 +32,68 @@ void TViewer::ApplyZoom() {
 }
 
 void TViewer::Tick() {
-  if (!DrawsAdditions()) return StepOrbit(View, Image);
+  if (TasksShown(FTasks, View.SolidNo).empty()) return StepOrbit(View, Image);
   AdvanceOrbit(View);
-  if (FUnfolding) FUnfoldTick += 1;
-  if (FFamily && FFamilyRun > 0) FFamilyTick = std::fmod(FFamilyTick + 1, 2.0 * FFamilyRun);
+  if (FTasks.Unfolding) FTasks.UnfoldTick += 1;
+  if (FTasks.FamilyT && FTasks.FamilyRun > 0)
+    FTasks.FamilyTick = std::fmod(FTasks.FamilyTick + 1, 2.0 * FTasks.FamilyRun);
   DrawFrame();
 }
 
 void TViewer::TickBack() {
-  if (!DrawsAdditions()) return StepOrbitBack(View, Image);
+  if (TasksShown(FTasks, View.SolidNo).empty()) return StepOrbitBack(View, Image);
   RetreatOrbit(View);
-  if (FUnfolding) FUnfoldTick -= 1;
-  if (FFamily && FFamilyRun > 0) FFamilyTick = std::fmod(FFamilyTick - 1 + 2.0 * FFamilyRun, 2.0 * FFamilyRun);
+  if (FTasks.Unfolding) FTasks.UnfoldTick -= 1;
+  if (FTasks.FamilyT && FTasks.FamilyRun > 0)
+    FTasks.FamilyTick = std::fmod(FTasks.FamilyTick - 1 + 2.0 * FTasks.FamilyRun, 2.0 * FTasks.FamilyRun);
   DrawFrame();
 }
 
 void TViewer::DrawFrame() {
-  if (FViewsTurn) {
-    // The views follow the solid selected, made once for it and the turn.
-    if (FViewsSolid != View.SolidNo) {
-      FViews = TwoViewsOf(View.SolidNo, *FViewsTurn);
-      FViewsSolid = View.SolidNo;
-    }
-    return DrawViewsFrame(View, Image, FViews);
+  FollowTasks();
+  DrawTasksFrame(TaskFrame());
+}
+
+TTaskFrame TViewer::TaskFrame() {
+  FollowTasks();
+  return {View, Image, FTasks, Section(), FViews};
+}
+
+void TViewer::FollowTasks() {
+  // The views follow the solid selected, made once for it and the turn.
+  if (FTasks.ViewsTurn && FViewsSolid != View.SolidNo) {
+    FViews = TwoViewsOf(View.SolidNo, *FTasks.ViewsTurn);
+    FViewsSolid = View.SolidNo;
   }
-  if (FUnfolding) return DrawUnfolded(View, Image, UnfoldAmount());
-  if (FFamily) return DrawFamilyFrame(View, Image, *Family());
-  FCut && FCut->SolidNo == View.SolidNo ? DrawCutSolid(View, Image, *FCut, FCutAway) : DrawSolid(View, Image);
-  if (FDual) DrawDualLines(View, Image);
-  if (FLetters) DrawLetterMarks(View, Image);
 }
 
-void TViewer::SetFamily(std::optional<double> T) {
-  if (T && !(*T >= 0 && *T <= 1)) throw ERangeError();
-  FFamily = T;
-  // A run goes on from the new t, rising.
-  FFamilyTick = T ? *T * FFamilyRun : 0;
+void TViewer::SetTasks(const TTaskState& Tasks) {
+  const auto within = [](double x, double lo, double hi) { return x >= lo && x <= hi; };
+  if ((Tasks.ViewsTurn && !within(*Tasks.ViewsTurn, -360, 360)) || (Tasks.FamilyT && !within(*Tasks.FamilyT, 0, 1)) ||
+      Tasks.FamilyRun < 0 || !within(Tasks.FamilyTick, 0, 2.0 * Tasks.FamilyRun) || !std::isfinite(Tasks.UnfoldTick))
+    throw ERangeError();
+  std::optional<TSection> section;
+  if (Tasks.Cut) {
+    if (Tasks.Cut->SolidNo < 1 || Tasks.Cut->SolidNo > 5) throw ERangeError();
+    section = SectionOfCut(*Tasks.Cut);
+  }
+  if (Tasks.ViewsTurn != FTasks.ViewsTurn) FViewsSolid = 0;
+  FTasks = Tasks;
+  if (!section) FTasks.Cut.reset();
+  FSection = section;
 }
 
-void TViewer::ShowFamily(std::optional<double> T) {
-  SetFamily(T);
+void TViewer::ShowTasks(const TTaskState& Tasks) {
+  SetTasks(Tasks);
   if (Image.HasPicture()) Redraw();
 }
 
-void TViewer::RunFamily(int RunTicks) {
-  if (RunTicks < 0) throw ERangeError();
-  const std::optional<double> t = Family();
-  FFamilyRun = RunTicks;
-  if (t) SetFamily(t);
+const std::optional<TSection>& TViewer::Section() const {
+  static const std::optional<TSection> none;
+  return FTasks.Cut && FTasks.Cut->SolidNo == View.SolidNo ? FSection : none;
 }
 
-std::optional<double> TViewer::Family() const {
-  if (!FFamily || FFamilyRun == 0) return FFamily;
-  // There and back: up to 1 over one run, down to 0 over the next.
-  const double k = FFamilyTick / FFamilyRun;
-  return k <= 1 ? k : 2 - k;
-}
-
-void TViewer::FollowFamily(std::optional<double> T, int RunTicks, double Tick) {
-  if (RunTicks < 0 || (T && !(*T >= 0 && *T <= 1))) throw ERangeError();
-  FFamily = T;
-  FFamilyRun = RunTicks;
-  FFamilyTick = Tick;
-}
-
-void TViewer::ShowDual(bool On) {
-  SetDual(On);
-  if (Image.HasPicture()) Redraw();
-}
-
-void TViewer::SetCut(const std::optional<TSection>& Section, TCutAway Away) {
-  FCut = Section && Section->Corners.size() >= 3 ? Section : std::nullopt;
-  FCutAway = Away;
-}
-
-void TViewer::ShowCut(const std::optional<TSection>& Section, TCutAway Away) {
-  SetCut(Section, Away);
-  if (Image.HasPicture()) Redraw();
-}
-
-void TViewer::ShowLetters(bool On) {
-  SetLetters(On);
-  if (Image.HasPicture()) Redraw();
-}
-
-void TViewer::SetViews(std::optional<double> TurnDegrees) {
-  if (TurnDegrees && !(*TurnDegrees >= -360 && *TurnDegrees <= 360)) throw ERangeError();
-  FViewsTurn = TurnDegrees;
-  FViewsSolid = 0;
-}
-
-void TViewer::ShowViews(std::optional<double> TurnDegrees) {
-  SetViews(TurnDegrees);
-  if (Image.HasPicture()) Redraw();
-}
-
-void TViewer::SetUnfolding(bool On) {
-  FUnfolding = On;
-  FUnfoldTick = 0;
-}
-
-void TViewer::ShowUnfolding(bool On) {
-  SetUnfolding(On);
-  if (Image.HasPicture()) Redraw();
-}
-
-void TViewer::StartUnfoldingAt(double T) {
-  FUnfolding = true;
-  FUnfoldTick = UnfoldTickOf(T);
-}
-
-double TViewer::UnfoldAmount() const { return FUnfolding ? UnfoldAmountAt(FUnfoldTick) : 0; }
+double TViewer::UnfoldAmount() const { return FTasks.Unfolding ? UnfoldAmountAt(FTasks.UnfoldTick) : 0; }
 
 void TViewer::TurnBy(int LatSteps, int LonSteps) {
   if (LatSteps == 0 && LonSteps == 0) return;
@@ -160,6 +108,12 @@ void TViewer::ZoomBy(int Steps) {
   FZoomStep = step;
   ApplyZoom();
   Redraw();
+}
+
+void TViewer::SetZoomStep(int Step) {
+  if (Step < MinZoomStep || Step > MaxZoomStep) throw ERangeError();
+  FZoomStep = Step;
+  ApplyZoom();
 }
 
 void TViewer::ResetView() {

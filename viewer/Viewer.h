@@ -8,8 +8,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "CutFrame.h"
 #include "KivoImage.h"
+#include "TaskState.h"
+#include "Tasks.h"
 #include "TwoViews.h"
 #include "ViewSettings.h"
 
@@ -47,9 +48,6 @@ public:
 
   // Selects solid 1..5 (TViewSettings::SelectSolid).
   void SelectSolid(int SolidNo) { View.SelectSolid(SolidNo); }
-  // Whether a tick draws more than the designed frame.
-  bool DrawsAdditions() const { return FUnfolding || FCut || FLetters || FViewsTurn || FFamily || FDual; }
-
   // One timer tick: the orbit one step on, and its frame drawn.
   void Tick();
   // The tick before: one step back, and its frame drawn.
@@ -63,81 +61,37 @@ public:
   // and draws the frame; a step that changes nothing draws nothing.
   void ZoomBy(int Steps);
   void ResetZoom() { ZoomBy(-FZoomStep); }
+  // The zoom step from the next frame on (a link's); one out of the steps
+  // raises the range error. Draws nothing.
+  void SetZoomStep(int Step);
   // Back to the start view (the picture menu's 表示を元に戻す): the point
   // looked at to (0, 0, 0) and the zoom to the start, shown at once, also
   // while stopped. The front end then steps its fields to the point, as if
   // stepped there.
   void ResetView();
 
-  // The solid opening into its net and folding back, a step a tick, again
-  // and again (Unfolding.h), while the orbit moves the eye as ever; only the
-  // regular outline is drawn meanwhile. Off, the designed frames return.
-  // Draws nothing by itself.
-  void SetUnfolding(bool On);
-  bool Unfolding() const { return FUnfolding; }
-  // The same from the picture menu: shown at once, also while stopped, so
-  // that off, the designed frame returns.
-  void ShowUnfolding(bool On);
-  // On, starting where the opening is T open (0 to 1).
-  void StartUnfoldingAt(double T);
-  // How far open the frames are drawn: 0 when not unfolding.
-  double UnfoldAmount() const;
-  // Where in the unfolding's cycle the frames are (0 when not unfolding),
-  // and unfolding or not from such a point, as another viewer is.
-  double UnfoldTick() const { return FUnfoldTick; }
-  void FollowUnfolding(bool On, double Tick) {
-    FUnfolding = On;
-    FUnfoldTick = Tick;
+  // The textbook's tasks shown (TaskState.h, Tasks.h), from the next frame
+  // on while the orbit moves the eye as ever; none, the designed frames.
+  // A value out of its range raises the range error and changes nothing; a
+  // cut that cuts nothing is left out. Draws nothing by itself.
+  const TTaskState& Tasks() const { return FTasks; }
+  void SetTasks(const TTaskState& Tasks);
+  // The same from the picture menu and the dialogs: shown at once, also
+  // while stopped.
+  void ShowTasks(const TTaskState& Tasks);
+  // The tasks read, changed by Change (a function of TTaskState&) and shown.
+  template <class TChange>
+  void ChangeTasks(TChange&& Change) {
+    TTaskState tasks = FTasks;
+    Change(tasks);
+    ShowTasks(tasks);
   }
-
-  // The solid cut by a plane (CutFrame.h), drawn so from the next frame on
-  // while the orbit moves the eye as ever (unfolding goes first); none, the
-  // designed frames return. A section of fewer than three corners is none,
-  // and one made for another solid leaves the solid shown whole. Draws
-  // nothing by itself.
-  void SetCut(const std::optional<TSection>& Section, TCutAway Away = TCutAway::Dotted);
-  // The same from the cut's dialog: shown at once, also while stopped.
-  void ShowCut(const std::optional<TSection>& Section, TCutAway Away = TCutAway::Dotted);
-  const std::optional<TSection>& Cut() const { return FCut; }
-  TCutAway CutAway() const { return FCutAway; }
-
-  // The corners' letters beside the solid (LetterMarks.h) from the next
-  // frame on; not while unfolding, where the corners part. Draws nothing.
-  void SetLetters(bool On) { FLetters = On; }
-  bool Letters() const { return FLetters; }
-  // The same from the picture menu: shown at once, also while stopped.
-  void ShowLetters(bool On);
-
-  // The solid's 投影図 (ViewsFrame.h) in place of the turning solid, turned
-  // by Turn degrees about the vertical (-360..360), from the next frame on
-  // and for whichever solid is selected; none, the turning solid returns.
-  // The orbit moves on meanwhile. Draws nothing by itself.
-  void SetViews(std::optional<double> TurnDegrees);
-  // The same from the views' dialog: shown at once, also while stopped.
-  void ShowViews(std::optional<double> TurnDegrees);
-  std::optional<double> Views() const { return FViewsTurn; }
-
-  // The truncation family at T (0 to 1, FamilyFrame.h) in place of the
-  // outlines chosen, from the next frame on (the views and unfolding go
-  // first; a cut and the letters wait meanwhile); none, the designed frames
-  // return. Draws nothing by itself.
-  void SetFamily(std::optional<double> T);
-  // The same from the family's dialog: shown at once, also while stopped.
-  void ShowFamily(std::optional<double> T);
-  // The family running from where it is to 1 and back again, RunTicks
-  // ticks each way (0: still at its t).
-  void RunFamily(int RunTicks);
-  int FamilyRun() const { return FFamilyRun; }
-  // Where the family is shown (none when it is not), and where in its run.
-  std::optional<double> Family() const;
-  double FamilyTick() const { return FFamilyTick; }
-  void FollowFamily(std::optional<double> T, int RunTicks, double Tick);
-
-  // The dual's edges over the solid (FamilyFrame.h), not while unfolding,
-  // with the views or the family. Draws nothing by itself.
-  void SetDual(bool On) { FDual = On; }
-  bool Dual() const { return FDual; }
-  void ShowDual(bool On);
+  // The cut's section for the solid shown (none when it is not cut).
+  const std::optional<TSection>& Section() const;
+  // How far open the unfolding's frames are (0 when not unfolding).
+  double UnfoldAmount() const;
+  // What the tasks' drawing and facts are made from, for the solid shown.
+  TTaskFrame TaskFrame();
 
   // The surface takes a new size; the frame for the current angles and
   // settings is drawn again about the new centre (no orbit step). Before
@@ -151,21 +105,15 @@ public:
 private:
   // The surface's zoom for the zoom step and the pixel ratio.
   void ApplyZoom();
+  // What the frame draws from the tasks, made again when they or the solid change.
+  void FollowTasks();
 
   int FZoomStep = 0;
-  bool FUnfolding = false;
-  double FUnfoldTick = 0;  // where in the unfolding's cycle
-  std::optional<TSection> FCut;
-  TCutAway FCutAway = TCutAway::Dotted;
-  bool FLetters = false;
-  std::optional<double> FViewsTurn;
-  std::optional<double> FFamily;  // the still family's t
-  int FFamilyRun = 0;              // ticks each way while it runs
-  double FFamilyTick = 0;          // where in its run: 0 to 2 · FFamilyRun
-  bool FDual = false;
-  TTwoViews FViews;  // made for FViewsSolid at FViewsTurn (0: not yet)
+  TTaskState FTasks;
+  std::optional<TSection> FSection;  // the cut's, of the solid it belongs to
+  TTwoViews FViews;  // made for FViewsSolid at the views' turn (0: not yet)
   int FViewsSolid = 0;
 
-  // The frame for the current angles: the views, unfolding, cut or as designed.
+  // The frame for the current angles: the tasks' or as designed.
   void DrawFrame();
 };

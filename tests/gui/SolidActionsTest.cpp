@@ -82,12 +82,12 @@ void TSolidActionsTest::unfoldingOnAndOff() {
   TFormVorn& f = *FForm;
   QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
   f.SolidActions->UnfoldAction->trigger();
-  QVERIFY(f.Viewer.Unfolding());
+  QVERIFY(f.Viewer.Tasks().Unfolding);
   for (int i = 0; i < 20; ++i) QTest::keyClick(f.BtnKaiten, Qt::Key_Right);  // half open
   QVERIFY(f.Viewer.UnfoldAmount() > 0.4);
   QVERIFY(Shown(f) != HeadlessFrame({f.KivoImage1.Width(), f.KivoImage1.Height()}, f.View));
   f.SolidActions->UnfoldAction->trigger();
-  QVERIFY(!f.Viewer.Unfolding());
+  QVERIFY(!f.Viewer.Tasks().Unfolding);
   QVERIFY(Shown(f) == HeadlessFrame({f.KivoImage1.Width(), f.KivoImage1.Height()}, f.View));
 }
 

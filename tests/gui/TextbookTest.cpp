@@ -98,7 +98,7 @@ void TTextbookTest::ClickAt(const TPoint3D& P) {
 void TTextbookTest::lettersAsVornRenderDrawsThem() {
   TFormVorn& f = *FForm;
   f.Textbook->LettersAction->trigger();
-  QVERIFY(f.Viewer.Letters());
+  QVERIFY(f.Viewer.Tasks().Letters);
   QVERIFY(ToImage(f.KivoImage1.Canvas()) == Rendered({"--letters"}));
   f.Textbook->LettersAction->trigger();
   QVERIFY(ToImage(f.KivoImage1.Canvas()) == Designed());
@@ -140,10 +140,10 @@ void TTextbookTest::aCutChosenByClicksAndTyping() {
   QCOMPARE(cut->ShiftValue->text(), QStringLiteral("-0.3 辺"));
   // Another solid: cut anew by the same letters.
   QTest::mouseClick(f.RdoMensuu->Button(3), Qt::LeftButton);
-  QVERIFY(f.Viewer.Cut() && f.Viewer.Cut()->SolidNo == 4);
+  QVERIFY(f.Viewer.Tasks().Cut && f.Viewer.Tasks().Cut->SolidNo == 4);
   QTest::mouseClick(f.RdoMensuu->Button(1), Qt::LeftButton);
   cut->close();
-  QVERIFY(!f.Viewer.Cut());
+  QVERIFY(!f.Viewer.Tasks().Cut);
   QVERIFY(ToImage(f.KivoImage1.Canvas()) == Designed());
 }
 
@@ -169,7 +169,7 @@ void TTextbookTest::wrongPointsAreSaidAndCutNothing() {
   }
   QVERIFY2(cut->Words->text().startsWith(Says), qPrintable(cut->Words->text()));
   QVERIFY(!cut->Words->text().contains(QLatin1Char('\n')));
-  QVERIFY(!f.Viewer.Cut());
+  QVERIFY(!f.Viewer.Tasks().Cut);
   QVERIFY(ToImage(f.KivoImage1.Canvas()) == Designed());
 }
 
@@ -196,7 +196,7 @@ void TTextbookTest::theViewsTurnedAndSaved() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   QVERIFY(file.read(4) == "%PDF");
   views->close();
-  QVERIFY(!f.Viewer.Views());
+  QVERIFY(!f.Viewer.Tasks().ViewsTurn);
   QVERIFY(ToImage(f.KivoImage1.Canvas()) == Designed());
 }
 
@@ -209,7 +209,7 @@ void TTextbookTest::theFamilyOnItsSliderAndRunning() {
   TFamilyDialog* family = f.Textbook->FamilyDialog();
   QVERIFY(family != nullptr && family->isVisible());
   family->T->setValue(292);
-  QCOMPARE(*f.Viewer.Family(), 0.2929);
+  QCOMPARE(*FamilyTNow(f.Viewer.Tasks()), 0.2929);
   QCOMPARE(family->TValue->text(), QStringLiteral("t = 0.2929"));
   QVERIFY2(family->Words->text().contains(QStringLiteral("切頂六面体")), qPrintable(family->Words->text()));
   const QImage truncated = Rendered({"--outline", "truncated"});
@@ -218,14 +218,14 @@ void TTextbookTest::theFamilyOnItsSliderAndRunning() {
   QVERIFY(f.SolidActions->FactsText().contains(QStringLiteral("形：切頂六面体")));
   family->Speed->setCurrentIndex(2);
   family->Run->click();
-  QCOMPARE(f.Viewer.FamilyRun(), 60);
+  QCOMPARE(f.Viewer.Tasks().FamilyRun, 60);
   QTest::mouseClick(f.BtnKaiten, Qt::LeftButton);
   QTRY_VERIFY(family->T->value() > 330);
   QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
   QVERIFY(family->TValue->text() != QStringLiteral("t = 0.2929"));
   QVERIFY(!family->Words->text().contains(QStringLiteral("切頂六面体")));
   family->close();
-  QVERIFY(!f.Viewer.Family());
+  QVERIFY(!f.Viewer.Tasks().FamilyT);
   QVERIFY(ToImage(f.KivoImage1.Canvas()) == Designed());
 }
 

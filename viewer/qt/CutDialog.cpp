@@ -79,4 +79,4 @@ bool TCutDialog::eventFilter(QObject* Watched, QEvent* Event) {
   return QDialog::eventFilter(Watched, Event);
 }
 
-void TCutDialog::End() { FViewer.ShowCut(std::nullopt); }
+void TCutDialog::End() { FViewer.ChangeTasks([](TTaskState& t) { t.Cut.reset(); }); }

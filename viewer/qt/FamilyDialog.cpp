@@ -61,12 +61,13 @@ TFamilyDialog::TFamilyDialog(QWidget& Window, TViewer& Viewer, QWidget& Picture)
 }
 
 void TFamilyDialog::ShowFamily() {
-  FViewer.ShowFamily(FamilyTOfStep(FViewer.View.SolidNo, T->value()));
+  const double t = FamilyTOfStep(FViewer.View.SolidNo, T->value());
+  FViewer.ChangeTasks([t](TTaskState& tasks) { ShowFamilyAt(tasks, t, tasks.FamilyRun); });
   Follow();
 }
 
 void TFamilyDialog::Follow() {
-  const std::optional<double> t = FViewer.Family();
+  const std::optional<double> t = FamilyTNow(FViewer.Tasks());
   if (!t) return;
   {
     const QSignalBlocker quiet(T);
@@ -79,17 +80,18 @@ void TFamilyDialog::Follow() {
 }
 
 void TFamilyDialog::RunChanged() {
-  FViewer.RunFamily(Run->isChecked() ? FamilyRunTicks[static_cast<std::size_t>(Speed->currentIndex())] : 0);
+  const int ticks = Run->isChecked() ? FamilyRunTicks[static_cast<std::size_t>(Speed->currentIndex())] : 0;
+  // The run goes on from where the family stands.
+  FViewer.ChangeTasks([ticks](TTaskState& t) { ShowFamilyAt(t, FamilyTNow(t), ticks); });
 }
 
 bool TFamilyDialog::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == &FPicture && Event->type() == QEvent::Paint && isVisible() && FViewer.FamilyRun() > 0)
+  if (Watched == &FPicture && Event->type() == QEvent::Paint && isVisible() && FViewer.Tasks().FamilyRun > 0)
     RunGuarded([this] { Follow(); });
   return QDialog::eventFilter(Watched, Event);
 }
 
 void TFamilyDialog::End() {
   FPicture.removeEventFilter(this);
-  FViewer.RunFamily(0);
-  FViewer.ShowFamily(std::nullopt);
+  FViewer.ChangeTasks([](TTaskState& t) { ShowFamilyAt(t, std::nullopt); });
 }

@@ -28,7 +28,7 @@ TSolidActions::TSolidActions(const TViewerShell& Shell) : QObject(&Shell.Window)
 
   connect(SaveNetAction, &QAction::triggered, this, [this] {
     TNetChoice start = NetChoice;
-    start.Page.Letters = FShell.Viewer.Letters();
+    start.Page.Letters = FShell.Viewer.Tasks().Letters;
     TNetDialog dialog(FShell.Window, FShell.Viewer.View.SolidNo, start);
     if (dialog.exec() != QDialog::Accepted) return;
     NetChoice = dialog.Choice();
@@ -57,7 +57,7 @@ bool TSolidActions::SaveNetTo(const QString& Path) {
     const std::optional<TNetFormat> format = NetFormatOfName(name);
     if (!format) throw std::runtime_error(SheetSuffixNeeded().toStdString());
     TNetChoice choice = NetChoice;
-    choice.Page.Letters = FShell.Viewer.Letters();
+    choice.Page.Letters = FShell.Viewer.Tasks().Letters;
     const std::vector<TNetSheet> sheets = NetSheets(FShell.Viewer.View.SolidNo, choice, English());
     const std::string several = NetSheetsProblem(sheets.size(), *format == TNetFormat::Pdf, English());
     if (!several.empty()) throw std::runtime_error(several);
@@ -65,7 +65,9 @@ bool TSolidActions::SaveNetTo(const QString& Path) {
   });
 }
 
-void TSolidActions::SetUnfolding(bool On) { FShell.Viewer.ShowUnfolding(On); }
+void TSolidActions::SetUnfolding(bool On) {
+  FShell.Viewer.ChangeTasks([On](TTaskState& t) { ShowUnfoldingAt(t, On ? std::optional<double>(0) : std::nullopt); });
+}
 
 QString TSolidActions::FactsText() const {
   return QString::fromStdString(ShownSolidFacts(FShell.Viewer, English()));

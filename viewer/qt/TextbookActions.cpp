@@ -34,11 +34,13 @@ TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solid
   FamilyAction = AddPictureMenuItem(FShell, TMenuCommand::Family);
   DualAction = AddPictureMenuItem(FShell, TMenuCommand::Dual);
   connect(LettersAction, &QAction::toggled, this,
-          [this](bool On) { RunGuarded([&] { FShell.Viewer.ShowLetters(On); }); });
+          [this](bool On) { RunGuarded([&] { FShell.Viewer.ChangeTasks([On](TTaskState& t) { t.Letters = On; }); }); });
   connect(CutAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowCut(); }); });
   connect(ViewsAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowViews(); }); });
   connect(FamilyAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowFamily(); }); });
-  connect(DualAction, &QAction::toggled, this, [this](bool On) { RunGuarded([&] { FShell.Viewer.ShowDual(On); }); });
+  connect(DualAction, &QAction::toggled, this, [this](bool On) {
+    RunGuarded([&] { FShell.Viewer.ChangeTasks([On](TTaskState& t) { t.Dual = On; }); });
+  });
   // After the panel's own handler has selected the solid.
   connect(&Solids, &TRadioGroup::Click, this, [this] {
     TCutDialog* cut = FCut;

@@ -50,7 +50,7 @@ TViewsDialog::TViewsDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Windo
 
 void TViewsDialog::ShowViews() {
   TurnValue->setText(Translated(TWords::ViewsTurnValue).arg(Turn->value()));
-  FViewer.ShowViews(Turn->value());
+  FViewer.ChangeTasks([this](TTaskState& t) { t.ViewsTurn = Turn->value(); });
 }
 
 bool TViewsDialog::SaveTo(const QString& Path) {
@@ -66,4 +66,4 @@ bool TViewsDialog::SaveTo(const QString& Path) {
   });
 }
 
-void TViewsDialog::End() { FViewer.ShowViews(std::nullopt); }
+void TViewsDialog::End() { FViewer.ChangeTasks([](TTaskState& t) { t.ViewsTurn.reset(); }); }

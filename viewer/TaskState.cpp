@@ -1,0 +1,41 @@
+#include "TaskState.h"
+
+#include <charconv>
+#include <string>
+
+#include "CornerLetters.h"
+#include "Unfolding.h"
+
+std::optional<double> FamilyTNow(const TTaskState& Tasks) {
+  if (!Tasks.FamilyT || Tasks.FamilyRun == 0) return Tasks.FamilyT;
+  // There and back: up to 1 over one run, down to 0 over the next.
+  const double k = Tasks.FamilyTick / Tasks.FamilyRun;
+  return k <= 1 ? k : 2 - k;
+}
+
+void ShowFamilyAt(TTaskState& Tasks, std::optional<double> T, int RunTicks) {
+  Tasks.FamilyT = T;
+  Tasks.FamilyRun = T ? RunTicks : 0;
+  // A run goes on from t, rising.
+  Tasks.FamilyTick = T ? *T * Tasks.FamilyRun : 0;
+}
+
+void ShowUnfoldingAt(TTaskState& Tasks, std::optional<double> T) {
+  Tasks.Unfolding = T.has_value();
+  Tasks.UnfoldTick = T ? UnfoldTickOf(*T) : 0;
+}
+
+std::string CutPointWords(int SolidNo, const TCutPoint& Point) {
+  const TCornerLetters& letters = CornerLetters(SolidNo);
+  std::string words(1, letters.LetterOf(Point.From));
+  if (Point.To == 0) return words;
+  char digits[32];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, Point.Fraction);
+  return words + letters.LetterOf(Point.To) + ":" + std::string(digits, ec == std::errc() ? end : digits);
+}
+
+std::optional<TSection> SectionOfCut(const TCutState& Cut) {
+  const TSectionResult cut = CutSolid(Cut.SolidNo, Cut.Points, Cut.ShiftTenths / 10.0);
+  if (cut.Problem != TCutProblem::None || cut.Section.Corners.size() < 3) return std::nullopt;
+  return cut.Section;
+}

@@ -1,0 +1,61 @@
+// What the textbook's tasks show, as one plain value: the corners' letters,
+// the cut (its three points, the plane's shift, the part cut away), the
+// views' turn, the truncation family (its t and its run there and back),
+// the dual over the solid and the unfolding. A viewer holds one and draws
+// from it; a front end reads it and sets it whole, a saved animation copies
+// it as bytes, and a link writes it out (ChosenView.h). What follows from
+// it (the section, the views' drawing) the viewer makes itself.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <type_traits>
+
+#include "CutFrame.h"
+#include "Section.h"
+
+// The cut as chosen: three points of solid SolidNo (a corner is a point at
+// fraction 0 of an edge from it), the plane moved along its normal by
+// ShiftTenths tenths of an edge, the part cut away dotted or left out. It
+// belongs to its solid: another solid selected shows whole.
+struct TCutState {
+  int SolidNo = 0;
+  std::array<TCutPoint, 3> Points{};
+  int ShiftTenths = 0;
+  TCutAway Away = TCutAway::Dotted;
+  friend bool operator==(const TCutState&, const TCutState&) = default;
+};
+
+struct TTaskState {
+  bool Letters = false;
+  std::optional<TCutState> Cut;
+  std::optional<double> ViewsTurn;  // degrees about the vertical, -360..360
+  // The family at FamilyT (0..1) while still; while running there and back,
+  // FamilyRun ticks each way and FamilyTick (0..2 · FamilyRun) where in the
+  // run it is (FamilyT then says only that it is shown).
+  std::optional<double> FamilyT;
+  int FamilyRun = 0;
+  double FamilyTick = 0;
+  bool Dual = false;
+  bool Unfolding = false;
+  double UnfoldTick = 0;  // where in the unfolding's cycle
+
+  friend bool operator==(const TTaskState&, const TTaskState&) = default;
+};
+static_assert(std::is_trivially_copyable_v<TTaskState>, "a saved animation copies the tasks as bytes");
+
+// Where the family is shown now: its t, moving with its run; none when it
+// is not shown.
+std::optional<double> FamilyTNow(const TTaskState& Tasks);
+// The family shown at T (none: not shown), running RunTicks each way from
+// T rising (0: still).
+void ShowFamilyAt(TTaskState& Tasks, std::optional<double> T, int RunTicks = 0);
+// The unfolding on, starting where it is T open (0..1), or off.
+void ShowUnfoldingAt(TTaskState& Tasks, std::optional<double> T);
+
+// The cut's points in the words the dialogs and the link use: a corner
+// "A", a point on an edge "AB:0.25" from the earlier letter.
+std::string CutPointWords(int SolidNo, const TCutPoint& Point);
+// The section the cut makes, none where it cuts nothing (or less than a
+// polygon).
+std::optional<TSection> SectionOfCut(const TCutState& Cut);

@@ -1,0 +1,98 @@
+#include "Tasks.h"
+
+#include "CutFrame.h"
+#include "FamilyFrame.h"
+#include "Frame.h"
+#include "LetterMarks.h"
+#include "RunErrors.h"
+#include "SectionWords.h"
+#include "ShownSolid.h"
+#include "SolidFacts.h"
+#include "SolidFamily.h"
+#include "SolidWords.h"
+#include "Unfolding.h"
+#include "ViewsFrame.h"
+
+namespace {
+
+using enum TTask;
+using enum TTaskPlace;
+
+std::string None(const TTaskFrame&, bool) { return {}; }
+
+std::string DualJson(const TTaskFrame& Frame, bool English) {
+  const int dual = FactsOf(Frame.View.SolidNo).Dual;
+  const TCounts c = FactsOf(dual).Counts;
+  return "\"dualDrawn\": {\"name\": \"" + std::string(SolidName(dual, English)) + "\", \"V\": " + std::to_string(c.V) +
+         ", \"E\": " + std::to_string(c.E) + ", \"F\": " + std::to_string(c.F) + "}";
+}
+
+constexpr TTaskRow Rows[] = {
+    {Views, "views", TMenuCommand::Views, Alone, false,
+     [](const TTaskState& t, int) { return t.ViewsTurn.has_value(); },
+     [](const TTaskFrame& f) { DrawViewsFrame(f.View, f.Image, f.Views); }, None, None},
+    {Unfold, "unfold", TMenuCommand::Unfold, Alone, true, [](const TTaskState& t, int) { return t.Unfolding; },
+     [](const TTaskFrame& f) { DrawUnfolded(f.View, f.Image, UnfoldAmountAt(f.Tasks.UnfoldTick)); }, None, None},
+    {Family, "morph", TMenuCommand::Family, Alone, true, [](const TTaskState& t, int) { return t.FamilyT.has_value(); },
+     [](const TTaskFrame& f) { DrawFamilyFrame(f.View, f.Image, *FamilyTNow(f.Tasks)); },
+     [](const TTaskFrame& f, bool English) { return FamilyFactsText(f.View.SolidNo, *FamilyTNow(f.Tasks), English); },
+     [](const TTaskFrame& f, bool English) {
+       return "\"family\": " + FamilyJson(f.View.SolidNo, *FamilyTNow(f.Tasks), English);
+     }},
+    {Cut, "cut", TMenuCommand::Cut, OfSolid, false,
+     [](const TTaskState& t, int solid) { return t.Cut && t.Cut->SolidNo == solid; },
+     [](const TTaskFrame& f) {
+       f.Section ? DrawCutSolid(f.View, f.Image, *f.Section, f.Tasks.Cut->Away) : DrawSolid(f.View, f.Image);
+     },
+     [](const TTaskFrame& f, bool English) { return f.Section ? SectionFactsText(*f.Section, English) : ""; },
+     [](const TTaskFrame& f, bool English) {
+       return f.Section ? "\"section\": " + SectionJson(*f.Section, English) : "";
+     }},
+    {Dual, "dual", TMenuCommand::Dual, OverSolid, false, [](const TTaskState& t, int) { return t.Dual; },
+     [](const TTaskFrame& f) { DrawDualLines(f.View, f.Image); },
+     [](const TTaskFrame& f, bool English) { return DualDrawnText(f.View.SolidNo, English); }, DualJson},
+    {Letters, "letters", TMenuCommand::Letters, OverSolid, false, [](const TTaskState& t, int) { return t.Letters; },
+     [](const TTaskFrame& f) { DrawLetterMarks(f.View, f.Image); }, None, None},
+};
+
+}  // namespace
+
+std::span<const TTaskRow> TaskRows() { return Rows; }
+
+const TTaskRow& TaskRow(TTask Task) {
+  for (const TTaskRow& row : Rows)
+    if (row.Task == Task) return row;
+  throw ERangeError();
+}
+
+std::vector<const TTaskRow*> TasksShown(const TTaskState& Tasks, int SolidNo) {
+  std::vector<const TTaskRow*> shown;
+  for (const TTaskRow& row : Rows) {
+    if (!row.On(Tasks, SolidNo)) continue;
+    if (row.Place == Alone) return {&row};
+    shown.push_back(&row);
+  }
+  return shown;
+}
+
+bool TasksGoTogether(TTask A, TTask B) { return TaskRow(A).Place != Alone && TaskRow(B).Place != Alone; }
+
+void DrawTasksFrame(const TTaskFrame& Frame) {
+  const std::vector<const TTaskRow*> shown = TasksShown(Frame.Tasks, Frame.View.SolidNo);
+  // The solid as designed under what goes over it, unless a task draws it.
+  if (shown.empty() || shown.front()->Place == OverSolid) DrawSolid(Frame.View, Frame.Image);
+  for (const TTaskRow* row : shown) row->Draw(Frame);
+}
+
+std::string TasksFactsText(const TTaskFrame& Frame, bool English) {
+  std::string text;
+  for (const TTaskRow* row : TasksShown(Frame.Tasks, Frame.View.SolidNo)) text += row->Facts(Frame, English);
+  return text;
+}
+
+std::string TasksFactsJson(const TTaskFrame& Frame, bool English) {
+  std::string json;
+  for (const TTaskRow* row : TasksShown(Frame.Tasks, Frame.View.SolidNo))
+    if (const std::string member = row->Json(Frame, English); !member.empty()) json += ",\n  " + member;
+  return json;
+}

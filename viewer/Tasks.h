@@ -1,0 +1,68 @@
+// The textbook's tasks, a row each: the word that names it in the picture
+// menu's ids, the link and the options of vorn and vorn-render; where its
+// drawing goes (the picture alone, the solid drawn otherwise, or over the
+// solid), which tells what it goes with; whether the timer moves it; its
+// drawing; and its facts. The frame, the facts, vorn-render's refusals and
+// what the page says of its picture read this table, in its order: the
+// first task on that takes the picture alone is drawn and the others wait
+// meanwhile; otherwise the solid (cut, if it is) and what goes over it.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "KivoImage.h"
+#include "PictureMenuItems.h"
+#include "TaskState.h"
+#include "TwoViews.h"
+#include "ViewSettings.h"
+
+enum class TTask { Views, Unfold, Family, Cut, Dual, Letters };
+
+enum class TTaskPlace {
+  Alone,     // the picture is this task's: the others wait meanwhile
+  OfSolid,   // the solid itself drawn otherwise
+  OverSolid  // drawn over the solid
+};
+
+// What a task's drawing and facts are made from: the frame's settings and
+// surface, the tasks, and what the viewer made of them.
+struct TTaskFrame {
+  TViewSettings& View;
+  TKivoImage& Image;
+  const TTaskState& Tasks;
+  const std::optional<TSection>& Section;  // the cut's, for the solid shown
+  const TTwoViews& Views;                  // for the solid shown at the views' turn
+};
+
+struct TTaskRow {
+  TTask Task;
+  const char* Word;
+  TMenuCommand Menu;
+  TTaskPlace Place;
+  bool Ticks;  // a tick moves it along (its clock: the unfolding's cycle, the family's run)
+  // Whether it is on for solid SolidNo (a cut belongs to its solid).
+  bool (*On)(const TTaskState& Tasks, int SolidNo);
+  void (*Draw)(const TTaskFrame& Frame);
+  // Its lines of the shown solid's facts ("" for none), text or a JSON
+  // member ("" for none: "\"section\": {…}").
+  std::string (*Facts)(const TTaskFrame& Frame, bool English);
+  std::string (*Json)(const TTaskFrame& Frame, bool English);
+};
+
+std::span<const TTaskRow> TaskRows();
+const TTaskRow& TaskRow(TTask Task);
+
+// The tasks drawn now, in the table's order: the first that takes the
+// picture alone, or those of and over the solid.
+std::vector<const TTaskRow*> TasksShown(const TTaskState& Tasks, int SolidNo);
+// Whether two tasks can be drawn together (neither takes the picture alone).
+bool TasksGoTogether(TTask A, TTask B);
+
+// The frame of the tasks shown (the designed frame when none is).
+void DrawTasksFrame(const TTaskFrame& Frame);
+// The shown tasks' facts after the solid's, in the table's order.
+std::string TasksFactsText(const TTaskFrame& Frame, bool English);
+// The same as members of the solid's JSON object, each ",\n  \"name\": …".
+std::string TasksFactsJson(const TTaskFrame& Frame, bool English);
