@@ -1,7 +1,8 @@
 // A net page printed to a file in the format its name's suffix asks for:
 // PDF (vector, to print at its true size) and PNG at a resolution through
-// cairo, SVG as NetPageSvg's text, byte for byte the web page's net;
-// written whole or not at all, as every picture file.
+// cairo's painter, SVG as NetPageSvg's text, byte for byte the web page's
+// net, each the one drawing of SheetDrawing.h; written whole or not at all,
+// as every picture file.
 #pragma once
 
 #include <optional>
