@@ -1,0 +1,73 @@
+// vorn-render's facts, in words and as JSON, and the section of a cut.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RenderTestUtil.h"
+
+namespace {
+
+TEST(RenderTool, FactsAsTextAndJson) {
+  const TChildRun text = Render({"--facts", "--solid", "cube", "--lang", "en", "--outline", "regular,truncated"});
+  ASSERT_EQ(text.Status, 0) << text.Err;
+  EXPECT_NE(text.Out.find("cube\nfaces: square\ncorners, edges, faces: V = 8, E = 12, F = 6\n"), std::string::npos)
+      << text.Out;
+  EXPECT_NE(text.Out.find("truncated outline: V = 24, E = 36, F = 14"), std::string::npos) << text.Out;
+  const TChildRun json = Render({"--facts", "--solid", "20", "--format", "json"});
+  ASSERT_EQ(json.Status, 0) << json.Err;
+  EXPECT_NE(json.Out.find("\"counts\": {\"V\": 12, \"E\": 30, \"F\": 20}"), std::string::npos) << json.Out;
+  const TChildRun japanese = Render({"--facts", "--solid", "12"});
+  EXPECT_NE(japanese.Out.find("正十二面体\n面：正五角形\n"), std::string::npos) << japanese.Out;
+  for (const std::vector<std::string>& wrong :
+       {std::vector<std::string>{"--facts", "--format", "png"}, {"--facts", "-o", "x.png"}, {"--net", "-o", "x.gif"},
+        {"--edge", "20", "-o", "x.png"}, {"--net", "--facts"}, {"--unfold", "1.5", "-o", "x.png"}, {"--lang", "de", "--facts"},
+        // what the net or the facts would ignore
+        {"--net", "--size", "100x100", "-o", "x.pdf"}, {"--net", "--format", "gif", "-o", "x.pdf"},
+        {"--facts", "--frames", "3"}, {"--facts", "--color", "blue"}, {"--lang", "en", "-o", "x.png"}}) {
+    const TChildRun run = Render(wrong);
+    EXPECT_EQ(run.Status, 2) << Joined(wrong);
+    ExpectOneLine(run.Err);
+  }
+}
+
+// --cut with --facts: the section after the solid's facts, in words or as
+// one more member of the JSON object; a bad cut is one line and status 2.
+TEST(RenderTool, TheSectionOfACut) {
+  const TChildRun text = Render({"--facts", "--cut", "ab:0.5,BC:0.5,GH:0.5"});
+  ASSERT_EQ(text.Status, 0) << text.Err;
+  EXPECT_NE(text.Out.find("切断面：正六角形\n切断面の頂点：6\n"), std::string::npos) << text.Out;
+  EXPECT_NE(text.Out.find("切断面の面積：3√3/4 ≈ 1.299038\n"), std::string::npos) << text.Out;
+  const TChildRun json = Render({"--facts", "--cut", "B,D,E", "--format", "json", "--lang", "en"});
+  ASSERT_EQ(json.Status, 0) << json.Err;
+  EXPECT_NE(json.Out.find("\"dual\": \"octahedron\",\n  \"section\": {\"corners\": 3, \"shape\": \"equilateral triangle\", "
+                          "\"sides\": [1.414213562373, 1.414213562373, 1.414213562373], \"sidesExact\": [\"√2\", \"√2\", \"√2\"], "
+                          "\"perimeter\": 4.242640687119, \"perimeterExact\": \"3√2\", \"area\": 0.866025403784, "
+                          "\"areaExact\": \"√3/2\"}\n}\n"),
+            std::string::npos)
+      << json.Out;
+  const struct {
+    std::vector<std::string> Args;
+    const char* Err;
+  } wrong[] = {
+      {{"--facts", "--cut", "A,Q,B"}, "--cut: 'Q' is no corner of the cube (A to H)"},
+      {{"--facts", "--solid", "4", "--cut", "A,B,E"}, "--cut: 'E' is no corner of the tetrahedron (A to D)"},
+      {{"--facts", "--cut", "A,AB:0.5,B"}, "--cut: the three points lie on one line"},
+      {{"--facts", "--cut", "A,B"}, "--cut: expected three points P,Q,R"},
+      {{"--facts", "--cut", "A,B,AC:0.5"}, "--cut: 'AC:0.5' is on no edge of the cube"},
+      {{"--facts", "--cut", "A,B,AE:2"}, "--cut: expected a corner (A to H) or a point on an edge"},
+      {{"--facts", "--cut", "A,B,\xc0"}, "--cut: '\\xC0' is no corner of the cube (A to H)"},
+      {{"--cut", "A,B", "-o", "x.png"}, "--cut: expected three points P,Q,R"},
+      {{"--cut", "A,B,C", "--unfold", "0.5", "-o", "x.png"}, "--cut and --unfold: one at a time"},
+      {{"--net", "--cut", "A,B,C", "-o", "x.pdf"}, "--cut is for frames and --facts"},
+  };
+  for (const auto& w : wrong) {
+    const TChildRun run = Render(w.Args);
+    EXPECT_EQ(run.Status, 2) << Joined(w.Args);
+    EXPECT_EQ(run.Err.rfind(std::string("vorn-render: ") + w.Err, 0), 0u) << run.Err;
+    ExpectOneLine(run.Err);
+    EXPECT_EQ(run.Out, "");
+  }
+}
+
+}  // namespace
