@@ -91,8 +91,8 @@ function fitCode() {
 addEventListener('resize', fitCode);
 
 export async function showQrCode() {
-  const { default: qrcode } = await import('./qrcode.js');
   const address = location.href;
+  const { default: qrcode } = await import('./qrcode.js');
   const made = codeSvg(qrcode, address);
   if (made === null) return showError(pageWord('noQrCode'));
   if (codeUrl) URL.revokeObjectURL(codeUrl);

@@ -151,7 +151,9 @@ for (const b of Browsers) {
         const box = await page.$eval('#QrCode', (img) => img.getBoundingClientRect().toJSON());
         assert.ok(box.left >= 0 && box.right <= 390 && box.top >= 0 && box.bottom <= 844 && box.width >= 300,
           JSON.stringify(box));
-        assert.deepEqual(readQrCodes(await codeShot(page)), [await page.evaluate(() => location.href)]);
+        // Turning, the address moves on with the pose; the code keeps the one
+        // it was opened with, written under it.
+        assert.deepEqual(readQrCodes(await codeShot(page)), [await page.$eval('#QrAddress', (p) => p.textContent)]);
         assert.deepEqual(await axeFindings(page), []);
         assert.deepEqual(problems, []);
         await page.close();
