@@ -131,12 +131,16 @@ int Render(const TRenderOptions& o) {
   view.OrbitLon = o.Lon;
   viewer.SetZoomStep(o.ZoomStep);
   viewer.SetTasks(TasksOf(o));
-  if (o.Link) SetChosenTasks(viewer, *o.Link, false);
+  // A link's pose is a picture stopped there after the tick before it, as
+  // the page shows it: that tick drawn first, unwritten.
+  const bool tickBefore = o.Link && o.Link->Lat;
+  if (o.Link) SetChosenTasks(viewer, *o.Link, tickBefore);
+  if (tickBefore) viewer.Redraw();
 
   // The first frame shows the given angles, each one after it a tick on.
   const auto drawFrame = [&](int i) {
     if (GInterrupt != 0) throw TInterrupted{GInterrupt};
-    i == 1 ? viewer.Redraw() : viewer.Tick();
+    i == 1 && !tickBefore ? viewer.Redraw() : viewer.Tick();
   };
 
   TProgress progress(o.Frames);

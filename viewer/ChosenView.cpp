@@ -1,7 +1,6 @@
 #include "ChosenView.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -77,12 +76,6 @@ std::optional<double> Within(std::string_view Text, double Lo, double Hi) {
   return x;
 }
 
-// The shortest digits that read back as the same double.
-std::string Shortest(double X) {
-  char digits[32];
-  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, X == 0 ? 0.0 : X);
-  return ec == std::errc() ? std::string(digits, end) : "0";
-}
 
 std::optional<int> Whole(std::string_view Text) {
   if (Text.empty() || Text.size() > 9) return std::nullopt;
@@ -147,6 +140,11 @@ const char* NameOf(std::span<const TViewName> Names, int Value) {
   for (const TViewName& n : Names)
     if (n.Value == Value) return n.Name;
   return "";
+}
+
+// X as few decimals as read back as X.
+std::string ShortestDigits(double X) {
+  return FewestDecimals(X, [X](const std::string& digits) { return Number(digits) == X; });
 }
 
 }  // namespace
@@ -345,19 +343,19 @@ std::string LinkOfView(const TChosenView& View) {
   if (View.Cut) {
     const std::array<std::string, 3>& p = *View.Cut;
     add("cut", p[0] + "," + p[1] + "," + p[2]);
-    if (View.CutShift.value_or(0) != 0) add("cut-shift", Shortest(*View.CutShift / 10.0));
+    if (View.CutShift.value_or(0) != 0) add("cut-shift", ShortestDigits(*View.CutShift / 10.0));
     if (View.CutAway.value_or(TCutAway::Dotted) != TCutAway::Dotted) add("cut-away", NameOf(CutAwayNames, static_cast<int>(*View.CutAway)));
   }
   if (View.Views.value_or(false)) {
     add("views", "");
-    if (View.Turn.value_or(0) != 0) add("turn", Shortest(*View.Turn));
+    if (View.Turn.value_or(0) != 0) add("turn", ShortestDigits(*View.Turn));
   }
   if (View.Morph) {
     add("morph", MorphWords(SolidOf(View), *View.Morph));
     if (View.MorphRun.value_or(0) != 0) add("morph-run", std::to_string(*View.MorphRun));
   }
   if (View.Dual.value_or(false)) add("dual", "");
-  if (View.Unfold) add("unfold", Shortest(*View.Unfold));
+  if (View.Unfold) add("unfold", ShortestDigits(*View.Unfold));
   if (differs(View.Lat, start.Lat)) add("lat", std::to_string(*View.Lat));
   if (differs(View.Lon, start.Lon)) add("lon", std::to_string(*View.Lon));
   if (differs(View.Zoom, start.Zoom)) add("zoom", ZoomWords(*View.Zoom));
@@ -400,7 +398,7 @@ std::string MorphWords(int SolidNo, double T) {
   // thousandth, a stop); otherwise every digit it takes.
   const std::string digits = FamilyTDigits(SolidNo, T);
   const std::optional<double> back = Number(digits);
-  return back && SnappedToStop(SolidNo, *back, FamilyLinkReach) == T ? digits : Shortest(T);
+  return back && SnappedToStop(SolidNo, *back, FamilyLinkReach) == T ? digits : ShortestDigits(T);
 }
 
 void SetChosenTasks(TViewer& Viewer, const TChosenView& View, bool FirstByTick) {
@@ -421,7 +419,7 @@ void SetChosenTasks(TViewer& Viewer, const TChosenView& View, bool FirstByTick) 
   if (View.Unfold) ShowUnfoldingAt(tasks, *View.Unfold);
   if (FirstByTick) {
     // A tick back, so that the first tick shows the pose and the clocks given.
-    RetreatOrbit(settings);
+    if (View.Lat) RetreatOrbit(settings);
     if (tasks.Unfolding) tasks.UnfoldTick -= 1;
     if (tasks.FamilyT && tasks.FamilyRun > 0)
       tasks.FamilyTick = std::fmod(tasks.FamilyTick - 1 + 2.0 * tasks.FamilyRun, 2.0 * tasks.FamilyRun);

@@ -73,9 +73,9 @@ TChosenView StartChosenView();
 class TViewer;
 // The pose, the zoom and the tasks the view gives, set on the viewer (the
 // panel's settings are the front end's to set through its controls); what
-// it does not give stays. Where FirstByTick, the orbit is left a tick
-// before the pose, for a front end whose first frame is a tick. Draws
-// nothing.
+// it does not give stays. Where FirstByTick, the orbit (where the
+// latitude is given) and the tasks' clocks are left a tick before, for a
+// front end whose first frame is a tick. Draws nothing.
 void SetChosenTasks(TViewer& Viewer, const TChosenView& View, bool FirstByTick);
 // The pose, the zoom and the tasks the viewer shows, into View: the
 // latitude only while Stopped (a turning view's moves on), the family's t

@@ -1,6 +1,6 @@
 #include "TaskState.h"
 
-#include <charconv>
+#include <cstdio>
 #include <string>
 
 #include "CornerLetters.h"
@@ -29,13 +29,25 @@ std::string CutPointWords(int SolidNo, const TCutPoint& Point) {
   const TCornerLetters& letters = CornerLetters(SolidNo);
   std::string words(1, letters.LetterOf(Point.From));
   if (Point.To == 0) return words;
-  char digits[32];
-  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, Point.Fraction);
-  return words + letters.LetterOf(Point.To) + ":" + std::string(digits, ec == std::errc() ? end : digits);
+  words += letters.LetterOf(Point.To);
+  return words + ":" + FewestDecimals(Point.Fraction, [&](const std::string& digits) {
+           const TCutPointText back = ReadCutPoint(SolidNo, words + ":" + digits);
+           return back.Problem == TCutProblem::None && back.Point.Fraction == Point.Fraction;
+         });
 }
 
 std::optional<TSection> SectionOfCut(const TCutState& Cut) {
   const TSectionResult cut = CutSolid(Cut.SolidNo, Cut.Points, Cut.ShiftTenths / 10.0);
   if (cut.Problem != TCutProblem::None || cut.Section.Corners.size() < 3) return std::nullopt;
   return cut.Section;
+}
+
+std::string FixedDecimals(double X, int Decimals) {
+  char digits[400];
+  std::snprintf(digits, sizeof digits, "%.*f", Decimals, X == 0 ? 0.0 : X);
+  std::string text = digits;
+  // Written for a link or a command line, whatever the locale's decimal mark.
+  for (char& c : text)
+    if (c == ',') c = '.';
+  return text;
 }

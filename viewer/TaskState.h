@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <type_traits>
 
 #include "CutFrame.h"
@@ -56,6 +57,17 @@ void ShowUnfoldingAt(TTaskState& Tasks, std::optional<double> T);
 // The cut's points in the words the dialogs and the link use: a corner
 // "A", a point on an edge "AB:0.25" from the earlier letter.
 std::string CutPointWords(int SolidNo, const TCutPoint& Point);
+// X with Decimals decimals, a point for the decimal mark.
+std::string FixedDecimals(double X, int Decimals);
+// X with the fewest decimals that ReadsBack (a function of the digits)
+// takes back as X, so that a link brings back what was shown; every digit
+// where none does.
+template <class TReadsBack>
+std::string FewestDecimals(double X, TReadsBack&& ReadsBack) {
+  for (int decimals = 0; decimals < 17; ++decimals)
+    if (const std::string digits = FixedDecimals(X, decimals); ReadsBack(digits)) return digits;
+  return FixedDecimals(X, 17);
+}
 // The section the cut makes, none where it cuts nothing (or less than a
 // polygon).
 std::optional<TSection> SectionOfCut(const TCutState& Cut);

@@ -32,6 +32,8 @@
 #include "RunErrors.h"
 #include "ShownSolid.h"
 #include "SolidFamily.h"
+#include "TaskState.h"
+#include "Tasks.h"
 #include "Viewer.h"
 #include "ViewsPage.h"
 #include "WheelSteps.h"
@@ -64,6 +66,8 @@ void CopyRgba(const TCanvas& Canvas, const TRect& R, std::uint32_t* Out, std::si
 }
 
 }  // namespace
+
+TChosenView ChosenOfPanel(const emscripten::val& View);
 
 // The hand control's arithmetic for the page's drags and wheels.
 class TWebDragSteps {
@@ -193,9 +197,57 @@ public:
   void EndAnimation() { FAnimation.reset(); }
   static int CircleTicks() { return TOrbitAnimation::CircleTicks; }
 
-  // The solid opening into its net, tick after tick, until turned off.
-  std::string ShowUnfolding(bool On) { return Guarded([&] { FViewer.ShowUnfolding(On); }); }
-  bool Unfolding() const { return FViewer.Unfolding(); }
+  // The textbook's tasks shown (TaskState.h) as an object: letters, dual,
+  // unfolding (booleans); cut ({points: three texts, shift: tenths, hidden})
+  // or null; views (the turn) or null; family (t now) or null, familyRun
+  // (ticks each way, 0 still); shown: the words of the tasks drawn now, in
+  // the table's order (Tasks.h).
+  emscripten::val Tasks() {
+    const TTaskState& tasks = FViewer.Tasks();
+    const int solid = FViewer.View.SolidNo;
+    emscripten::val v = emscripten::val::object();
+    v.set("letters", tasks.Letters);
+    v.set("dual", tasks.Dual);
+    v.set("unfolding", tasks.Unfolding);
+    v.set("cut", emscripten::val::null());
+    if (tasks.Cut && tasks.Cut->SolidNo == solid) {
+      emscripten::val cut = emscripten::val::object(), points = emscripten::val::array();
+      for (std::size_t k = 0; k < 3; ++k) points.set(k, CutPointWords(solid, tasks.Cut->Points[k]));
+      cut.set("points", points);
+      cut.set("shift", tasks.Cut->ShiftTenths);
+      cut.set("hidden", tasks.Cut->Away == TCutAway::Hidden);
+      v.set("cut", cut);
+    }
+    v.set("views", tasks.ViewsTurn ? emscripten::val(*tasks.ViewsTurn) : emscripten::val::null());
+    const std::optional<double> t = FamilyTNow(tasks);
+    v.set("family", t ? emscripten::val(*t) : emscripten::val::null());
+    v.set("familyRun", tasks.FamilyRun);
+    emscripten::val shown = emscripten::val::array();
+    int k = 0;
+    for (const TTaskRow* row : TasksShown(tasks, solid)) shown.set(k++, std::string(row->Word));
+    v.set("shown", shown);
+    return v;
+  }
+  // Changes the tasks that Change names and shows them at once: letters,
+  // dual, unfolding (booleans: the unfolding starts closed); cut: null ends
+  // it; views: a turn, or null; family: null ends it; familyRun: ticks each
+  // way from where the family stands.
+  std::string ChangeTasks(const emscripten::val& Change) {
+    return Guarded([&] {
+      const auto given = [&](const char* name) { return !Change[name].isUndefined(); };
+      FViewer.ChangeTasks([&](TTaskState& t) {
+        if (given("letters")) t.Letters = Change["letters"].as<bool>();
+        if (given("dual")) t.Dual = Change["dual"].as<bool>();
+        if (given("unfolding"))
+          ShowUnfoldingAt(t, Change["unfolding"].as<bool>() ? std::optional<double>(0) : std::nullopt);
+        if (given("cut") && Change["cut"].isNull()) t.Cut.reset();
+        if (given("views"))
+          t.ViewsTurn = Change["views"].isNull() ? std::nullopt : std::optional<double>(Change["views"].as<double>());
+        if (given("family") && Change["family"].isNull()) ShowFamilyAt(t, std::nullopt);
+        if (given("familyRun")) ShowFamilyAt(t, FamilyTNow(t), Change["familyRun"].as<int>());
+      });
+    });
+  }
   // The shown solid's net on an A4 sheet as SVG, or its facts, made into
   // the text Text then hands out.
   std::string MakeNetSvg(bool English) {
@@ -214,8 +266,6 @@ public:
   // in tenths of an edge, the part cut away hidden or dotted, whose words
   // (the section's facts, or why there is none) Text then hands out; the
   // point under a pixel of the picture; the views turned, or none.
-  std::string ShowLetters(bool On) { return Guarded([&] { FViewer.ShowLetters(On); }); }
-  bool Letters() const { return FViewer.Letters(); }
   std::string ApplyCut(const emscripten::val& Points, int ShiftTenths, bool Hidden, bool English) {
     return Guarded([&] {
       TCutChoice choice;
@@ -225,38 +275,38 @@ public:
       FText = ApplyCutChoice(FViewer, choice, English).Words;
     });
   }
-  std::string EndCut() { return Guarded([&] { FViewer.ShowCut(std::nullopt); }); }
-  bool Cut() const { return FViewer.Cut().has_value(); }
   std::string PickCutPoint(int X, int Y) const { return ::PickCutPoint(FViewer, X, Y); }
-  std::string ShowViews(bool On, double Turn) {
-    return Guarded([&] { FViewer.ShowViews(On ? std::optional<double>(Turn) : std::nullopt); });
-  }
-  bool Views() const { return FViewer.Views().has_value(); }
   // The truncation family (FamilyChoice.h): at the t of slider position
   // Step (landing on the stops), or none; running there and back RunTicks
   // ticks each way (0 still); where it is now (-1 for none); its facts,
   // made into Text. The dual drawn over the solid.
   std::string ShowFamilyAtStep(int Step) {
-    return Guarded([&] { FViewer.ShowFamily(FamilyTOfStep(FViewer.View.SolidNo, Step)); });
-  }
-  std::string EndFamily() {
     return Guarded([&] {
-      FViewer.RunFamily(0);
-      FViewer.ShowFamily(std::nullopt);
+      const double t = FamilyTOfStep(FViewer.View.SolidNo, Step);
+      FViewer.ChangeTasks([t](TTaskState& tasks) { ShowFamilyAt(tasks, t, tasks.FamilyRun); });
     });
   }
-  std::string RunFamily(int RunTicks) { return Guarded([&] { FViewer.RunFamily(RunTicks); }); }
-  double Family() const { return FViewer.Family().value_or(-1); }
   // t as the dialog writes it, for the solid shown.
   std::string FamilyTDigits(double T) const { return ::FamilyTDigits(FViewer.View.SolidNo, T); }
-  int FamilyRun() const { return FViewer.FamilyRun(); }
   std::string MakeFamilyFacts(bool English) {
     return Guarded([&] {
-      FText = FViewer.Family() ? FamilyFactsText(FViewer.View.SolidNo, *FViewer.Family(), English) : "";
+      const std::optional<double> t = FamilyTNow(FViewer.Tasks());
+      FText = t ? FamilyFactsText(FViewer.View.SolidNo, *t, English) : "";
     });
   }
-  std::string ShowDual(bool On) { return Guarded([&] { FViewer.ShowDual(On); }); }
-  bool Dual() const { return FViewer.Dual(); }
+
+  // The pose, the zoom and the tasks a link gives (ChosenView.h), set for
+  // the first tick to show them; the panel's settings are the page's to set.
+  std::string ShowLink(const std::string& Query) {
+    return Guarded([&] { SetChosenTasks(FViewer, ViewOfLink(Query), true); });
+  }
+  // The link's query for all that is shown: the panel's view (an object as
+  // linkOfView takes it) with the pose, the zoom and the tasks.
+  std::string LinkOf(const emscripten::val& Panel) const {
+    TChosenView view = ChosenOfPanel(Panel);
+    ReadShownTasks(view, FViewer, view.Stopped.value_or(false));
+    return LinkOfView(view);
+  }
 
   // The nets the net dialog chooses (NetChoice.h), each sheet's SVG, one
   // after another in Sheets; what is wrong with the choice ("" for
@@ -269,7 +319,7 @@ public:
       TNetChoice choice;
       choice.Page.Paper = Choice["paper"].as<std::string>() == "letter" ? TPaper::Letter : TPaper::A4;
       choice.Page.EdgeMm = Choice["edgeMm"].as<double>();
-      choice.Page.Letters = FViewer.Letters();
+      choice.Page.Letters = FViewer.Tasks().Letters;
       choice.Page.GlueNumbers = Choice["glueNumbers"].as<bool>();
       choice.Page.FaceMark = Choice["faceMark"].as<bool>();
       choice.Copies = Choice["copies"].as<int>();
@@ -351,6 +401,7 @@ emscripten::val ViewOfLinkForPage(const std::string& Query) {
   put("axes", view.Axes);
   put("speed", view.Speed);
   put("stopped", view.Stopped);
+  put("lat", view.Lat);
   if (view.LookAt) {
     emscripten::val xyz = emscripten::val::array();
     for (int i = 0; i < 3; ++i) xyz.set(i, (*view.LookAt)[static_cast<std::size_t>(i)]);
@@ -359,9 +410,8 @@ emscripten::val ViewOfLinkForPage(const std::string& Query) {
   return out;
 }
 
-// The link's query for the view the controls show (an object as above,
-// every setting given).
-std::string LinkOfViewForPage(const emscripten::val& View) {
+// The view the controls show (an object as above, every setting given).
+TChosenView ChosenOfPanel(const emscripten::val& View) {
   TChosenView view;
   view.Solid = View["solid"].as<int>();
   view.Outlines = static_cast<std::uint8_t>(View["outlines"].as<int>());
@@ -372,12 +422,15 @@ std::string LinkOfViewForPage(const emscripten::val& View) {
   view.Speed = View["speed"].as<int>();
   view.Stopped = View["stopped"].as<bool>();
   view.LookAt = std::array<int, 3>{View["lookAt"][0].as<int>(), View["lookAt"][1].as<int>(), View["lookAt"][2].as<int>()};
-  return LinkOfView(view);
+  return view;
 }
+
+std::string LinkOfViewForPage(const emscripten::val& View) { return LinkOfView(ChosenOfPanel(View)); }
 
 EMSCRIPTEN_BINDINGS(vorn) {
   emscripten::function("viewOfLink", &ViewOfLinkForPage);
   emscripten::function("linkOfView", &LinkOfViewForPage);
+  emscripten::function("languageOfLink", &LanguageOfLink);
   emscripten::function("cutShiftDigits", &CutShiftDigits);
   emscripten::class_<TWheelSteps>("WheelSteps").constructor<>().function("add", &TWheelSteps::Add);
   emscripten::class_<TWebDragSteps>("DragSteps")
@@ -423,29 +476,19 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("animationError", &TWebViewer::AnimationError)
       .function("endAnimation", &TWebViewer::EndAnimation)
       .class_function("circleTicks", &TWebViewer::CircleTicks)
-      .function("showUnfolding", &TWebViewer::ShowUnfolding)
-      .function("unfolding", &TWebViewer::Unfolding)
+      .function("tasks", &TWebViewer::Tasks)
+      .function("changeTasks", &TWebViewer::ChangeTasks)
+      .function("showLink", &TWebViewer::ShowLink)
+      .function("linkOf", &TWebViewer::LinkOf)
       .function("makeNetSvg", &TWebViewer::MakeNetSvg)
       .function("makeFacts", &TWebViewer::MakeFacts)
       .function("text", &TWebViewer::Text)
-      .function("showLetters", &TWebViewer::ShowLetters)
-      .function("letters", &TWebViewer::Letters)
       .function("applyCut", &TWebViewer::ApplyCut)
-      .function("endCut", &TWebViewer::EndCut)
-      .function("cut", &TWebViewer::Cut)
       .function("pickCutPoint", &TWebViewer::PickCutPoint)
-      .function("showViews", &TWebViewer::ShowViews)
-      .function("views", &TWebViewer::Views)
       .function("makeViewsSvg", &TWebViewer::MakeViewsSvg)
       .function("showFamilyAtStep", &TWebViewer::ShowFamilyAtStep)
-      .function("endFamily", &TWebViewer::EndFamily)
-      .function("runFamily", &TWebViewer::RunFamily)
-      .function("family", &TWebViewer::Family)
-      .function("familyRun", &TWebViewer::FamilyRun)
       .function("familyTDigits", &TWebViewer::FamilyTDigits)
       .function("makeFamilyFacts", &TWebViewer::MakeFamilyFacts)
-      .function("showDual", &TWebViewer::ShowDual)
-      .function("dual", &TWebViewer::Dual)
       .function("makeNetSheets", &TWebViewer::MakeNetSheets)
       .function("sheets", &TWebViewer::Sheets)
       .function("sheet", &TWebViewer::Sheet);

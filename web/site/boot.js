@@ -5,7 +5,7 @@
 'use strict';
 
 (function () {
-  const english = new URLSearchParams(location.search).get('lang') === 'en';
+  const english = new URLSearchParams(location.search).getAll('lang').at(-1) === 'en';
   const words = {
     starting: ['Vorn を起動しています…', 'Starting Vorn…'],
     file: ['このページはファイルとして開かれています。ウェブサーバーから開いてください（例えば make serve で表示されるアドレス）。',

@@ -15,8 +15,8 @@ import { besideDialog, openBeside, shown } from './beside.js';
 
 export function toggleDual() {
   const { Viewer } = state;
-  const on = !Viewer.dual();
-  guard(() => Viewer.showDual(on));
+  const on = !Viewer.tasks().dual;
+  guard(() => Viewer.changeTasks({ dual: on }));
   document.querySelector('#PictureMenu [data-action="dual"]').setAttribute('aria-checked', String(on));
   shown();
 }
@@ -48,8 +48,8 @@ const tText = (t) => tr(words.familyT).replace('%1', state.Viewer.familyTDigits(
 let saidT = null;
 function follow(moved) {
   const { Viewer } = state;
-  const t = Viewer.family();
-  if (t < 0 || t === saidT) return;
+  const t = Viewer.tasks().family;
+  if (t === null || t === saidT) return;
   saidT = t;
   if (moved) FamilyStep.value = String(Math.round(t * Start.familySteps));
   FamilyTValue.textContent = tText(t);
@@ -88,7 +88,7 @@ FamilyStep.addEventListener('keydown', (e) => {
 // every frame.
 function applyRun() {
   const ticks = FamilyRun.checked ? Start.familyRunTicks[Number(FamilySpeed.value)] : 0;
-  guard(() => state.Viewer.runFamily(ticks));
+  guard(() => state.Viewer.changeTasks({ familyRun: ticks }));
   FamilyWords.setAttribute('aria-busy', String(FamilyRun.checked));
   follow(true);
 }
@@ -99,16 +99,25 @@ FamilySpeed.addEventListener('change', () => { if (FamilyRun.checked) applyRun()
 followFrames(() => { if (FamilyRun.checked && Family.open) follow(true); });
 
 export function showFamily() {
+  // The family shown (a link's) is the dialog's to go on with, running or still.
+  const { family, familyRun } = state.Viewer.tasks();
   openBeside(Family);
   FamilyStep.focus();
-  showAtStep();
+  if (family === null) return showAtStep();
+  const speed = Start.familyRunTicks.indexOf(familyRun);
+  FamilyRun.checked = familyRun > 0;
+  if (speed >= 0) FamilySpeed.value = String(speed);
+  FamilyWords.setAttribute('aria-busy', String(FamilyRun.checked));
+  saidT = null;
+  follow(true);
+  shown();
 }
 $('FamilyClose').addEventListener('click', () => Family.close());
 // Closed, the run ends with it and the designed outlines return.
 besideDialog(Family, () => {
   FamilyRun.checked = false;
   FamilyWords.setAttribute('aria-busy', 'false');
-  return state.Viewer.endFamily();
+  return state.Viewer.changeTasks({ family: null });
 });
 
 // Another solid on the panel: its family at the slider's step. The radio's

@@ -4,7 +4,7 @@
 import { state, $ } from './state.js';
 import { menuText, pageWord, tr, words } from './words.js';
 import { guard } from './errorbox.js';
-import { KivoImage1, layOut, show } from './picture.js';
+import { KivoImage1, followFrames, layOut, show } from './picture.js';
 import { TUpDown } from './updown.js';
 import { formOf } from './panel.js';
 import { Start } from './tables.js';
@@ -159,7 +159,8 @@ function shownView() {
     lookAt: upDowns.map((u) => u.Position),
     axes: ChkAxis.checked,
     speed: Number(BarSpeed.value),
-    stopped: !state.timerOn,
+    // As the buttons say: the timer itself is off for a moment in each tick.
+    stopped: BtnTeishi.disabled,
   };
 }
 
@@ -168,6 +169,16 @@ function shownView() {
 export function resetLookAt() {
   for (const u of upDowns) u.StepBy(-u.Position);
 }
+
+// What the picture's words call each task (Tasks.h's words).
+const taskWords = {
+  unfold: () => pageWord('unfolding'),
+  letters: () => tr(menuText('letters')),
+  cut: () => tr(words.cutTitle),
+  views: () => tr(words.viewsTitle),
+  morph: () => tr(words.familyTitle),
+  dual: () => tr(menuText('dual')),
+};
 
 // The picture's text alternative: the solid and its settings.
 export function describe() {
@@ -178,13 +189,9 @@ export function describe() {
   const parts = [caption('RdoMensuu'), outlines.join(' '), caption('RdoColor'), caption('RdoPaint'),
     caption('RdoTouei'), `${$('LblObject').textContent.trim()} ${lookAt().map(fixed2).join(', ')}`];
   if (ChkAxis.checked) parts.push(pageWord('axesOn'));
-  if (state.Viewer.unfolding()) parts.push(pageWord('unfolding'));
-  // The textbook's additions, by their menu item's or dialog's name.
-  if (state.Viewer.letters()) parts.push(tr(menuText('letters')));
-  if (state.Viewer.cut()) parts.push(tr(words.cutTitle));
-  if (state.Viewer.views()) parts.push(tr(words.viewsTitle));
-  if (state.Viewer.family() >= 0) parts.push(tr(words.familyTitle));
-  if (state.Viewer.dual()) parts.push(tr(menuText('dual')));
+  // The textbook's tasks drawn, in the table's order, by their menu item's
+  // or dialog's name.
+  for (const task of state.Viewer.tasks().shown) parts.push(taskWords[task]());
   parts.push(pageWord(state.timerOn ? 'running' : 'stopped'));
   KivoImage1.setAttribute('aria-label', parts.join(state.english ? ', ' : '、'));
   // What the picture shows, the address says too.
@@ -209,6 +216,8 @@ export function bindPanel() {
   BtnKaiten.addEventListener('click', () => { guard(BtnKaitenClick); describe(); });
   BtnTeishi.addEventListener('click', () => { guard(BtnTeishiClick); describe(); });
   ButtonClose.addEventListener('click', () => guard(ButtonCloseClick));
+  // Whatever the picture shows, turned or zoomed by hand too, the address says.
+  followFrames(() => { if (!state.ended) followView(shownView()); });
 }
 
 // ---- captions in their designed places ----

@@ -16,7 +16,7 @@ import { guard } from './errorbox.js';
 import './panel.js';
 import * as form from './form.js';
 import { followSize } from './picture.js';
-import { viewOfAddress } from './link.js';
+import { viewOfAddress, showAddressTasks } from './link.js';
 
 // The help window's rows, and the words the textbook's dialogs make
 // themselves, once the picture menu is there (view-menu.js, textbook.js,
@@ -94,6 +94,10 @@ async function start() {
   // The view a link brings, before the first picture.
   const linked = viewOfAddress();
   form.showView(linked);
+  guard(showAddressTasks);
+  // A pose the link gives is a picture stopped there after the tick before
+  // it: that tick drawn first, unseen, so that the first shows the same.
+  if (linked.lat !== undefined) guard(() => state.Viewer.redraw());
   // The first picture now, not an interval later; then what it shows in words.
   form.tickNow();
   // Stopped after it where the link says so, or where who asks the screen to
@@ -105,6 +109,10 @@ async function start() {
   const [, , viewMenu, textbook, family] = await Promise.all([import('./hand.js'), import('./menu.js'),
     import('./view-menu.js'), import('./textbook.js'), import('./family.js')]);
   fillHelp = viewMenu.fillHelp;
+  // The ticks of the menu's items for what a link has shown.
+  const tasks = state.Viewer.tasks();
+  for (const [id, on] of [['letters', tasks.letters], ['dual', tasks.dual], ['unfold', tasks.unfolding]])
+    document.querySelector(`#PictureMenu [data-action="${id}"]`)?.setAttribute('aria-checked', String(on));
   translateTextbook = () => {
     textbook.applyLanguage();
     family.applyLanguage();

@@ -132,8 +132,8 @@ Net.addEventListener('close', () => printOn('A4'));
 
 export function toggleUnfolding() {
   const { Viewer } = state;
-  const on = !Viewer.unfolding();
-  guard(() => Viewer.showUnfolding(on));
+  const on = !Viewer.tasks().unfolding;
+  guard(() => Viewer.changeTasks({ unfolding: on }));
   document.querySelector('#PictureMenu [data-action="unfold"]').setAttribute('aria-checked', String(on));
   show();
   describe();

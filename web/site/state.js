@@ -15,7 +15,7 @@ export const state = {
   timerId: 0,
   interval: 100,
   // The desktop's English texts rather than the designed Japanese ones.
-  english: new URLSearchParams(location.search).get('lang') === 'en',
+  english: new URLSearchParams(location.search).getAll('lang').at(-1) === 'en',
 };
 
 // An element of the page by its id, which for the window's controls is

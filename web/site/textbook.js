@@ -16,8 +16,8 @@ import { besideDialog, openBeside, shown } from './beside.js';
 
 export function toggleLetters() {
   const { Viewer } = state;
-  const on = !Viewer.letters();
-  guard(() => Viewer.showLetters(on));
+  const on = !Viewer.tasks().letters;
+  guard(() => Viewer.changeTasks({ letters: on }));
   document.querySelector('#PictureMenu [data-action="letters"]').setAttribute('aria-checked', String(on));
   shown();
 }
@@ -47,7 +47,7 @@ points.forEach((p, k) => {
 CutShift.addEventListener('input', applyCut);
 CutHideAway.addEventListener('change', applyCut);
 $('CutClose').addEventListener('click', () => Cut.close());
-besideDialog(Cut, () => state.Viewer.endCut());
+besideDialog(Cut, () => state.Viewer.changeTasks({ cut: null }));
 
 // The plane's shift in edges, as the core writes it: "+0.3", "0", "-1.5".
 const shiftText = () => tr(words.cutShiftValue).replace('%1', state.Module.cutShiftDigits(Number(CutShift.value)));
@@ -67,6 +67,13 @@ function applyCut() {
 }
 
 export function showCut() {
+  // The cut shown (a link's) is the dialog's to go on with.
+  const cut = state.Viewer.tasks().cut;
+  if (cut) {
+    points.forEach((p, k) => { p.value = cut.points[k]; });
+    CutShift.value = String(cut.shift);
+    CutHideAway.checked = cut.hidden;
+  }
   openBeside(Cut);
   points[0].focus();
   applyCut();
@@ -99,7 +106,7 @@ KivoImage1.addEventListener('pointerup', (e) => {
   press = null;
   // A long press has opened the menu instead; an unfolding solid is not
   // where its corners stand.
-  if (!click || !Cut.open || !$('PictureMenu').hidden || state.Viewer.unfolding()) return;
+  if (!click || !Cut.open || !$('PictureMenu').hidden || state.Viewer.tasks().unfolding) return;
   const r = KivoImage1.getBoundingClientRect();
   const x = Math.floor((e.clientX - r.left) * KivoImage1.width / r.width);
   const y = Math.floor((e.clientY - r.top) * KivoImage1.height / r.height);
@@ -120,18 +127,20 @@ const turnText = () => tr(words.viewsTurnValue).replace('%1', ViewsTurn.value);
 function showTurnedViews() {
   $('ViewsTurnValue').textContent = turnText();
   ViewsTurn.setAttribute('aria-valuetext', turnText());
-  guard(() => state.Viewer.showViews(true, Number(ViewsTurn.value)));
+  guard(() => state.Viewer.changeTasks({ views: Number(ViewsTurn.value) }));
   shown();
 }
 ViewsTurn.addEventListener('input', showTurnedViews);
 
 export function showViews() {
+  const turn = state.Viewer.tasks().views;
+  if (turn !== null) ViewsTurn.value = String(turn);
   openBeside(Views);
   ViewsTurn.focus();
   showTurnedViews();
 }
 $('ViewsClose').addEventListener('click', () => Views.close());
-besideDialog(Views, () => state.Viewer.showViews(false, 0));
+besideDialog(Views, () => state.Viewer.changeTasks({ views: null }));
 
 // The views as turned, on an A4 sheet (SVG), with the caption in the
 // language in force; null when it could not be made.

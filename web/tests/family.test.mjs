@@ -24,7 +24,8 @@ const renderedFacts = (options) => execFileSync(Render, ['--facts', ...options],
 // each way of its run.
 const viewer = (page) => page.evaluate(async () => {
   const { Viewer } = (await import('./state.js')).state;
-  return { t: Viewer.family(), run: Viewer.familyRun() };
+  const { family, familyRun } = Viewer.tasks();
+  return { t: family ?? -1, run: familyRun };
 });
 // What the dialog shows: the slider's position, t beside it and as the
 // slider's value text, and the words under it.

@@ -59,6 +59,10 @@ const Settings = [
   },
 ];
 
+// A stopped view's link says the latitude it stands at, but the first
+// frame's, before "stopped".
+const withLat = (link, lat) => (lat === 3 ? link : link.replace(/stopped$/, `lat=${lat}&stopped`));
+
 for (const b of Browsers) {
   describe(`in ${b.name}`, () => {
     let browser, url, server;
@@ -86,18 +90,20 @@ for (const b of Browsers) {
           // The address says the view, and brings it back: stopped, then
           // turning with 回転, the same settings' pixels.
           const link = new URL(page.url()).search;
-          assert.equal(link, s.link);
+          assert.equal(link, withLat(s.link, at.lat));
           assert.deepEqual(problems, []);
           await page.close();
           if (ratio !== 1) continue;
           const linked = await openPage(browser, url, { query: link });
           assert.equal(await linked.page.$eval('#BtnKaiten', (b) => b.disabled), false);
           await s.check?.(linked.page);
+          // Stopped where the link says: the very picture it was made from.
+          assert.equal(firstDifference(await canvasPixels(linked.page), shown), '', `${s.name} opened`);
           await linked.page.click('#BtnKaiten');
           const again = await tickThenStop(linked.page, 1);
           const shownAgain = await canvasPixels(linked.page);
           assert.equal(firstDifference(shownAgain, renderedFrame(s.options, again, shownAgain)), '', `${s.name} linked`);
-          assert.equal(new URL(linked.page.url()).search, link);
+          assert.equal(new URL(linked.page.url()).search, withLat(s.link, again.lat));
           assert.deepEqual(linked.problems, []);
           await linked.page.close();
         }
