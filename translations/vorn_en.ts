@@ -472,6 +472,10 @@
         <translation>Copies the link of what is shown now, the solid and every setting (the page&apos;s address), to the clipboard. Opening it shows the same.</translation>
     </message>
     <message>
+        <source>いま見えている立体と設定を、それを開く vorn のコマンドライン（ページのアドレスが分かっていればそのリンク）としてクリップボードにコピーします。</source>
+        <translation>Copies what is shown now, the solid and every setting, to the clipboard as the vorn command line that opens it (or as the page&apos;s link, where the page&apos;s address is known).</translation>
+    </message>
+    <message>
         <source>そのリンクを画面いっぱいの QR コードで示します。プロジェクターに映してスマートフォンで読み取るか、印刷して配ります。</source>
         <translation>Shows that link as a QR code as large as the screen: put it on the projector for phones to read, or print it to hand out.</translation>
     </message>

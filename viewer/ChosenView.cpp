@@ -291,20 +291,32 @@ int SolidOf(const TChosenView& View) { return View.Solid ? *View.Solid + 1 : Pan
 
 }  // namespace
 
-TChosenView ViewOfLink(std::string_view Query) {
-  TChosenView view;
-  ForEachPart(Query, [&](const std::string& name, const std::string& value) {
+bool CutFitsSolid(const TChosenView& View) {
+  if (!View.Cut) return true;
+  const std::optional<std::array<TCutPoint, 3>> points = CutPointsOf(SolidOf(View), *View.Cut);
+  return points && SectionOfCut({SolidOf(View), *points, View.CutShift.value_or(0), TCutAway::Dotted});
+}
+
+void ReadLinkInto(TChosenView& View, std::string_view Link) {
+  ForEachPart(Link, [&](const std::string& name, const std::string& value) {
     if (name == "lang") return;
     // A setting that is not one is left out; the rest stand.
-    TChosenView tried = view;
-    if (ChooseSetting(tried, name, value).empty()) view = tried;
+    TChosenView tried = View;
+    if (ChooseSetting(tried, name, value).empty()) View = tried;
   });
   // A cut of points the solid has not, or that cut nothing, is left out.
-  if (view.Cut) {
-    const std::optional<std::array<TCutPoint, 3>> points = CutPointsOf(SolidOf(view), *view.Cut);
-    if (!points || !SectionOfCut({SolidOf(view), *points, view.CutShift.value_or(0), TCutAway::Dotted})) view.Cut.reset();
-  }
+  if (!CutFitsSolid(View)) View.Cut.reset();
+}
+
+TChosenView ViewOfLink(std::string_view Query) {
+  TChosenView view;
+  ReadLinkInto(view, Query);
   return view;
+}
+
+bool LooksLikeLink(std::string_view Text) {
+  return Text.find('?') != std::string_view::npos || Text.find('=') != std::string_view::npos ||
+         Text.find("://") != std::string_view::npos;
 }
 
 std::string LanguageOfLink(std::string_view Query) {
@@ -382,6 +394,11 @@ TChosenView StartChosenView() {
   v.Lon = first.OrbitLon;
   v.Zoom = 0;
   return v;
+}
+
+std::string LinkToHandOver(std::string_view PageAddress, const std::string& Query) {
+  if (PageAddress.empty()) return Query.empty() ? "vorn" : "vorn '?" + Query + "'";
+  return std::string(PageAddress) + (Query.empty() ? "" : "?" + Query);
 }
 
 std::string ZoomWords(int Step) {

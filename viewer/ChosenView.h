@@ -61,6 +61,14 @@ std::string ChooseSetting(TChosenView& View, std::string_view Name, std::string_
 // that is unknown or has a bad value is left out alone, of a setting given
 // twice the last counts, and "lang" belongs to the page, not to the view.
 TChosenView ViewOfLink(std::string_view Query);
+// The same read over View: what the link gives replaces what View had.
+void ReadLinkInto(TChosenView& View, std::string_view Link);
+// Whether a command line's argument is a link rather than a name: an
+// address, or settings with "?" or "=".
+bool LooksLikeLink(std::string_view Text);
+// Whether the cut the view gives (if any) is of points of its solid that
+// cut it.
+bool CutFitsSolid(const TChosenView& View);
 // The last "lang" a link gives, "" for none.
 std::string LanguageOfLink(std::string_view Query);
 // The query that brings the view back: its settings in a fixed order, those
@@ -81,6 +89,9 @@ void SetChosenTasks(TViewer& Viewer, const TChosenView& View, bool FirstByTick);
 // latitude only while Stopped (a turning view's moves on), the family's t
 // where it stands now.
 void ReadShownTasks(TChosenView& View, const TViewer& Viewer, bool Stopped);
+// The link handed over for Query: the page's address with it where that is
+// known, else vorn's command line that opens it ("vorn '?solid=cube'").
+std::string LinkToHandOver(std::string_view PageAddress, const std::string& Query);
 // The words the zoom step and the family's t are written in.
 std::string ZoomWords(int Step);
 std::string MorphWords(int SolidNo, double T);

@@ -85,7 +85,10 @@ TCutOutcome ApplyCutChoice(TViewer& Viewer, const TCutChoice& Choice, bool Engli
 
 std::string PickCutPoint(const TViewer& Viewer, std::int32_t X, std::int32_t Y) {
   const TKivoImage& image = Viewer.Image;
-  if (!image.HasPicture()) return {};
+  // Only where the solid stands whole or cut: not while another task has
+  // the picture (the unfolding parts its corners).
+  const std::vector<const TTaskRow*> shown = TasksShown(Viewer.Tasks(), Viewer.View.SolidNo);
+  if (!image.HasPicture() || (!shown.empty() && shown.front()->Place == TTaskPlace::Alone)) return {};
   const int solid = Viewer.View.SolidNo;
   const TSolidShape& shape = ExactSolid(solid).Shape;
   const TCornerLetters& letters = CornerLetters(solid);

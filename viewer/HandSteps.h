@@ -30,6 +30,10 @@ public:
     return steps;
   }
 
+  // Whether a press that the pointer has moved (Dx, Dy) from is still a
+  // click, not yet a drag: short of a step's way, so it has turned nothing.
+  static bool IsClick(double Dx, double Dy) { return std::hypot(Dx, Dy) < DragStepPixels; }
+
 private:
   double FFromX = 0, FFromY = 0;
 };

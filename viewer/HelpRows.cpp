@@ -48,6 +48,10 @@ struct THelpTexts {
               VORN_TEXT("いま見えている立体と設定のリンク（ページのアドレス）をクリップボードにコピーします。開くと同じ表示に"
                         "なります。"),
               Page},
+             {MenuText(TMenuCommand::CopyLink),
+              VORN_TEXT("いま見えている立体と設定を、それを開く vorn のコマンドライン（ページのアドレスが分かっていればそのリンク）"
+                        "としてクリップボードにコピーします。"),
+              Window},
              {MenuText(TMenuCommand::LinkQrCode),
               VORN_TEXT("そのリンクを画面いっぱいの QR コードで示します。プロジェクターに映してスマートフォンで読み取るか、"
                         "印刷して配ります。"),

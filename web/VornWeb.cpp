@@ -82,6 +82,7 @@ public:
     return v;
   }
   static int StepPixels() { return TDragSteps::DragStepPixels; }
+  static bool IsClick(double Dx, double Dy) { return TDragSteps::IsClick(Dx, Dy); }
 
 private:
   TDragSteps FSteps;
@@ -437,7 +438,8 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .constructor<>()
       .function("start", &TWebDragSteps::Start)
       .function("moveTo", &TWebDragSteps::MoveTo)
-      .class_function("stepPixels", &TWebDragSteps::StepPixels);
+      .class_function("stepPixels", &TWebDragSteps::StepPixels)
+      .class_function("isClick", &TWebDragSteps::IsClick);
   emscripten::class_<TWebViewer>("Viewer")
       .constructor<>()
       .function("start", &TWebViewer::Start)

@@ -66,6 +66,16 @@ void TFamilyDialog::ShowFamily() {
   Follow();
 }
 
+void TFamilyDialog::GoOnWith(int RunTicks) {
+  {
+    const QSignalBlocker quietRun(Run), quietSpeed(Speed);
+    Run->setChecked(RunTicks > 0);
+    for (std::size_t k = 0; k < FamilyRunTicks.size(); ++k)
+      if (FamilyRunTicks[k] == RunTicks) Speed->setCurrentIndex(static_cast<int>(k));
+  }
+  Follow();
+}
+
 void TFamilyDialog::Follow() {
   const std::optional<double> t = FamilyTNow(FViewer.Tasks());
   if (!t) return;

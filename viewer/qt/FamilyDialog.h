@@ -29,6 +29,8 @@ public:
   void ShowFamily();
   // The slider, t and the words as the family stands now (a run moves it).
   void Follow();
+  // The family already shown (a link's), running RunTicks each way or still.
+  void GoOnWith(int RunTicks);
 
 protected:
   // Every repaint of the picture: the slider follows a run.

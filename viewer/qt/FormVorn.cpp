@@ -6,9 +6,11 @@
 #include <QSlider>
 #include <QTimer>
 #include <limits>
+#include <utility>
 
 #include "CheckListBox.h"
 #include "ChosenView.h"
+#include "LinkActions.h"
 #include "ErrorWords.h"
 #include "FloatFormat.h"
 #include "HandControl.h"
@@ -33,6 +35,7 @@ TFormVorn::TFormVorn(QWidget* Parent) : QWidget(Parent) {
   ConnectHandlers();
   Hand = new THandControl(Shell());
   Pictures = new TPictureActions(Shell());
+  Links = new TLinkActions(Shell(), [this] { return PanelView(); });
   SolidActions = new TSolidActions(Shell());
   Textbook = new TTextbookActions(Shell(), *RdoMensuu);
   ViewMenu = new TViewMenu(Shell(), {UpdObjectX, UpdObjectY, UpdObjectZ});
@@ -100,6 +103,22 @@ void TFormVorn::FormCreate() {
   View.OrbitLon = StartOrbitLon;
 }
 
+TChosenView TFormVorn::PanelView() const {
+  TChosenView v;
+  v.Solid = RdoMensuu->ItemIndex();
+  std::uint8_t marks = 0;
+  for (int i = 0; i < ClbKatachi->Count(); ++i)
+    if (ClbKatachi->Checked(i)) marks = static_cast<std::uint8_t>(marks | (1u << i));
+  v.Outlines = marks;
+  v.Color = RdoColor->ItemIndex();
+  v.Fill = RdoPaint->ItemIndex();
+  v.Perspective = RdoTouei->ItemIndex() == 1;
+  v.LookAt = std::array<int, 3>{UpdObjectX->Position(), UpdObjectY->Position(), UpdObjectZ->Position()};
+  v.Axes = ChkAxis->isChecked();
+  v.Speed = BarSpeed->value();
+  return v;
+}
+
 void TFormVorn::ShowView(const TChosenView& Chosen) {
   const auto choose = [](TRadioGroup* Group, std::optional<int> Item, void (TFormVorn::*Click)(), TFormVorn* Form) {
     if (!Item) return;
@@ -123,7 +142,13 @@ void TFormVorn::ShowView(const TChosenView& Chosen) {
     TUpDown* const fields[] = {UpdObjectX, UpdObjectY, UpdObjectZ};
     for (std::size_t i = 0; i < 3; ++i) fields[i]->StepBy((*Chosen.LookAt)[i] - fields[i]->Position());
   }
-  // Whether it turns is the page's link's alone: the window always starts turning.
+  // The pose, the zoom and the tasks, for the first tick to show; a link
+  // that says stopped stands still after it.
+  SetChosenTasks(Viewer, Chosen, true);
+  FFrameBefore = Chosen.Lat.has_value();
+  FStopAfterFirst = Chosen.Stopped.value_or(false);
+  Textbook->FollowTasks();
+  SolidActions->FollowTasks();
 }
 
 void TFormVorn::RdoMensuuClick() {
@@ -202,7 +227,15 @@ void TFormVorn::Timer1Timer() {
     // The frame is repainted as soon as it is drawn, with no extra trip
     // through the event loop.
     const TImageHost::TBurst frame(*KivoImage1Host);
+    // A pose a link gives is a picture stopped there after the tick before
+    // it: that tick drawn first, unseen, as the page does.
+    if (std::exchange(FFrameBefore, false) && KivoImage1.HasPicture()) Viewer.Redraw();
     Viewer.Tick();
+  }
+  if (std::exchange(FStopAfterFirst, false)) {
+    BtnKaiten->setEnabled(true);
+    BtnTeishi->setEnabled(false);
+    return;
   }
   SetTimerEnabled(true);
 }

@@ -23,6 +23,7 @@ class TSolidActions;
 class TTextbookActions;
 class TViewMenu;
 class TImageHost;
+class TLinkActions;
 class TPanel;
 struct TChosenView;
 class TRadioGroup;
@@ -34,8 +35,10 @@ public:
   explicit TFormVorn(QWidget* Parent = nullptr);
   ~TFormVorn() override;
 
-  // A view chosen on the command line: set on the controls and taken by
-  // their handlers, as if chosen there (all but Stopped).
+  // A view chosen on the command line or by a link: its settings set on the
+  // controls and taken by their handlers, as if chosen there; its pose, zoom
+  // and tasks set on the viewer for the first tick, which stands still
+  // after it where the view says stopped.
   void ShowView(const TChosenView& Chosen);
 
   // The viewer the window shows and its controls drive.
@@ -79,9 +82,13 @@ public:
   // cut, views), the view reset, help and About.
   THandControl* Hand;
   TPictureActions* Pictures;
+  TLinkActions* Links;
   TSolidActions* SolidActions;
   TTextbookActions* Textbook;
   TViewMenu* ViewMenu;
+
+  // The panel's settings as its controls show them.
+  TChosenView PanelView() const;
 
   // What an addition beside the window works on.
   TViewerShell Shell();
@@ -120,6 +127,9 @@ private:
   void SetTimerEnabled(bool Enabled);
 
   TAligner FAligner;
+  // What the first tick does for a view ShowView has shown.
+  bool FFrameBefore = false;
+  bool FStopAfterFirst = false;
 };
 
 // The one main window while it exists.

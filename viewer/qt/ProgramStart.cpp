@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "AppIcon.h"
 #include "ChosenView.h"
@@ -26,7 +28,7 @@
 namespace {
 
 const char* const HelpText =
-    "Usage: vorn [OPTION]...\n"
+    "Usage: vorn [OPTION]... [LINK]\n"
     "Shows the five regular solids turning in space: tetrahedron, cube, octahedron,\n"
     "dodecahedron and icosahedron, as outlines seen from an eye that circles them.\n"
     "\n"
@@ -40,6 +42,20 @@ const char* const HelpText =
     "  --perspective   perspective projection rather than parallel\n"
     "  --look-at X,Y,Z the point looked at, each from -1.00 to 1.00\n"
     "  --axes          the axes shown\n"
+    "  --lat DEG, --lon DEG  the orbit's angles of the first frame, 0 to 359\n"
+    "  --zoom F        the picture zoomed by F, 0.25 to 8\n"
+    "  --letters       the corners' letters\n"
+    "  --cut P,Q,R     the solid cut through three points (A, or AB:0.25), with\n"
+    "                  --cut-shift E (edges, -1.5 to 1.5) and --cut-away NAME\n"
+    "                  (dotted or hidden)\n"
+    "  --views         the front and top views, turned by --turn DEG\n"
+    "  --morph T       the truncation family at T (0 to 1), running there and\n"
+    "                  back with --morph-run N ticks each way\n"
+    "  --dual          the dual's edges over the solid\n"
+    "  --unfold T      the solid opening into its net, from T open (0 to 1)\n"
+    "  LINK            a link of the Vorn page (its address, or the part after\n"
+    "                  '?'): the view it shows, standing still where it says\n"
+    "                  stopped; options given beside it change it further\n"
     "\n"
     "  -h, --help      show this help and exit\n"
     "  -v, --version   show the version and exit\n"
@@ -70,7 +86,7 @@ std::string NamedOptionsHelp() {
     lines += line + "\n";
   };
   option("  --solid NAME    ", NameList(SolidNames()));
-  option("  --outline LIST  ", NameList(OutlineNames()) + ", comma-separated");
+  option("  --outline LIST  ", NameList(OutlineNames()) + ", dual, comma-separated");
   option("  --color NAME    ", NameList(ColorNames()));
   option("  --fill NAME     ", NameList(FillNames()));
   return lines;
@@ -166,8 +182,10 @@ struct TViewerArguments {
 
 // The view's options, as vorn-render has them: those that take a value, and
 // the flags.
-constexpr const char* ViewOptionsWithValue[] = {"solid", "outline", "color", "fill", "look-at"};
-constexpr const char* ViewFlags[] = {"perspective", "axes"};
+constexpr const char* ViewOptionsWithValue[] = {"solid", "outline", "color", "fill", "look-at", "lat", "lon",
+                                               "zoom", "cut", "cut-shift", "cut-away", "turn", "morph",
+                                               "morph-run", "unfold"};
+constexpr const char* ViewFlags[] = {"perspective", "axes", "letters", "views", "dual"};
 
 // An argument as a one-line message shows it: quoted, with control
 // characters and bytes that are not UTF-8 escaped.
@@ -178,6 +196,8 @@ QString Quoted(const char* Argument) { return QString::fromStdString(QuotedForMe
 TViewerArguments ParseViewerArguments(int argc, char* argv[]) {
   TViewerArguments r;
   bool langGiven = false;
+  std::optional<std::string> link;
+  std::vector<std::pair<std::string, std::string>> options;
   std::set<std::string> given;
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
@@ -216,6 +236,7 @@ TViewerArguments ParseViewerArguments(int argc, char* argv[]) {
           value = argv[++i];
         }
         const std::string wanted = ChooseSetting(r.View, key, value);
+        options.emplace_back(key, value);
         if (!wanted.empty())
           return {{}, {}, QStringLiteral("--%1: expected %2, got %3")
                               .arg(name, QString::fromStdString(wanted), Quoted(value.c_str()))};
@@ -240,8 +261,21 @@ TViewerArguments ParseViewerArguments(int argc, char* argv[]) {
       if (!known) return {{}, {}, QStringLiteral("unknown option %1").arg(Quoted(argv[i]))};
       continue;
     }
+    // A link of the page: its view, as the page would show it.
+    if (!link && LooksLikeLink(argv[i])) {
+      link = argv[i];
+      continue;
+    }
     return {{}, {}, QStringLiteral("unexpected argument %1").arg(Quoted(argv[i]))};
   }
+  // The link's view, and the options over it.
+  if (link) {
+    r.View = ViewOfLink(*link);
+    for (const auto& [key, value] : options) ChooseSetting(r.View, key, value);
+  }
+  if (!CutFitsSolid(r.View))
+    return {{}, {}, QStringLiteral("--cut: the points %1 cut nothing of the solid, or are none of its corners or edges")
+                        .arg(QString::fromStdString((*r.View.Cut)[0] + "," + (*r.View.Cut)[1] + "," + (*r.View.Cut)[2]))};
   return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <stdexcept>
 
 #include "HandlerGuard.h"
@@ -67,6 +68,11 @@ bool TSolidActions::SaveNetTo(const QString& Path) {
 
 void TSolidActions::SetUnfolding(bool On) {
   FShell.Viewer.ChangeTasks([On](TTaskState& t) { ShowUnfoldingAt(t, On ? std::optional<double>(0) : std::nullopt); });
+}
+
+void TSolidActions::FollowTasks() {
+  const QSignalBlocker quiet(UnfoldAction);
+  UnfoldAction->setChecked(FShell.Viewer.Tasks().Unfolding);
 }
 
 QString TSolidActions::FactsText() const {

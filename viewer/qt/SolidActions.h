@@ -23,6 +23,8 @@ public:
 
   QAction* SaveNetAction;
   QAction* UnfoldAction;  // checkable
+  // The tick as the tasks shown say (a link's).
+  void FollowTasks();
   QAction* FactsAction;
 
   // What the actions do once a name is chosen; each reports its failures in

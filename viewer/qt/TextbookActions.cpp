@@ -1,12 +1,16 @@
 #include "TextbookActions.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <cmath>
 
 #include "CutChoice.h"
+#include "HandSteps.h"
 #include "HandlerGuard.h"
 #include "ImageHost.h"
 #include "PictureMenu.h"
@@ -14,9 +18,6 @@
 #include "Viewer.h"
 
 namespace {
-
-// A press and release this close (logical pixels) is a click, not a drag.
-constexpr int ClickSlack = 2;
 
 void BringUp(QWidget& Dialog) {
   Dialog.show();
@@ -53,6 +54,14 @@ TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solid
 
 template <class TDialog, class... TArgs>
 TDialog& TTextbookActions::Opened(QPointer<TDialog>& Dialog, TArgs&... Args) {
+  // One task dialog at a time, as on the page: each takes the picture for
+  // its task, and closing one ends what it showed.
+  const auto closeOther = [&](QWidget* other) {
+    if (other != nullptr && other != Dialog && other->isVisible()) other->close();
+  };
+  closeOther(FCut);
+  closeOther(FViews);
+  closeOther(FFamily);
   if (Dialog == nullptr) {
     Dialog = new TDialog(FShell.Window, FShell.Viewer, Args...);
     Dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -63,11 +72,38 @@ TDialog& TTextbookActions::Opened(QPointer<TDialog>& Dialog, TArgs&... Args) {
   return *Dialog;
 }
 
-void TTextbookActions::ShowCut() { Opened(FCut).Apply(); }
+// Each dialog goes on with what is shown (a link's, say), or starts its task.
+void TTextbookActions::ShowCut() {
+  const std::optional<TCutState> shown = FShell.Viewer.Tasks().Cut;
+  TCutDialog& dialog = Opened(FCut);
+  if (shown && shown->SolidNo == FShell.Viewer.View.SolidNo) {
+    for (std::size_t k = 0; k < 3; ++k) dialog.Points[k]->setText(QString::fromStdString(CutPointWords(shown->SolidNo, shown->Points[k])));
+    dialog.Shift->setValue(shown->ShiftTenths);
+    dialog.HideAway->setChecked(shown->Away == TCutAway::Hidden);
+  }
+  dialog.Apply();
+}
 
-void TTextbookActions::ShowViews() { Opened(FViews).ShowViews(); }
+void TTextbookActions::ShowViews() {
+  const std::optional<double> turn = FShell.Viewer.Tasks().ViewsTurn;
+  TViewsDialog& dialog = Opened(FViews);
+  if (turn) dialog.Turn->setValue(static_cast<int>(std::lround(*turn)));
+  dialog.ShowViews();
+}
 
-void TTextbookActions::ShowFamily() { Opened(FFamily, FShell.Picture).ShowFamily(); }
+void TTextbookActions::ShowFamily() {
+  const TTaskState shown = FShell.Viewer.Tasks();
+  TFamilyDialog& dialog = Opened(FFamily, FShell.Picture);
+  if (!shown.FamilyT) return dialog.ShowFamily();
+  dialog.GoOnWith(shown.FamilyRun);
+}
+
+void TTextbookActions::FollowTasks() {
+  const TTaskState& shown = FShell.Viewer.Tasks();
+  const QSignalBlocker letters(LettersAction), dual(DualAction);
+  LettersAction->setChecked(shown.Letters);
+  DualAction->setChecked(shown.Dual);
+}
 
 void TTextbookActions::PlaceBeside(QWidget& Dialog) {
   const QRect window = FShell.Window.frameGeometry();
@@ -82,16 +118,21 @@ void TTextbookActions::PlaceBeside(QWidget& Dialog) {
 bool TTextbookActions::eventFilter(QObject* Watched, QEvent* Event) {
   TCutDialog* cut = FCut;
   if (Watched == &FShell.Picture && cut != nullptr && cut->isVisible()) {
+    // A press moved a drag step's way is a drag, not a click (HandSteps.h).
+    if (Event->type() == QEvent::MouseMove && FPressed) {
+      const QPointF moved = static_cast<QMouseEvent*>(Event)->position() - FPressedAt;
+      if (!TDragSteps::IsClick(moved.x(), moved.y())) FPressed = false;
+    }
     if (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonRelease) {
       const auto* mouse = static_cast<QMouseEvent*>(Event);
       if (mouse->button() == Qt::LeftButton) {
-        const QPoint at = mouse->position().toPoint();
+        const QPointF at = mouse->position();
         if (Event->type() == QEvent::MouseButtonPress) {
           FPressed = true;
           FPressedAt = at;
         } else if (FPressed) {
           FPressed = false;
-          if ((at - FPressedAt).manhattanLength() <= ClickSlack) {
+          if (TDragSteps::IsClick(at.x() - FPressedAt.x(), at.y() - FPressedAt.y())) {
             // The picture's pixels are the screen's device pixels.
             const double ratio = FShell.Picture.PixelRatio();
             const auto x = static_cast<std::int32_t>(std::floor(mouse->position().x() * ratio));

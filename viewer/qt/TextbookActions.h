@@ -31,6 +31,8 @@ public:
   QAction* ViewsAction;
   QAction* FamilyAction;
   QAction* DualAction;  // checkable
+  // The ticks as the tasks shown say (a link's).
+  void FollowTasks();
 
   void ShowCut();
   void ShowViews();
@@ -57,6 +59,6 @@ private:
   QPointer<TCutDialog> FCut;
   QPointer<TViewsDialog> FViews;
   QPointer<TFamilyDialog> FFamily;
-  QPoint FPressedAt;
+  QPointF FPressedAt;
   bool FPressed = false;
 };

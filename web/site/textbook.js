@@ -98,15 +98,15 @@ KivoImage1.addEventListener('pointerdown', (e) => {
 });
 KivoImage1.addEventListener('pointermove', (e) => {
   if (press?.id !== e.pointerId) return;
-  if (Math.hypot(e.clientX - press.x, e.clientY - press.y) >= state.Module.DragSteps.stepPixels()) press = null;
+  if (!state.Module.DragSteps.isClick(e.clientX - press.x, e.clientY - press.y)) press = null;
 });
 KivoImage1.addEventListener('pointercancel', () => { press = null; });
 KivoImage1.addEventListener('pointerup', (e) => {
   const click = press?.id === e.pointerId;
   press = null;
-  // A long press has opened the menu instead; an unfolding solid is not
-  // where its corners stand.
-  if (!click || !Cut.open || !$('PictureMenu').hidden || state.Viewer.tasks().unfolding) return;
+  // A long press has opened the menu instead; the core picks nothing where
+  // another task has the picture.
+  if (!click || !Cut.open || !$('PictureMenu').hidden) return;
   const r = KivoImage1.getBoundingClientRect();
   const x = Math.floor((e.clientX - r.left) * KivoImage1.width / r.width);
   const y = Math.floor((e.clientY - r.top) * KivoImage1.height / r.height);
