@@ -17,6 +17,7 @@
 struct TCutPoint {
   int From = 0, To = 0;  // vertex numbers
   double Fraction = 0;   // 0..1
+  friend bool operator==(const TCutPoint&, const TCutPoint&) = default;
 };
 
 struct TSection {

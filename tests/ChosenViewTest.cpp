@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ChosenView.h"
+#include "FamilyChoice.h"
+#include "SolidFamily.h"
 
 namespace {
 
@@ -62,6 +64,68 @@ TEST(ChosenViewTest, AnOptionWithABadValueSaysWhatItWantedAndChangesNothing) {
   EXPECT_TRUE(view.IsEmpty());
   EXPECT_EQ(ChooseSetting(view, "outline", "MIDPOINT"), "");
   EXPECT_EQ(view.Outlines, 4);
+}
+
+// The pose, the zoom and the tasks in the link's words: read with their
+// ranges (bad ones left out alone), and written back as they were read.
+TEST(ChosenViewTest, ThePoseTheZoomAndEveryTaskInALink) {
+  struct TCase {
+    const char* Query;
+    TChosenView Expected;
+  };
+  const TCase cases[] = {
+      {"lat=35&lon=0&zoom=1.26&stopped", {.Stopped = true, .Lat = 35, .Lon = 0, .Zoom = 1}},
+      // The zoom to the nearest third of an octave, within the wheel's reach.
+      {"zoom=0.25", {.Zoom = -6}}, {"zoom=8", {.Zoom = 9}}, {"zoom=1.4", {.Zoom = 1}},
+      {"letters&cut=B,D,E&cut-shift=-0.3&cut-away=hidden",
+       {.Letters = true, .Cut = std::array<std::string, 3>{"B", "D", "E"}, .CutShift = -3, .CutAway = TCutAway::Hidden}},
+      {"views&turn=-45.5&dual&unfold=0.25", {.Views = true, .Turn = -45.5, .Dual = true, .Unfold = 0.25}},
+      {"morph=0.263&morph-run=120", {.Morph = 0.263, .MorphRun = 120}},
+      // The dual among the outlines, as vorn-render takes it; alone it is
+      // drawn over the regular outline.
+      {"outline=truncated,dual", {.Outlines = 2, .Dual = true}}, {"outline=dual", {.Outlines = 1, .Dual = true}},
+      // Each of these alone is bad: out of range, not in tenths, or a cut of
+      // points the solid has not (Z) or that lie on one line.
+      {"lat=360&lon=-3&zoom=9&zoom=0.2&cut-shift=0.25&cut-shift=2&turn=361&morph=1.5&morph-run=0&unfold=-1"
+       "&cut-away=gone&letters=maybe&look-at=1.001,0,0",
+       {}},
+      {"cut=B,D,Z", {}}, {"cut=A,B,AB:0.5", {}}, {"solid=tetrahedron&cut=E,F,G", {.Solid = 0}},
+      // The link may be a whole address, and the part after "#" is not its.
+      {"https://example.org/vorn/?letters&stopped#top", {.Stopped = true, .Letters = true}},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(ViewOfLink(c.Query), c.Expected) << c.Query;
+
+  TChosenView view = StartChosenView();
+  view.Letters = true;
+  view.Cut = std::array<std::string, 3>{"AB:0.25", "C", "G"};
+  view.CutShift = 2;
+  view.CutAway = TCutAway::Hidden;
+  view.Views = true;
+  view.Turn = 30;
+  view.Morph = FamilyStops(2)[1];  // the cube's truncation, a stop
+  view.MorphRun = 60;
+  view.Dual = true;
+  view.Unfold = 0.5;
+  view.Lat = 36;
+  view.Lon = 90;
+  view.Zoom = -2;
+  view.Stopped = true;
+  const std::string link = LinkOfView(view);
+  EXPECT_EQ(link, "letters&cut=AB:0.25,C,G&cut-shift=0.2&cut-away=hidden&views&turn=30&morph=0.2929&morph-run=60&dual"
+                  "&unfold=0.5&lat=36&lon=90&zoom=0.63&stopped");
+  TChosenView back = ViewOfLink(link);
+  EXPECT_EQ(back.Cut, view.Cut);
+  EXPECT_EQ(back.Zoom, view.Zoom);
+  EXPECT_EQ(SnappedToStop(2, *back.Morph, FamilyLinkReach), *view.Morph);  // the stop again, as the viewer takes it
+  // A t between the dialogs' thousandths keeps every digit it needs.
+  view.Morph = 0.2638;
+  EXPECT_NE(LinkOfView(view).find("morph=0.2638&"), std::string::npos);
+}
+
+// The last of a repeated "lang" counts, as of every other setting.
+TEST(ChosenViewTest, ALinksLanguageIsItsLastLang) {
+  EXPECT_EQ(LanguageOfLink("?lang=ja&solid=cube&lang=en"), "en");
+  EXPECT_EQ(LanguageOfLink("solid=cube"), "");
 }
 
 }  // namespace

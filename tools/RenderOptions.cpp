@@ -345,8 +345,8 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     return Bad("--color", "one of " + Choices(ColorNames()), value(OptColor));
   if (has(OptFill) && !Lookup(FillNames(), value(OptFill), o.PaintNo))
     return Bad("--fill", "one of " + Choices(FillNames()), value(OptFill));
-  o.Axes = has(OptAxes);
-  o.Perspective = has(OptPerspective);
+  if (has(OptAxes)) o.Axes = true;
+  if (has(OptPerspective)) o.Perspective = true;
   if (has(OptLookAt)) {
     const std::vector<std::string> parts = Split(value(OptLookAt), ',');
     double xyz[3] = {};

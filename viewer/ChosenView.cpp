@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <vector>
@@ -43,13 +44,25 @@ std::optional<double> Number(std::string_view Text) {
     if (down) exponent = -exponent;
     Text = Text.substr(0, e);
   }
+  // The digits as a whole number and a power of ten: where both are exact
+  // doubles, one multiplication or division rounds correctly, so that what
+  // a link writes with the fewest digits reads back as the very same number.
   double value = 0, scale = 1;
+  std::uint64_t whole = 0;
+  int significant = 0, decimals = 0;
   bool digits = false, point = false;
   for (char c : Text) {
     if (c == '.' && !point) {
       point = true;
     } else if (c >= '0' && c <= '9') {
       digits = true;
+      if (whole != 0 || c != '0') ++significant;
+      if (significant <= 15) {
+        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+        if (point) ++decimals;
+      } else if (!point) {
+        --decimals;
+      }
       if (point) {
         scale /= 10;
         value += (c - '0') * scale;
@@ -62,6 +75,15 @@ std::optional<double> Number(std::string_view Text) {
     }
   }
   if (!digits) return std::nullopt;
+  const int power = exponent - decimals;
+  if (significant <= 15 && power >= -22 && power <= 22) {
+    constexpr double Tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double m = static_cast<double>(whole);
+    value = power >= 0 ? m * Tens[power] : m / Tens[-power];
+    if (value > 1e6) return std::nullopt;
+    return negative ? -value : value;
+  }
   for (; exponent > 0 && value != 0; --exponent)
     if ((value *= 10) > 1e6) return std::nullopt;
   for (; exponent < 0 && value != 0; ++exponent) value /= 10;

@@ -1,0 +1,142 @@
+// Every task of the table, alone and with those it goes with: on, vorn-render
+// draws the viewer's very pixels, from its options and from the link's
+// words alike; off, the designed frame is back; a saved animation goes on
+// with it; the link of what is shown brings it back whole. And vorn-render
+// refuses together exactly the tasks the table says do not go together.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ChosenView.h"
+#include "FrameTestUtil.h"
+#include "OrbitAnimation.h"
+#include "PictureDecode.h"
+#include "RenderTestUtil.h"
+#include "Tasks.h"
+#include "TempFolder.h"
+
+namespace {
+
+constexpr int Lat = 42, Lon = 63;
+const std::vector<std::string> Frame = {"--size", "300x200", "--lat", std::to_string(Lat), "--lon", std::to_string(Lon)};
+
+struct TRow {
+  const char* Name;
+  std::vector<std::string> Options;  // vorn-render's
+  const char* Link;                  // the same in the link's words
+};
+
+const TRow Rows[] = {
+    {"letters", {"--letters"}, "letters"},
+    {"cut", {"--cut", "B,D,E", "--cut-shift", "0.2", "--cut-away", "hidden"}, "cut=B,D,E&cut-shift=0.2&cut-away=hidden"},
+    {"views", {"--views", "--on-screen", "--turn", "30"}, "views&turn=30"},
+    {"morph", {"--morph", "0.263"}, "morph=0.263"},
+    {"morph running", {"--morph", "0.5", "--morph-run", "60"}, "morph=0.5&morph-run=60"},
+    {"dual", {"--dual"}, "dual"},
+    {"unfold", {"--unfold", "0.5"}, "unfold=0.5"},
+    {"cut, letters and dual", {"--solid", "12", "--cut", "A,C,H", "--letters", "--dual", "--fill", "cross", "--axes"},
+     "solid=dodecahedron&cut=A,C,H&letters&dual&fill=cross&axes"},
+    {"zoomed, in perspective", {"--zoom", "1.59", "--letters", "--perspective"}, "zoom=1.59&letters&perspective"},
+};
+
+// A viewer showing the link's view at the frame's angles: the panel's
+// settings as the front ends set them, then its pose and tasks (a tick
+// before, where FirstByTick).
+void ShowLinkOn(TFrameFixture& Viewer, const std::string& Link, bool FirstByTick = false) {
+  const TChosenView view = ViewOfLink(Link);
+  if (view.Solid) Viewer.SelectSolid(*view.Solid + 1);
+  if (view.Fill) Viewer.View.PaintNo = static_cast<std::uint8_t>(*view.Fill);
+  if (view.Perspective.value_or(false)) Viewer.Image.UsePerspective();
+  if (view.Axes) Viewer.View.AxisOn = *view.Axes;
+  Viewer.View.OrbitLat = Lat;
+  Viewer.View.OrbitLon = Lon;
+  SetChosenTasks(Viewer, view, FirstByTick);
+}
+
+// The options of a row at the frame's size and angles (the views, which no
+// angle moves, take none).
+std::vector<std::string> RenderArgs(const TRow& Row) {
+  if (Row.Options.front() == "--views") return With({"--size", "300x200"}, Row.Options);
+  return With(Frame, Row.Options);
+}
+
+TPicture RenderedPicture(const std::vector<std::string>& Args) {
+  TTempFolder dir;
+  const TChildRun run = Render(With(Args, {"-o", dir / "frame.png"}));
+  EXPECT_EQ(run.Status, 0) << Joined(Args) << ": " << run.Err;
+  return DecodePng(ReadFileBytes(dir / "frame.png")).Picture;
+}
+
+TEST(TaskRows, OnOffAnimatedAndLinkedAsTheViewerShowsThem) {
+  for (const TRow& row : Rows) {
+    SCOPED_TRACE(row.Name);
+    TFrameFixture shown(300, 200);
+    ShowLinkOn(shown, row.Link);
+    shown.Redraw();
+    const TPicture picture = PictureOf(shown.Image.Canvas());
+    // On: vorn-render's pixels, from its options and from the link.
+    EXPECT_EQ(FirstDifference(picture, RenderedPicture(RenderArgs(row))), "");
+    const std::string link = std::string(row.Link) + "&lat=" + std::to_string(Lat) + "&lon=" + std::to_string(Lon);
+    // A link's pose is a picture stopped there after the tick before it.
+    TFrameFixture ticked(300, 200);
+    ShowLinkOn(ticked, link, true);
+    ticked.Redraw();
+    ticked.Tick();
+    EXPECT_EQ(FirstDifference(PictureOf(ticked.Image.Canvas()),
+                              RenderedPicture({"--size", "300x200", "--link", "?" + link})),
+              "");
+    // The link of what is shown brings it back whole.
+    TChosenView read;
+    read.Solid = shown.View.SolidNo - 1;
+    ReadShownTasks(read, shown, true);
+    TFrameFixture back(300, 200);
+    ShowLinkOn(back, LinkOfView(read));
+    EXPECT_EQ(back.Tasks(), shown.Tasks()) << LinkOfView(read);
+    EXPECT_EQ(back.ZoomStep(), shown.ZoomStep());
+    // A saved animation goes on with it, tick for tick.
+    TOrbitAnimation animation(shown);
+    for (int tick = 0; tick < 3; ++tick) {
+      const TCanvas& frame = animation.NextFrame();
+      shown.Tick();
+      EXPECT_EQ(FirstDifference(PictureOf(frame), PictureOf(shown.Image.Canvas())), "") << "tick " << tick;
+    }
+    // Off: the designed frames return.
+    shown.SetTasks({});
+    shown.Redraw();
+    shown.Redraw();
+    TFrameFixture designed(300, 200);
+    designed.View = shown.View;
+    designed.SetZoomStep(shown.ZoomStep());
+    if (!shown.Image.Parallel()) designed.Image.UsePerspective();
+    designed.Redraw();
+    designed.Redraw();
+    EXPECT_EQ(FirstDifference(PictureOf(shown.Image.Canvas()), PictureOf(designed.Image.Canvas())), "");
+  }
+}
+
+// Each task as an option of vorn-render's frames.
+std::vector<std::string> OptionsOf(TTask Task) {
+  switch (Task) {
+    case TTask::Views: return {"--views", "--on-screen"};
+    case TTask::Unfold: return {"--unfold", "0.5"};
+    case TTask::Family: return {"--morph", "0.3"};
+    case TTask::Cut: return {"--cut", "B,D,E"};
+    case TTask::Dual: return {"--dual"};
+    case TTask::Letters: return {"--letters"};
+  }
+  return {};
+}
+
+TEST(TaskRows, VornRenderRefusesTogetherWhatTheTableKeepsApart) {
+  TTempFolder dir;
+  for (const TTaskRow& a : TaskRows())
+    for (const TTaskRow& b : TaskRows()) {
+      if (&a >= &b) continue;
+      const std::vector<std::string> args = With(With(OptionsOf(a.Task), OptionsOf(b.Task)), {"-o", dir / "x.png"});
+      const TChildRun run = Render(args);
+      EXPECT_EQ(run.Status, TasksGoTogether(a.Task, b.Task) ? 0 : 2) << Joined(args) << ": " << run.Err;
+    }
+}
+
+}  // namespace
