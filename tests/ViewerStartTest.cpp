@@ -113,6 +113,12 @@ TEST(ViewerStart, UnknownArgumentsAreOneLineErrors) {
       {{"--axes", "--perspective", "--axes"}, "vorn: --axes given twice (see --help)\n"},
       {{"--perspective=no"}, "vorn: --perspective takes no value (see --help)\n"},
       {{"--solid", "cube", "--speed", "5"}, "vorn: unknown option '--speed' (see --help)\n"},
+      // The tasks' options, and a link: one, whose cut must be of its solid.
+      {{"--zoom", "9"}, "vorn: --zoom: expected a factor from 0.25 to 8, got '9' (see --help)\n"},
+      {{"--letters=1"}, "vorn: --letters takes no value (see --help)\n"},
+      {{"--solid", "4", "--cut", "E,F,G"},
+       "vorn: --cut: the points E,F,G cut nothing of the solid, or are none of its corners or edges (see --help)\n"},
+      {{"?solid=cube", "solid=octahedron"}, "vorn: unexpected argument 'solid=octahedron' (see --help)\n"},
   };
   for (const char* platform : {"offscreen", static_cast<const char*>(nullptr)})
     for (const auto& c : cases) {

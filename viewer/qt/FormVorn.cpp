@@ -229,7 +229,7 @@ void TFormVorn::Timer1Timer() {
     const TImageHost::TBurst frame(*KivoImage1Host);
     // A pose a link gives is a picture stopped there after the tick before
     // it: that tick drawn first, unseen, as the page does.
-    if (std::exchange(FFrameBefore, false) && KivoImage1.HasPicture()) Viewer.Redraw();
+    if (std::exchange(FFrameBefore, false)) Viewer.Redraw();
     Viewer.Tick();
   }
   if (std::exchange(FStopAfterFirst, false)) {
