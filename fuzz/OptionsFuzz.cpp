@@ -14,6 +14,9 @@
 #include "MessageText.h"
 #include "NetPrint.h"
 #include "RenderOptions.h"
+#include "ChosenView.h"
+#include "CutChoice.h"
+#include "Viewer.h"
 #include "Section.h"
 
 namespace {
@@ -114,6 +117,23 @@ void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {
   if (o.Work != TRenderOptions::Net && (o.AllSolids || o.Copies != 1 || o.GlueNumbers || !o.FaceMark))
     Broken(args, "all five, copies, numbers and the face mark are a net's", o.Output);
   if (o.Dual && o.Unfold >= 0) Broken(args, "the dual is not drawn over an unfolding solid", o.Output);
+  if (o.ZoomStep < TViewer::MinZoomStep || o.ZoomStep > TViewer::MaxZoomStep)
+    Broken(args, "the zoom is one of the wheel's steps", o.Output);
+  if (o.CutShiftTenths != 0 && (!o.HasCut || std::abs(o.CutShiftTenths) > CutShiftSteps))
+    Broken(args, "the cut's shift is a cut's, within its reach", o.Output);
+  if (o.Link) {
+    const TChosenView& link = *o.Link;
+    if (o.Work != TRenderOptions::DrawFrames || o.HasCut || o.Letters || o.Dual || o.Morph != -1 || o.Unfold != -1 ||
+        o.ViewsOnScreen || o.ZoomStep != 0)
+      Broken(args, "a link says its view alone, in frames", o.Output);
+    const bool inRange = (!link.Lat || (*link.Lat >= 0 && *link.Lat <= 359)) &&
+                         (!link.Lon || (*link.Lon >= 0 && *link.Lon <= 359)) &&
+                         (!link.Zoom || (*link.Zoom >= TViewer::MinZoomStep && *link.Zoom <= TViewer::MaxZoomStep)) &&
+                         (!link.Morph || (*link.Morph >= 0 && *link.Morph <= 1)) &&
+                         (!link.Unfold || (*link.Unfold >= 0 && *link.Unfold <= 1)) &&
+                         (!link.Turn || std::abs(*link.Turn) <= 360) && CutFitsSolid(link);
+    if (!inRange) Broken(args, "a link's values are in their ranges and its cut is its solid's", o.Output);
+  }
   switch (o.Work) {
     case TRenderOptions::Facts:
       if (!o.Output.empty()) Broken(args, "the facts go to standard output", o.Output);

@@ -57,6 +57,12 @@ SEEDS = {
     "lettered-net": ["--net", "--letters", "--solid", "8", "-o", "n.svg"],
     "empty": [],
     "empty-argument": ["", "-o", ""],
+    "link": ["--link", "https://example.org/vorn/?solid=cube&letters&cut=B,D,E&cut-away=hidden&lat=36&zoom=1.26&stopped",
+             "--size", "80x60", "-o", "l.png"],
+    "link-of-every-task": ["--link", "views&turn=30&morph=0.263&morph-run=120&dual&unfold=0.5&cut=AB:0.5,C,G&cut-shift=-0.3"
+                           "&lon=359&zoom=0.25&speed=1", "-o", "t.gif", "--frames", "3"],
+    "link-beside-its-words": ["--link", "solid=cube", "--solid", "cube", "-o", "b.png"],
+    "zoom-shift-dual": ["--zoom", "8", "--cut", "B,D,E", "--cut-shift", "1.5", "--dual", "-o", "z.png"]
 }
 
 
