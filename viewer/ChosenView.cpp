@@ -8,15 +8,16 @@
 #include <span>
 #include <vector>
 
-#include "PanelForm.h"
-#include "ViewNames.h"
-#include "ViewSettings.h"
 #include "CutChoice.h"
 #include "FamilyChoice.h"
 #include "Frame.h"
+#include "PanelForm.h"
 #include "Section.h"
 #include "SolidFamily.h"
 #include "TaskState.h"
+#include "Tasks.h"
+#include "ViewNames.h"
+#include "ViewSettings.h"
 #include "Viewer.h"
 
 namespace {
@@ -459,9 +460,7 @@ void SetChosenTasks(TViewer& Viewer, const TChosenView& View, bool FirstByTick) 
   if (FirstByTick) {
     // A tick back, so that the first tick shows the pose and the clocks given.
     if (View.Lat) RetreatOrbit(settings);
-    if (tasks.Unfolding) tasks.UnfoldTick -= 1;
-    if (tasks.FamilyT && tasks.FamilyRun > 0)
-      tasks.FamilyTick = std::fmod(tasks.FamilyTick - 1 + 2.0 * tasks.FamilyRun, 2.0 * tasks.FamilyRun);
+    StepTasks(tasks, solid, -1);
   }
   Viewer.SetTasks(tasks);
 }

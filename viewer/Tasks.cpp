@@ -1,5 +1,7 @@
 #include "Tasks.h"
 
+#include <cmath>
+
 #include "CutFrame.h"
 #include "FamilyFrame.h"
 #include "Frame.h"
@@ -27,19 +29,27 @@ std::string DualJson(const TTaskFrame& Frame, bool English) {
          ", \"E\": " + std::to_string(c.E) + ", \"F\": " + std::to_string(c.F) + "}";
 }
 
+void StepUnfolding(TTaskState& Tasks, int Ticks) { Tasks.UnfoldTick += Ticks; }
+
+void StepFamily(TTaskState& Tasks, int Ticks) {
+  if (Tasks.FamilyRun <= 0) return;
+  const double cycle = 2.0 * Tasks.FamilyRun;
+  Tasks.FamilyTick = std::fmod(Tasks.FamilyTick + Ticks + cycle, cycle);
+}
+
 constexpr TTaskRow Rows[] = {
-    {Views, "views", TMenuCommand::Views, Alone, false,
+    {Views, "views", TMenuCommand::Views, Alone, nullptr,
      [](const TTaskState& t, int) { return t.ViewsTurn.has_value(); },
      [](const TTaskFrame& f) { DrawViewsFrame(f.View, f.Image, f.Views); }, None, None},
-    {Unfold, "unfold", TMenuCommand::Unfold, Alone, true, [](const TTaskState& t, int) { return t.Unfolding; },
+    {Unfold, "unfold", TMenuCommand::Unfold, Alone, StepUnfolding, [](const TTaskState& t, int) { return t.Unfolding; },
      [](const TTaskFrame& f) { DrawUnfolded(f.View, f.Image, UnfoldAmountAt(f.Tasks.UnfoldTick)); }, None, None},
-    {Family, "morph", TMenuCommand::Family, Alone, true, [](const TTaskState& t, int) { return t.FamilyT.has_value(); },
+    {Family, "morph", TMenuCommand::Family, Alone, StepFamily, [](const TTaskState& t, int) { return t.FamilyT.has_value(); },
      [](const TTaskFrame& f) { DrawFamilyFrame(f.View, f.Image, *FamilyTNow(f.Tasks)); },
      [](const TTaskFrame& f, bool English) { return FamilyFactsText(f.View.SolidNo, *FamilyTNow(f.Tasks), English); },
      [](const TTaskFrame& f, bool English) {
        return "\"family\": " + FamilyJson(f.View.SolidNo, *FamilyTNow(f.Tasks), English);
      }},
-    {Cut, "cut", TMenuCommand::Cut, OfSolid, false,
+    {Cut, "cut", TMenuCommand::Cut, OfSolid, nullptr,
      [](const TTaskState& t, int solid) { return t.Cut && t.Cut->SolidNo == solid; },
      [](const TTaskFrame& f) {
        f.Section ? DrawCutSolid(f.View, f.Image, *f.Section, f.Tasks.Cut->Away) : DrawSolid(f.View, f.Image);
@@ -48,10 +58,10 @@ constexpr TTaskRow Rows[] = {
      [](const TTaskFrame& f, bool English) {
        return f.Section ? "\"section\": " + SectionJson(*f.Section, English) : "";
      }},
-    {Dual, "dual", TMenuCommand::Dual, OverSolid, false, [](const TTaskState& t, int) { return t.Dual; },
+    {Dual, "dual", TMenuCommand::Dual, OverSolid, nullptr, [](const TTaskState& t, int) { return t.Dual; },
      [](const TTaskFrame& f) { DrawDualLines(f.View, f.Image); },
      [](const TTaskFrame& f, bool English) { return DualDrawnText(f.View.SolidNo, English); }, DualJson},
-    {Letters, "letters", TMenuCommand::Letters, OverSolid, false, [](const TTaskState& t, int) { return t.Letters; },
+    {Letters, "letters", TMenuCommand::Letters, OverSolid, nullptr, [](const TTaskState& t, int) { return t.Letters; },
      [](const TTaskFrame& f) { DrawLetterMarks(f.View, f.Image); }, None, None},
 };
 
@@ -73,6 +83,11 @@ std::vector<const TTaskRow*> TasksShown(const TTaskState& Tasks, int SolidNo) {
     shown.push_back(&row);
   }
   return shown;
+}
+
+void StepTasks(TTaskState& Tasks, int SolidNo, int Ticks) {
+  for (const TTaskRow& row : Rows)
+    if (row.Step != nullptr && row.On(Tasks, SolidNo)) row.Step(Tasks, Ticks);
 }
 
 bool TasksGoTogether(TTask A, TTask B) { return TaskRow(A).Place != Alone && TaskRow(B).Place != Alone; }

@@ -41,7 +41,10 @@ struct TTaskRow {
   const char* Word;
   TMenuCommand Menu;
   TTaskPlace Place;
-  bool Ticks;  // a tick moves it along (its clock: the unfolding's cycle, the family's run)
+  // Its clock, which a tick moves a step on (+1) and a tick back a step
+  // back (-1): the unfolding's cycle, the family's run; none for a task
+  // that stands still.
+  void (*Step)(TTaskState& Tasks, int Ticks);
   // Whether it is on for solid SolidNo (a cut belongs to its solid).
   bool (*On)(const TTaskState& Tasks, int SolidNo);
   void (*Draw)(const TTaskFrame& Frame);
@@ -57,6 +60,8 @@ const TTaskRow& TaskRow(TTask Task);
 // The tasks drawn now, in the table's order: the first that takes the
 // picture alone, or those of and over the solid.
 std::vector<const TTaskRow*> TasksShown(const TTaskState& Tasks, int SolidNo);
+// The clocks of the tasks shown moved by Ticks (+1 a tick, -1 a tick back).
+void StepTasks(TTaskState& Tasks, int SolidNo, int Ticks);
 // Whether two tasks can be drawn together (neither takes the picture alone).
 bool TasksGoTogether(TTask A, TTask B);
 

@@ -34,18 +34,14 @@ void TViewer::ApplyZoom() {
 void TViewer::Tick() {
   if (TasksShown(FTasks, View.SolidNo).empty()) return StepOrbit(View, Image);
   AdvanceOrbit(View);
-  if (FTasks.Unfolding) FTasks.UnfoldTick += 1;
-  if (FTasks.FamilyT && FTasks.FamilyRun > 0)
-    FTasks.FamilyTick = std::fmod(FTasks.FamilyTick + 1, 2.0 * FTasks.FamilyRun);
+  StepTasks(FTasks, View.SolidNo, +1);
   DrawFrame();
 }
 
 void TViewer::TickBack() {
   if (TasksShown(FTasks, View.SolidNo).empty()) return StepOrbitBack(View, Image);
   RetreatOrbit(View);
-  if (FTasks.Unfolding) FTasks.UnfoldTick -= 1;
-  if (FTasks.FamilyT && FTasks.FamilyRun > 0)
-    FTasks.FamilyTick = std::fmod(FTasks.FamilyTick - 1 + 2.0 * FTasks.FamilyRun, 2.0 * FTasks.FamilyRun);
+  StepTasks(FTasks, View.SolidNo, -1);
   DrawFrame();
 }
 
