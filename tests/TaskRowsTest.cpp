@@ -5,6 +5,7 @@
 // refuses together exactly the tasks the table says do not go together.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "OrbitAnimation.h"
 #include "PictureDecode.h"
 #include "RenderTestUtil.h"
+#include "ShownSolid.h"
 #include "Tasks.h"
 #include "TempFolder.h"
 
@@ -113,6 +115,32 @@ TEST(TaskRows, OnOffAnimatedAndLinkedAsTheViewerShowsThem) {
     designed.Redraw();
     EXPECT_EQ(FirstDifference(PictureOf(shown.Image.Canvas()), PictureOf(designed.Image.Canvas())), "");
   }
+}
+
+// The facts of the tasks shown, in the table's order, are vorn-render's and
+// the window's and the page's alike (ShownSolidFacts): the section before the
+// dual drawn; the family alone.
+TEST(TaskRows, TheFactsInTheTablesOrderForEveryFrontEnd) {
+  struct TFacts {
+    std::vector<std::string> Options;
+    const char* Link;
+  };
+  const TFacts cases[] = {
+      {{"--cut", "B,D,E", "--dual"}, "cut=B,D,E&dual"},
+      {{"--solid", "20", "--dual", "--cut", "A,B,C", "--lang", "en"}, "solid=icosahedron&dual&cut=A,B,C"},
+      {{"--morph", "0.5"}, "morph=0.5"},
+  };
+  for (const TFacts& c : cases) {
+    TFrameFixture viewer(300, 200);
+    ShowLinkOn(viewer, c.Link);
+    const bool english = std::find(c.Options.begin(), c.Options.end(), "en") != c.Options.end();
+    const TChildRun run = Render(With({"--facts"}, c.Options));
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, ShownSolidFacts(viewer, english)) << c.Link;
+  }
+  const TChildRun json = Render({"--facts", "--format", "json", "--cut", "B,D,E", "--dual"});
+  ASSERT_EQ(json.Status, 0) << json.Err;
+  EXPECT_LT(json.Out.find("\"section\""), json.Out.find("\"dualDrawn\""));
 }
 
 // Each task as an option of vorn-render's frames.
