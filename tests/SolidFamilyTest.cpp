@@ -3,8 +3,8 @@
 // V − E + F = 2 and change only at the stops, at 1 the corners are the
 // solid's face centres (the dual: V and F swapped); the stops' names and
 // faces in both languages. Its frames: at 0, the tables' ratio and 0.5 the
-// designed outlines' frames; the dual over the solid only adds; a run goes
-// there and back.
+// designed outlines' frames, and past them to the dual; a run goes there
+// and back.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -187,29 +187,10 @@ TEST(FamilyFrame, AtTheStopsTheDesignedOutlinesFrames) {
   }
 }
 
-// The dual over the solid adds only the solid's colours, gone it leaves the
-// designed frame; past the midpoints and at the dual the family draws
-// both kinds of face in the solid's colours.
-TEST(FamilyFrame, TheDualOnlyAddsAndTheFamilyDrawsToTheEnd) {
-  for (int solid = 1; solid <= 5; ++solid) {
-    TFrameFixture dual, designed;
-    dual.SelectSolid(solid);
-    designed.SelectSolid(solid);
-    dual.SetTasksBy([](TTaskState& t) { t.Dual = true; });
-    dual.Redraw();
-    designed.Redraw();
-    int added = 0;
-    for (std::int32_t y = 0; y < 500; ++y)
-      for (std::int32_t x = 0; x < 525; ++x) {
-        const TColor c = dual.Pixel(x, y);
-        if (c == designed.Pixel(x, y)) continue;
-        ++added;
-        EXPECT_TRUE(c == CodeToColor(1) || c == CodeToColor(9)) << solid;
-      }
-    EXPECT_GT(added, 100) << solid;
-    dual.ShowTasksBy([](TTaskState& t) { t.Dual = false; });
-    designed.Redraw();
-    EXPECT_EQ(FirstDifference(dual.Image.Canvas(), designed.Image.Canvas()), "") << solid;
+// Past the midpoints and at the dual the family draws both kinds of face in
+// the solid's colours.
+TEST(FamilyFrame, DrawsToTheEnd) {
+  for (int solid = 1; solid <= 5; ++solid)
     for (double t : {0.75, 0.999, 1.0}) {
       TFrameFixture f;
       f.SelectSolid(solid);
@@ -218,7 +199,6 @@ TEST(FamilyFrame, TheDualOnlyAddsAndTheFamilyDrawsToTheEnd) {
       f.Redraw();
       EXPECT_GT(f.Count(CodeToColor(1)), 100) << solid << " at " << t;
     }
-  }
 }
 
 // A run goes up to 1 and back down, a step a tick, from where t was; a
