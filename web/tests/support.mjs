@@ -161,6 +161,20 @@ export function renderedFrame(options, angles, { width, height }, scale = 1) {
   }
 }
 
+// vorn-render's picture of a link (its query, or the whole address) as the
+// page shows it on opening: its first frame, at the given size and ratio.
+export function linkedFrame(link, { width, height }, scale = 1) {
+  const dir = mkdtempSync(join(tmpdir(), 'vorn-web-'));
+  try {
+    execFileSync(Render, ['--link', link, '--size', `${width}x${height}`, '--scale', String(scale), '-o',
+      join(dir, 'frame.png')]);
+    const png = PNG.sync.read(readFileSync(join(dir, 'frame.png')));
+    return { width: png.width, height: png.height, data: png.data };
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 // vorn-render's animated GIF, its frames composed, RGBA.
 export function renderedGifFrames(options, frames, size) {
   const dir = mkdtempSync(join(tmpdir(), 'vorn-web-'));
