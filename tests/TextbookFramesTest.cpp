@@ -67,6 +67,26 @@ TEST(CutFrame, TheCornerCutAwayIsDimAndTheSectionShowsWhereItFacesTheEye) {
   EXPECT_GT(away, 0);
 }
 
+// What is drawn over a cut solid (the dual) on a screen of two device pixels
+// a pixel is the same whatever frame came before: the pen's scale is the
+// screen's, not the frame before's.
+TEST(CutFrame, WhatGoesOverItIsTheSameAfterAnyFrameAtRatio2) {
+  std::array<TCutPoint, 3> points;
+  for (std::size_t i = 0; i < 3; ++i) points[i] = ReadCutPoint(2, std::string(1, "BDE"[i])).Point;
+  const auto cutWithDual = [&](TTaskState& t) {
+    t.Cut = TCutState{2, points, 0, TCutAway::Dotted};
+    t.Dual = true;
+  };
+  TFrameFixture fresh(300, 200), after(300, 200);
+  for (TFrameFixture* f : {&fresh, &after}) f->SetPixelRatio(2);
+  after.Redraw();  // a designed frame first
+  for (TFrameFixture* f : {&fresh, &after}) {
+    f->SetTasksBy(cutWithDual);
+    f->Redraw();
+  }
+  EXPECT_EQ(FirstDifference(fresh.Image.Canvas(), after.Image.Canvas()), "");
+}
+
 // Each corner's letter beside the solid: the frame with letters differs from
 // the designed one only by pixels of the solid's bright and dim colour, and
 // by about as many as the letters have.

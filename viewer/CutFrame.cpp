@@ -63,22 +63,25 @@ void DrawCut(TViewSettings& View, TKivoImage& Image, const TSection& Section, TC
 }  // namespace
 
 void DrawCutSolid(TViewSettings& View, TKivoImage& Image, const TSection& Section, TCutAway Away) {
-  // The pen and brush a frame leaves carry into the next one (a dotted
-  // line's gaps, the axes' pen mode): left as they were found, so that once
-  // the cut is gone the designed frames go on as if it had never been.
+  // The pen a frame leaves carries into the next one (the axes' pen mode):
+  // left as it was found, so that once the cut is gone the designed frames
+  // go on as if it had never been; but its scale is the screen's.
   const TPen pen = Image.Canvas().Pen;
-  const TBrush brush = Image.Canvas().Brush;
   // Drawn from the brush a designed frame of these settings leaves (its
-  // colour fills a dotted line's gaps while solid), whatever came before:
-  // a cut frame is the same after the start, after a designed frame or
-  // after another cut frame.
-  Image.SetBrushColor(View.ColorNo);
-  Image.SetBrushStyle(View.PaintNo == 1 ? TBrushStyle::DiagCross
-                      : View.PaintNo == 2 ? TBrushStyle::Cross
-                                          : TBrushStyle::Solid);
+  // colour fills a dotted line's gaps while solid), whatever came before,
+  // and left so: a cut frame, and what is drawn over it (the dual), are the
+  // same after the start, after a designed frame or after another cut frame.
+  const auto designedBrush = [&] {
+    Image.SetBrushColor(View.ColorNo);
+    Image.SetBrushStyle(View.PaintNo == 1 ? TBrushStyle::DiagCross
+                        : View.PaintNo == 2 ? TBrushStyle::Cross
+                                            : TBrushStyle::Solid);
+  };
+  designedBrush();
   DrawCut(View, Image, Section, Away);
   Image.Canvas().Pen = pen;
-  Image.Canvas().Brush = brush;
+  Image.SetPenScale(Image.DevicePixels(1));
+  designedBrush();
 }
 
 namespace {
