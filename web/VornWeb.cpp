@@ -2,10 +2,11 @@
 // orbit animation for a saved GIF), with the picture handed out as RGBA
 // bytes for the page's canvas; the core's rules the page follows (the hand
 // control's steps, the textbook's dialogs) and what it tells of the shown
-// solid. The core's tables
-// reach the page at build time (PageTables.cpp). Every operation answers the error box's words for what went
-// wrong ("" for nothing; the core's Japanese words, which the page
-// translates, or the error's own text); none throws into the page.
+// solid. The core's tables reach the page at build time (PageTables.cpp).
+// Every operation answers the error box's words for what went wrong (""
+// for nothing; the core's Japanese words, which the page translates, or
+// the error's own text), with what it made beside them ({error, text});
+// none throws into the page.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -39,6 +40,15 @@
 #include "WheelSteps.h"
 
 namespace {
+
+// What an operation made, and the error box's words for what went wrong
+// ("" for nothing): {error, text}.
+emscripten::val Made(const std::string& Error, const std::string& Text) {
+  emscripten::val v = emscripten::val::object();
+  v.set("error", Error);
+  v.set("text", Text);
+  return v;
+}
 
 template <class TAction>
 std::string Guarded(TAction&& Action) {
@@ -249,32 +259,27 @@ public:
       });
     });
   }
-  // The shown solid's net on an A4 sheet as SVG, or its facts, made into
-  // the text Text then hands out.
-  std::string MakeNetSvg(bool English) {
-    return Guarded([&] {
-      const TNetSheet sheet = ShownSolidNet(FViewer, English);
-      FText = NetPageSvg(sheet.Page, sheet.Caption);
-    });
+  // The shown solid's facts: {error, text}.
+  emscripten::val Facts(bool English) {
+    std::string text;
+    return Made(Guarded([&] { text = ShownSolidFacts(FViewer, English); }), text);
   }
-  std::string MakeFacts(bool English) {
-    return Guarded([&] { FText = ShownSolidFacts(FViewer, English); });
-  }
-  std::string Text() const { return FText; }
 
   // The textbook's tasks, as the window's dialogs have them: the corners'
   // letters; the cut by three points (an array of three texts) and a shift
   // in tenths of an edge, the part cut away hidden or dotted, whose words
   // (the section's facts, or why there is none) Text then hands out; the
   // point under a pixel of the picture; the views turned, or none.
-  std::string ApplyCut(const emscripten::val& Points, int ShiftTenths, bool Hidden, bool English) {
-    return Guarded([&] {
+  emscripten::val ApplyCut(const emscripten::val& Points, int ShiftTenths, bool Hidden, bool English) {
+    std::string words;
+    const std::string error = Guarded([&] {
       TCutChoice choice;
       for (std::size_t k = 0; k < 3; ++k) choice.Points[k] = Points[k].as<std::string>();
       choice.ShiftTenths = ShiftTenths;
       choice.Away = Hidden ? TCutAway::Hidden : TCutAway::Dotted;
-      FText = ApplyCutChoice(FViewer, choice, English).Words;
+      words = ApplyCutChoice(FViewer, choice, English).Words;
     });
+    return Made(error, words);
   }
   std::string PickCutPoint(int X, int Y) const { return ::PickCutPoint(FViewer, X, Y); }
   // The truncation family (FamilyChoice.h): at the t of slider position
@@ -289,11 +294,13 @@ public:
   }
   // t as the dialog writes it, for the solid shown.
   std::string FamilyTDigits(double T) const { return ::FamilyTDigits(FViewer.View.SolidNo, T); }
-  std::string MakeFamilyFacts(bool English) {
-    return Guarded([&] {
-      const std::optional<double> t = FamilyTNow(FViewer.Tasks());
-      FText = t ? FamilyFactsText(FViewer.View.SolidNo, *t, English) : "";
-    });
+  emscripten::val FamilyFacts(bool English) {
+    std::string text;
+    return Made(Guarded([&] {
+                  const std::optional<double> t = FamilyTNow(FViewer.Tasks());
+                  text = t ? FamilyFactsText(FViewer.View.SolidNo, *t, English) : "";
+                }),
+                text);
   }
 
   // The pose, the zoom and the tasks a link gives (ChosenView.h), set for
@@ -335,13 +342,15 @@ public:
   int Sheets() const { return static_cast<int>(FSheets.size()); }
   std::string Sheet(int Index) const { return FSheets.at(static_cast<std::size_t>(Index)); }
 
-  // The views on an A4 sheet as SVG, made into Text.
-  std::string MakeViewsSvg(double Turn, bool English) {
-    return Guarded([&] {
-      const int solid = FViewer.View.SolidNo;
-      const TNetPage page = LayOutViewsPage(solid, Turn, TPaper::A4);
-      FText = NetPageSvg(page, ViewsCaption(solid, Turn, page.EdgeMm, English));
-    });
+  // The views on an A4 sheet as SVG: {error, text}.
+  emscripten::val ViewsSvg(double Turn, bool English) {
+    std::string svg;
+    return Made(Guarded([&] {
+                  const int solid = FViewer.View.SolidNo;
+                  const TNetPage page = LayOutViewsPage(solid, Turn, TPaper::A4);
+                  svg = NetPageSvg(page, ViewsCaption(solid, Turn, page.EdgeMm, English));
+                }),
+                svg);
   }
 
 private:
@@ -381,7 +390,6 @@ private:
   TColorIndex FColors;
   std::vector<TColor> FRow;
   std::vector<std::uint8_t> FIndex, FPalette;
-  std::string FText;
   std::vector<std::string> FSheets;
 };
 
@@ -482,15 +490,13 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("changeTasks", &TWebViewer::ChangeTasks)
       .function("showLink", &TWebViewer::ShowLink)
       .function("linkOf", &TWebViewer::LinkOf)
-      .function("makeNetSvg", &TWebViewer::MakeNetSvg)
-      .function("makeFacts", &TWebViewer::MakeFacts)
-      .function("text", &TWebViewer::Text)
+      .function("facts", &TWebViewer::Facts)
       .function("applyCut", &TWebViewer::ApplyCut)
       .function("pickCutPoint", &TWebViewer::PickCutPoint)
-      .function("makeViewsSvg", &TWebViewer::MakeViewsSvg)
+      .function("viewsSvg", &TWebViewer::ViewsSvg)
       .function("showFamilyAtStep", &TWebViewer::ShowFamilyAtStep)
       .function("familyTDigits", &TWebViewer::FamilyTDigits)
-      .function("makeFamilyFacts", &TWebViewer::MakeFamilyFacts)
+      .function("familyFacts", &TWebViewer::FamilyFacts)
       .function("makeNetSheets", &TWebViewer::MakeNetSheets)
       .function("sheets", &TWebViewer::Sheets)
       .function("sheet", &TWebViewer::Sheet);

@@ -54,7 +54,8 @@ function follow(moved) {
   if (moved) FamilyStep.value = String(Math.round(t * Start.familySteps));
   FamilyTValue.textContent = tText(t);
   FamilyStep.setAttribute('aria-valuetext', tText(t));
-  if (guard(() => Viewer.makeFamilyFacts(state.english))) FamilyWords.textContent = Viewer.text().trimEnd();
+  const facts = Viewer.familyFacts(state.english);
+  if (guard(() => facts.error)) FamilyWords.textContent = facts.text.trimEnd();
 }
 
 // The family at the slider's step, shown at once, for the selected solid

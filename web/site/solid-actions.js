@@ -140,7 +140,8 @@ export function toggleUnfolding() {
 }
 
 export function showFacts() {
-  if (!guard(() => state.Viewer.makeFacts(state.english))) return;
-  $('FactsText').textContent = state.Viewer.text();
+  const facts = state.Viewer.facts(state.english);
+  if (!guard(() => facts.error)) return;
+  $('FactsText').textContent = facts.text;
   $('Facts').showModal();
 }

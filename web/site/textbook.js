@@ -12,7 +12,7 @@ import { tr, words } from './words.js';
 import { guard } from './errorbox.js';
 import { KivoImage1 } from './picture.js';
 import { download } from './picture-actions.js';
-import { besideDialog, openBeside, shown } from './beside.js';
+import { besideDialog, byTouch, openBeside, shown } from './beside.js';
 
 export function toggleLetters() {
   const { Viewer } = state;
@@ -23,6 +23,8 @@ export function toggleLetters() {
 }
 
 const Cut = $('Cut');
+// Focused itself when opened by touch.
+Cut.tabIndex = -1;
 const Views = $('Views');
 
 // ---- 切断… ----
@@ -59,9 +61,10 @@ function applyCut() {
   const shift = Number(CutShift.value);
   $('CutShiftValue').textContent = shiftText();
   CutShift.setAttribute('aria-valuetext', shiftText());
-  const applied = guard(() => Viewer.applyCut(points.map((p) => p.value), shift, CutHideAway.checked, state.english));
+  const cut = Viewer.applyCut(points.map((p) => p.value), shift, CutHideAway.checked, state.english);
+  const applied = guard(() => cut.error);
   // Said again only when it says something else.
-  const said = Viewer.text().trimEnd();
+  const said = cut.text.trimEnd();
   if (applied && CutWords.textContent !== said) CutWords.textContent = said;
   shown();
 }
@@ -75,7 +78,11 @@ export function showCut() {
     CutHideAway.checked = cut.hidden;
   }
   openBeside(Cut);
-  points[0].focus();
+  // By touch the dialog itself, not its first field: a field would open the
+  // on-screen keyboard over the dialog. A tap on the picture fills the first.
+  makeCurrent(0);
+  if (byTouch()) Cut.focus();
+  else points[0].focus();
   applyCut();
 }
 
@@ -146,8 +153,9 @@ besideDialog(Views, () => state.Viewer.changeTasks({ views: null }));
 // language in force; null when it could not be made.
 function viewsSheet() {
   const { Viewer } = state;
-  if (!guard(() => Viewer.makeViewsSvg(Number(ViewsTurn.value), state.english))) return null;
-  return new Blob([Viewer.text()], { type: 'image/svg+xml' });
+  const sheet = Viewer.viewsSvg(Number(ViewsTurn.value), state.english);
+  if (!guard(() => sheet.error)) return null;
+  return new Blob([sheet.text], { type: 'image/svg+xml' });
 }
 $('ViewsSave').addEventListener('click', () => {
   const svg = viewsSheet();
