@@ -280,6 +280,10 @@
         <translation>Out of memory</translation>
     </message>
     <message>
+        <source>課題</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
         <source>不明な例外</source>
         <translation>Unknown exception</translation>
     </message>
@@ -482,6 +486,14 @@
     <message>
         <source>表示を元に戻す</source>
         <translation>Reset View</translation>
+    </message>
+    <message>
+        <source>大きく表示</source>
+        <translation>Fill the Picture</translation>
+    </message>
+    <message>
+        <source>立体が絵いっぱいになるように大きく表示します（プロジェクター向け、Ctrl+Shift+F）。絵の大きさに合わせて変わり、ホイールで普通の拡大に戻ります。</source>
+        <translation>Shows the solid large, filling the picture (for a projector, Ctrl+Shift+F). It follows the picture&apos;s size; the wheel goes back to the ordinary zoom.</translation>
     </message>
     <message>
         <source>大きさと見る点を始めの状態に戻します（絵のメニュー）。</source>
@@ -698,6 +710,10 @@ Distributed under the MIT License.</translation>
     <message>
         <source>はやく</source>
         <translation>Fast</translation>
+    </message>
+    <message>
+        <source>止まっている間は行き来しません。%1 で動きます。</source>
+        <translation>While the solid stands still, it does not run. %1 starts it.</translation>
     </message>
     <message>
         <source>表示している立体の展開図を、のりしろを付けて PDF、SVG か PNG に保存します。用紙（A4、レター）、辺の長さ、のりしろの番号、面の印、部数、五つの立体すべてを選べます（何枚もなら PDF）。</source>

@@ -26,6 +26,9 @@ struct TWords {
   static constexpr const char* SavingAnimation = VORN_TEXT("アニメーションを保存しています…");
   static constexpr const char* Cancel = VORN_TEXT("キャンセル");
   static constexpr const char* OutOfMemory = VORN_TEXT("メモリが足りません");
+  // The page's button on the picture that opens the picture menu, named in
+  // a word a class looks for.
+  static constexpr const char* Tasks = VORN_TEXT("課題");
 
   // The cut's dialog (切断…): %1 is the point's number, 1 to 3; the shift
   // is in edges ("+0.3").
@@ -52,4 +55,7 @@ struct TWords {
   static constexpr const char* FamilySlow = VORN_TEXT("ゆっくり");
   static constexpr const char* FamilyNormal = VORN_TEXT("ふつう");
   static constexpr const char* FamilyFast = VORN_TEXT("はやく");
+  // Under the run's box while the solid stands still: %1 is the button that
+  // starts it (回転).
+  static constexpr const char* FamilyStopped = VORN_TEXT("止まっている間は行き来しません。%1 で動きます。");
 };

@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -52,11 +53,23 @@ TCutDialog::TCutDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window), 
   ShiftValue->setText(Translated(TWords::CutShiftValue).arg(QString::fromStdString(CutShiftDigits(0))));
 }
 
-void TCutDialog::Apply() {
+TCutChoice TCutDialog::Typed() const {
   TCutChoice choice;
   for (std::size_t k = 0; k < Points.size(); ++k) choice.Points[k] = Points[k]->text().toStdString();
   choice.ShiftTenths = Shift->value();
   choice.Away = HideAway->isChecked() ? TCutAway::Hidden : TCutAway::Dotted;
+  return choice;
+}
+
+void TCutDialog::Fill(const TCutChoice& Choice) {
+  const QSignalBlocker quietShift(Shift), quietAway(HideAway);
+  for (std::size_t k = 0; k < Points.size(); ++k) Points[k]->setText(QString::fromStdString(Choice.Points[k]));
+  Shift->setValue(Choice.ShiftTenths);
+  HideAway->setChecked(Choice.Away == TCutAway::Hidden);
+}
+
+void TCutDialog::Apply() {
+  const TCutChoice choice = Typed();
   ShiftValue->setText(Translated(TWords::CutShiftValue).arg(QString::fromStdString(CutShiftDigits(choice.ShiftTenths))));
   const TCutOutcome outcome = ApplyCutChoice(FViewer, choice, LanguageInForce() == TLanguage::English);
   Words->setText(QString::fromStdString(outcome.Words));

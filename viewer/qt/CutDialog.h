@@ -31,6 +31,9 @@ public:
 
   // The choice applied to the solid shown (again after a change of solid).
   void Apply();
+  // The fields as Choice has them (not applied yet), and as they stand.
+  void Fill(const TCutChoice& Choice);
+  TCutChoice Typed() const;
   // A point picked on the picture: into the field chosen last, and the next
   // one chosen; "" changes nothing.
   void TakePicked(const std::string& Point);
@@ -40,6 +43,8 @@ public:
 protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   void End() override;
+  // The points as typed.
+  void Enter() override { Apply(); }
 
 private:
   TViewer& FViewer;

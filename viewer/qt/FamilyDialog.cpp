@@ -13,12 +13,14 @@
 #include "FamilyChoice.h"
 #include "HandlerGuard.h"
 #include "Language.h"
+#include "PanelForm.h"
 #include "SolidFamily.h"
 #include "Viewer.h"
 #include "Words.h"
 
-TFamilyDialog::TFamilyDialog(QWidget& Window, TViewer& Viewer, QWidget& Picture)
-    : TTaskDialog(Window), FViewer(Viewer), FPicture(Picture) {
+TFamilyDialog::TFamilyDialog(QWidget& Window, TViewer& Viewer, QWidget& Picture, std::function<bool()>& Running,
+                             QWidget& Start)
+    : TTaskDialog(Window), FViewer(Viewer), FPicture(Picture), FRunning(Running), FStart(Start) {
   setObjectName(QStringLiteral("Family"));
   setWindowTitle(Translated(TWords::FamilyTitle));
   auto* explained = new QLabel(Translated(TWords::FamilyExplained), this);
@@ -43,6 +45,11 @@ TFamilyDialog::TFamilyDialog(QWidget& Window, TViewer& Viewer, QWidget& Picture)
   run->addWidget(new QLabel(Translated(TWords::FamilySpeed), this));
   run->addWidget(Speed);
   connect(Run, &QCheckBox::toggled, this, [this] { RunGuarded([this] { RunChanged(); }); });
+  Stopped = new QLabel(Translated(TWords::FamilyStopped).arg(Translated(PanelControl("BtnKaiten").Caption)), this);
+  Stopped->setObjectName(QStringLiteral("FamilyStopped"));
+  Stopped->setTextFormat(Qt::PlainText);
+  Stopped->setWordWrap(true);
+  Stopped->setVisible(false);
   connect(Speed, &QComboBox::currentIndexChanged, this, [this] { RunGuarded([this] { RunChanged(); }); });
   Words = new QLabel(this);
   Words->setTextFormat(Qt::PlainText);
@@ -55,10 +62,14 @@ TFamilyDialog::TFamilyDialog(QWidget& Window, TViewer& Viewer, QWidget& Picture)
   layout->addWidget(explained);
   layout->addLayout(t);
   layout->addLayout(run);
+  layout->addWidget(Stopped);
   layout->addWidget(Words, 1);
   layout->addWidget(buttons);
   FPicture.installEventFilter(this);
+  FStart.installEventFilter(this);
 }
+
+void TFamilyDialog::SayWhetherStopped() { Stopped->setVisible(Run->isChecked() && !FRunning()); }
 
 void TFamilyDialog::ShowFamily() {
   const double t = FamilyTOfStep(FViewer.View.SolidNo, T->value());
@@ -73,6 +84,7 @@ void TFamilyDialog::GoOnWith(int RunTicks) {
     for (std::size_t k = 0; k < FamilyRunTicks.size(); ++k)
       if (FamilyRunTicks[k] == RunTicks) Speed->setCurrentIndex(static_cast<int>(k));
   }
+  SayWhetherStopped();
   Follow();
 }
 
@@ -93,15 +105,18 @@ void TFamilyDialog::RunChanged() {
   const int ticks = Run->isChecked() ? FamilyRunTicks[static_cast<std::size_t>(Speed->currentIndex())] : 0;
   // The run goes on from where the family stands.
   FViewer.ChangeTasks([ticks](TTaskState& t) { ShowFamilyAt(t, FamilyTNow(t), ticks); });
+  SayWhetherStopped();
 }
 
 bool TFamilyDialog::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == &FPicture && Event->type() == QEvent::Paint && isVisible() && FViewer.Tasks().FamilyRun > 0)
     RunGuarded([this] { Follow(); });
+  if (Watched == &FStart && Event->type() == QEvent::EnabledChange) SayWhetherStopped();
   return QDialog::eventFilter(Watched, Event);
 }
 
 void TFamilyDialog::End() {
   FPicture.removeEventFilter(this);
+  FStart.removeEventFilter(this);
   FViewer.ChangeTasks([](TTaskState& t) { ShowFamilyAt(t, std::nullopt); });
 }

@@ -3,9 +3,12 @@
 // t in thousandths (landing on each named stop within reach, so that the
 // tables' ratio is reached exactly), t beside it, a box that runs the
 // family there and back with the timer at a chosen speed (the slider
-// follows), and the shape's name, counts and faces. Closed, the designed
-// outlines return.
+// follows), and the shape's name, counts and faces. The run is the
+// timer's: while the solid stands still a line under the box says so.
+// Closed, the designed outlines return.
 #pragma once
+
+#include <functional>
 
 #include "TaskDialog.h"
 
@@ -17,12 +20,16 @@ class TViewer;
 
 class TFamilyDialog : public TTaskDialog {
 public:
-  TFamilyDialog(QWidget& Window, TViewer& Viewer, QWidget& Picture);
+  // Running: whether the timer ticks; Start: the button that starts it,
+  // enabled exactly while it does not.
+  TFamilyDialog(QWidget& Window, TViewer& Viewer, QWidget& Picture, std::function<bool()>& Running, QWidget& Start);
 
   QSlider* T;
   QLabel* TValue;
   QCheckBox* Run;
   QComboBox* Speed;
+  // Why a run stands still, shown while it does.
+  QLabel* Stopped;
   QLabel* Words;
 
   // The family at the slider's t, shown at once.
@@ -33,13 +40,17 @@ public:
   void GoOnWith(int RunTicks);
 
 protected:
-  // Every repaint of the picture: the slider follows a run.
+  // Every repaint of the picture: the slider follows a run; the start
+  // button enabled or not: the timer stopped or started.
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   void End() override;
 
 private:
   void RunChanged();
+  void SayWhetherStopped();
 
   TViewer& FViewer;
   QWidget& FPicture;
+  std::function<bool()> FRunning;
+  QWidget& FStart;
 };

@@ -16,6 +16,7 @@
 #include "HandControl.h"
 #include "HandlerGuard.h"
 #include "ImageHost.h"
+#include "Panel.h"
 #include "PictureActions.h"
 #include "RadioGroup.h"
 #include "RunErrors.h"
@@ -37,7 +38,7 @@ TFormVorn::TFormVorn(QWidget* Parent) : QWidget(Parent) {
   Pictures = new TPictureActions(Shell());
   Links = new TLinkActions(Shell(), [this] { return PanelView(); });
   SolidActions = new TSolidActions(Shell());
-  Textbook = new TTextbookActions(Shell(), *RdoMensuu);
+  Textbook = new TTextbookActions(Shell(), *RdoMensuu, *PnlMain);
   ViewMenu = new TViewMenu(Shell(), {UpdObjectX, UpdObjectY, UpdObjectZ});
   Guarded(this, &TFormVorn::FormCreate)();
 }

@@ -148,12 +148,18 @@ void TFormVorn::CreateControls() {
   face.setPixelSize(PanelFontPixels);
   setFont(face);
 
-  // Restored, the window has its stored size, centred on the screen.
-  resize(form.Width, form.Height);
-  // No smaller, so that no control ever hides under another.
-  setMinimumSize(form.Width, form.Height);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(StoredOuterWidth / 2, StoredOuterHeight / 2));
+  // Restored, the window has its stored size, centred on the screen, and
+  // is no smaller, so that no control ever hides under another. Where the
+  // screen has no room for it (twice the pixels on a small screen) it is as
+  // large as the screen allows, so that 回転 停止 終了 stay on it.
+  const QSize frame(StoredOuterWidth - form.Width, StoredOuterHeight - form.Height);
+  QSize size(form.Width, form.Height);
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen != nullptr) size = size.boundedTo(screen->availableGeometry().size() - frame);
+  resize(size);
+  setMinimumSize(size);
+  if (screen != nullptr)
+    move(screen->availableGeometry().center() - QPoint((size.width() + frame.width()) / 2, (size.height() + frame.height()) / 2));
   setWindowState(Qt::WindowMaximized);
 
   const TControlForm& main = PanelControl("PnlMain");

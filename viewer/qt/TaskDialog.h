@@ -1,6 +1,8 @@
 // A dialog beside the picture that shows something in it while open (a
 // cut, the views, the family): closed in any way (its button, Esc, the
 // title bar), it ends what it shows and gives the window back its keys.
+// Enter applies what is typed and never closes it; a focused button takes
+// Enter as a press.
 #pragma once
 
 #include <QDialog>
@@ -11,9 +13,12 @@ protected:
 
   // What closing ends; may run more than once.
   virtual void End() = 0;
+  // What Enter applies; nothing unless a dialog says.
+  virtual void Enter() {}
 
   void closeEvent(QCloseEvent* Event) override;
   void done(int Result) override;
+  void keyPressEvent(QKeyEvent* Event) override;
 
 private:
   void Ended();

@@ -4,12 +4,12 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <cmath>
 
 #include "CutChoice.h"
+#include "DialogPlace.h"
 #include "HandSteps.h"
 #include "HandlerGuard.h"
 #include "ImageHost.h"
@@ -27,8 +27,8 @@ void BringUp(QWidget& Dialog) {
 
 }  // namespace
 
-TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solids)
-    : QObject(&Shell.Window), FShell(Shell) {
+TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solids, QWidget& Panel)
+    : QObject(&Shell.Window), FShell(Shell), FPanel(Panel) {
   LettersAction = AddPictureMenuItem(FShell, TMenuCommand::Letters);
   CutAction = AddPictureMenuItem(FShell, TMenuCommand::Cut);
   ViewsAction = AddPictureMenuItem(FShell, TMenuCommand::Views);
@@ -66,7 +66,7 @@ TDialog& TTextbookActions::Opened(QPointer<TDialog>& Dialog, TArgs&... Args) {
     Dialog = new TDialog(FShell.Window, FShell.Viewer, Args...);
     Dialog->setAttribute(Qt::WA_DeleteOnClose);
     Dialog->adjustSize();
-    PlaceBeside(*Dialog);
+    new TDialogPlacer(*Dialog, FShell.Window, FPanel);
   }
   BringUp(*Dialog);
   return *Dialog;
@@ -75,12 +75,23 @@ TDialog& TTextbookActions::Opened(QPointer<TDialog>& Dialog, TArgs&... Args) {
 // Each dialog goes on with what is shown (a link's, say), or starts its task.
 void TTextbookActions::ShowCut() {
   const std::optional<TCutState> shown = FShell.Viewer.Tasks().Cut;
+  const bool made = FCut == nullptr;
   TCutDialog& dialog = Opened(FCut);
-  if (shown && shown->SolidNo == FShell.Viewer.View.SolidNo) {
-    for (std::size_t k = 0; k < 3; ++k) dialog.Points[k]->setText(QString::fromStdString(CutPointWords(shown->SolidNo, shown->Points[k])));
-    dialog.Shift->setValue(shown->ShiftTenths);
-    dialog.HideAway->setChecked(shown->Away == TCutAway::Hidden);
+  const int solid = FShell.Viewer.View.SolidNo;
+  if (shown && shown->SolidNo == solid) {
+    TCutChoice choice;
+    for (std::size_t k = 0; k < 3; ++k) choice.Points[k] = CutPointWords(shown->SolidNo, shown->Points[k]);
+    choice.ShiftTenths = shown->ShiftTenths;
+    choice.Away = shown->Away;
+    dialog.Fill(choice);
+  } else if (made && FTypedCut && FTypedCutSolid == solid) {
+    dialog.Fill(*FTypedCut);
   }
+  if (made)
+    connect(&dialog, &QDialog::finished, this, [this, &dialog] {
+      FTypedCut = dialog.Typed();
+      FTypedCutSolid = FShell.Viewer.View.SolidNo;
+    });
   dialog.Apply();
 }
 
@@ -93,7 +104,7 @@ void TTextbookActions::ShowViews() {
 
 void TTextbookActions::ShowFamily() {
   const TTaskState shown = FShell.Viewer.Tasks();
-  TFamilyDialog& dialog = Opened(FFamily, FShell.Picture);
+  TFamilyDialog& dialog = Opened(FFamily, FShell.Picture, FShell.Running, *FShell.Buttons.front());
   if (!shown.FamilyT) return dialog.ShowFamily();
   dialog.GoOnWith(shown.FamilyRun);
 }
@@ -103,16 +114,6 @@ void TTextbookActions::FollowTasks() {
   const QSignalBlocker letters(LettersAction), dual(DualAction);
   LettersAction->setChecked(shown.Letters);
   DualAction->setChecked(shown.Dual);
-}
-
-void TTextbookActions::PlaceBeside(QWidget& Dialog) {
-  const QRect window = FShell.Window.frameGeometry();
-  const QScreen* screen = FShell.Window.screen();
-  const QRect room = screen != nullptr ? screen->availableGeometry() : window;
-  QPoint at(window.right() + 8, window.top());
-  if (at.x() + Dialog.width() > room.right()) at.setX(std::max(room.left(), window.left()));
-  at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - Dialog.height())));
-  Dialog.move(at);
 }
 
 bool TTextbookActions::eventFilter(QObject* Watched, QEvent* Event) {

@@ -5,12 +5,13 @@
 // the family's (FamilyDialog.h), and 双対を重ねる ticks the dual drawn over
 // the solid. Each dialog
 // is one, brought to the front when open already, and stands beside the
-// window so that the picture stays in sight.
+// window so that the picture stays in sight (DialogPlace.h).
 #pragma once
 
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <optional>
 
 #include "CutDialog.h"
 #include "FamilyDialog.h"
@@ -23,8 +24,8 @@ class TRadioGroup;
 class TTextbookActions : public QObject {
 public:
   // Solids: the panel's choice of solid, after which a cut is made anew and
-  // the family's words follow.
-  TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solids);
+  // the family's words follow; Panel: the panel, which no dialog covers.
+  TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solids, QWidget& Panel);
 
   QAction* LettersAction;  // checkable
   QAction* CutAction;
@@ -51,11 +52,13 @@ private:
   // The dialog, made and placed when first asked for, brought to the front.
   template <class TDialog, class... TArgs>
   TDialog& Opened(QPointer<TDialog>& Dialog, TArgs&... Args);
-  // Beside the window on its right, or over its left edge where the screen
-  // ends.
-  void PlaceBeside(QWidget& Dialog);
-
   TViewerShell FShell;
+  QWidget& FPanel;
+  // The cut's points as last typed in a dialog now closed, and the solid
+  // they were typed for: opened again on that solid, the dialog has them
+  // back, whether or not they cut.
+  std::optional<TCutChoice> FTypedCut;
+  int FTypedCutSolid = 0;
   QPointer<TCutDialog> FCut;
   QPointer<TViewsDialog> FViews;
   QPointer<TFamilyDialog> FFamily;

@@ -1,0 +1,45 @@
+// Where a task dialog stands: beside the window, so that the picture stays
+// in sight, and wholly on the screen whatever the window's state (maximized,
+// full screen, twice the pixels): its frame, title bar included, on the
+// screen's available area and never over the panel, over the picture where
+// there is no room beside the window.
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QRect>
+
+class QWidget;
+
+// The dialog's frame of size Frame beside Window's frame: on its right, else
+// on its left, else over the picture at the room's right; its top at the
+// window's, always within Room. Off Panel where the room allows; on the room
+// always, Frame permitting. All rectangles in one space (the screen's
+// logical pixels).
+QRect FrameBeside(QSize Frame, const QRect& Window, const QRect& Panel, const QRect& Room);
+
+// Places Dialog beside Window when it shows, and again when the window
+// manager's frame around it becomes known (until then the window's frame
+// stands in for it); after that the user moves it freely, and it is only
+// brought back when it grows past the screen's edge.
+class TDialogPlacer : public QObject {
+public:
+  TDialogPlacer(QWidget& Dialog, QWidget& Window, QWidget& Panel);
+
+  void Place();
+
+protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+  // The dialog's frame margins, or the window's while its own are unknown.
+  QMargins Margins() const;
+  QRect Room() const;
+
+  QWidget& FDialog;
+  QWidget& FWindow;
+  QWidget& FPanel;
+  // The margins of the last placing, and whether they were the dialog's own.
+  QMargins FPlacedWith;
+  bool FOwnMargins = false;
+};
