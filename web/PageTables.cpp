@@ -155,6 +155,7 @@ std::string WordsByName() {
          "  \"netTitle\": " + Quoted(TWords::NetTitle) + ",\n" + "  \"savingAnimation\": " +
          Quoted(TWords::SavingAnimation) + ",\n" + "  \"cancel\": " + Quoted(TWords::Cancel) + ",\n" +
          "  \"outOfMemory\": " + Quoted(TWords::OutOfMemory) + ",\n" +
+         "  \"tasks\": " + Quoted(TWords::Tasks) + ",\n" +
          "  \"cutTitle\": " + Quoted(TWords::CutTitle) + ",\n" + "  \"cutPoint\": " + Quoted(TWords::CutPoint) + ",\n" +
          "  \"cutPointHint\": " + Quoted(TWords::CutPointHint) + ",\n" + "  \"cutShift\": " + Quoted(TWords::CutShift) +
          ",\n" + "  \"cutShiftValue\": " + Quoted(TWords::CutShiftValue) + ",\n" + "  \"cutHideAway\": " +

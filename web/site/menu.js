@@ -48,6 +48,9 @@ for (const item of menuItems) {
 }
 
 const MenuButton = $('MenuButton');
+// 課題 beside ☰: the same menu under a word.
+const TasksButton = $('TasksButton');
+const menuButtons = [TasksButton, MenuButton];
 // Where the focus goes back to when the menu closes.
 let opener = KivoImage1;
 // Opens the menu at (x, y), or with its right edge at x; always all of it
@@ -55,7 +58,7 @@ let opener = KivoImage1;
 function openMenu(x, y, from = KivoImage1, rightEdge = false) {
   opener = from;
   PictureMenu.hidden = false;
-  MenuButton.setAttribute('aria-expanded', 'true');
+  for (const button of menuButtons) button.setAttribute('aria-expanded', String(button === from));
   const width = PictureMenu.offsetWidth, height = PictureMenu.offsetHeight;
   const left = rightEdge ? x - width : x;
   PictureMenu.style.left = `${Math.max(0, Math.min(left, innerWidth - width))}px`;
@@ -65,15 +68,17 @@ function openMenu(x, y, from = KivoImage1, rightEdge = false) {
 function closeMenu() {
   if (PictureMenu.hidden) return;
   PictureMenu.hidden = true;
-  MenuButton.setAttribute('aria-expanded', 'false');
+  for (const button of menuButtons) button.setAttribute('aria-expanded', 'false');
   opener.focus({ preventScroll: true });
 }
-// The menu button on the picture opens it below itself, from the right.
-MenuButton.addEventListener('click', () => {
-  if (!PictureMenu.hidden) return closeMenu();
-  const r = MenuButton.getBoundingClientRect();
-  openMenu(r.right, r.bottom + 2, MenuButton, true);
-});
+// The menu buttons on the picture open it below themselves, from the right.
+for (const button of menuButtons) {
+  button.addEventListener('click', () => {
+    if (!PictureMenu.hidden) return closeMenu();
+    const r = button.getBoundingClientRect();
+    openMenu(r.right, r.bottom + 2, button, true);
+  });
+}
 // A long press on the picture opens it where the finger or pointer rests,
 // on browsers that make no right click of one.
 const LongPressMs = 600;
@@ -132,7 +137,7 @@ PictureMenu.addEventListener('keydown', (e) => {
   e.preventDefault();
 });
 document.addEventListener('pointerdown', (e) => {
-  if (!PictureMenu.hidden && !PictureMenu.contains(e.target) && e.target !== MenuButton) closeMenu();
+  if (!PictureMenu.hidden && !PictureMenu.contains(e.target) && !menuButtons.includes(e.target)) closeMenu();
 });
 
 // Whether a key press is the keys of the table ("Ctrl+Shift+S"; Ctrl is

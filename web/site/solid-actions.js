@@ -9,6 +9,7 @@ import { guard } from './errorbox.js';
 import { show } from './picture.js';
 import { describe } from './form.js';
 import { download } from './picture-actions.js';
+import { besideDialog, openBeside } from './beside.js';
 
 // ---- 展開図を保存… ----
 
@@ -139,9 +140,19 @@ export function toggleUnfolding() {
   describe();
 }
 
-export function showFacts() {
+// この立体について: beside the picture as a task's dialog, in its place, so
+// that the solid stays in sight; the task it takes the place of is gone
+// first, so that the facts are of the solid shown. Said again in another
+// language while open.
+const Facts = $('Facts');
+function tellFacts() {
   const facts = state.Viewer.facts(state.english);
-  if (!guard(() => facts.error)) return;
+  if (!guard(() => facts.error)) return false;
   $('FactsText').textContent = facts.text;
-  $('Facts').showModal();
+  return true;
 }
+export function showFacts() {
+  if (openBeside(Facts, tellFacts)) Facts.querySelector('button').focus();
+}
+besideDialog(Facts, () => {});
+$('LanguageChoice').addEventListener('click', () => { if (Facts.open) tellFacts(); });
