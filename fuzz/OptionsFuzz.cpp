@@ -107,7 +107,7 @@ void CheckFamily(const std::vector<std::string>& args, const TRenderOptions& o) 
   }
   if (!(o.Morph >= 0 && o.Morph <= 1) || o.MorphRun < 0 || o.MorphRun > 10000)
     Broken(args, "the family's t is within 0..1, its run within 0..10000", o.Output);
-  if (o.HasCut || o.Letters || o.Unfold >= 0 || o.ViewsOnScreen) Broken(args, "the family is shown alone", o.Output);
+  if (o.HasCut || o.Unfold >= 0 || o.ViewsOnScreen) Broken(args, "the family is shown alone but for its letters", o.Output);
   if (o.Work != TRenderOptions::DrawFrames && o.Work != TRenderOptions::Facts)
     Broken(args, "the family is in frames or the facts", o.Output);
 }
@@ -151,7 +151,7 @@ void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {
       break;
   }
   CheckCut(args, o);
-  if ((o.HasCut || o.Letters) && o.Unfold >= 0) Broken(args, "a cut or letters never unfold", o.Output);
+  if (o.HasCut && o.Unfold >= 0) Broken(args, "a cut never unfolds", o.Output);
   if (o.ViewsOnScreen && (o.HasCut || o.Letters || o.Unfold >= 0 || !std::isfinite(o.Turn) || std::abs(o.Turn) > 360))
     Broken(args, "the views on screen are the views alone, turned within -360..360", o.Output);
   const bool inRange = o.SolidNo >= 1 && o.SolidNo <= 5 && o.ColorNo >= 1 && o.ColorNo <= 6 && o.PaintNo >= 0 &&

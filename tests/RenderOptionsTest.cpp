@@ -189,10 +189,11 @@ TEST(RenderOptions, ArgumentRules) {
       {{"-o", "-", "--frames", "2"}, Error, "standard output takes one picture"},
       {{"-o", "-", "--frames", "2", "--format", "gif"}, Run, ""},
       {{"-o", "-", "--format", "png"}, Run, ""},
-      // The corners' letters go with frames, a cut's too, and on a net, but
-      // not with unfolding, the facts or the views.
+      // The corners' letters go with frames, a cut's, an unfolding's and the
+      // family's too, and on a net, but not with the facts or the views.
       {{"--letters", "--cut", "A,C,F", "-o", "a.png"}, Run, ""},
-      {{"--letters", "--unfold", "0.5", "-o", "a.png"}, Error, "--letters and --unfold: one at a time"},
+      {{"--letters", "--unfold", "0.5", "-o", "a.png"}, Run, ""},
+      {{"--letters", "--morph", "0", "-o", "a.png"}, Run, ""},
       {{"--net", "--letters", "-o", "a.pdf"}, Run, ""},
       {{"--facts", "--letters"}, Error, "--letters is for frames and --net, not for --facts"},
       {{"--views", "--letters", "-o", "v.pdf"}, Error, "--letters is for frames and --net, not for --views"},

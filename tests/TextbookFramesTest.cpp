@@ -1,17 +1,15 @@
 // The frames of the textbook's tasks: a cut solid (the corner cut away
 // keeps no bright edge, the section shows in its own colour when it faces
-// the eye and only dim when it does not) and the corners' letters (only
-// letters added, in the solid's colours) and the two views in the picture
+// the eye and only dim when it does not) and the two views in the picture
 // (visible edges bright, hidden ones dim, the ground line white); without
 // them the designed frame is drawn unchanged, and a saved animation goes on
-// with them as the viewer would.
+// with them as the viewer would. The corners' letters: LetterMarksTest.cpp.
 #include <gtest/gtest.h>
 
 #include "CanvasTestUtil.h"
 #include "ColorCodes.h"
 #include "CornerLetters.h"
 #include "FrameTestUtil.h"
-#include "LetterGlyphs.h"
 #include "OrbitAnimation.h"
 #include "Section.h"
 #include "SolidTables.h"
@@ -87,39 +85,6 @@ TEST(CutFrame, WhatGoesOverItIsTheSameAfterAnyFrameAtRatio2) {
   EXPECT_EQ(FirstDifference(fresh.Image.Canvas(), after.Image.Canvas()), "");
 }
 
-// Each corner's letter beside the solid: the frame with letters differs from
-// the designed one only by pixels of the solid's bright and dim colour, and
-// by about as many as the letters have.
-TEST(LetterMarks, OnlyLettersInTheSolidsColoursAreAdded) {
-  for (int solid = 1; solid <= 5; ++solid) {
-    TFrameFixture lettered, designed;
-    for (TFrameFixture* f : {&lettered, &designed}) {
-      f->SelectSolid(solid);
-      f->View.ColorNo = 3;
-      f->View.OrbitLat = 33;
-    }
-    lettered.SetTasksBy([](TTaskState& t) { t.Letters = true; });
-    lettered.Redraw();
-    designed.Redraw();
-    int added = 0;
-    for (std::int32_t y = 0; y < 500; ++y)
-      for (std::int32_t x = 0; x < 525; ++x) {
-        const TColor c = lettered.Pixel(x, y);
-        if (c == designed.Pixel(x, y)) continue;
-        ++added;
-        EXPECT_TRUE(c == CodeToColor(3) || c == CodeToColor(11)) << solid << " at " << x << ", " << y;
-      }
-    // A letter has 10 to 20 glyph pixels, each 2 × 2; some fall on lines already there.
-    const int corners = static_cast<int>(CornerLetters(solid).Vertex.size());
-    EXPECT_GT(added, corners * 20) << solid;
-    EXPECT_LT(added, corners * 80) << solid;
-    lettered.SetTasksBy([](TTaskState& t) { t.Letters = false; });
-    lettered.Redraw();
-    designed.Redraw();
-    EXPECT_EQ(FirstDifference(lettered.Image.Canvas(), designed.Image.Canvas()), "") << solid;
-  }
-}
-
 // The views in place of the solid: the front view's visible edges in the
 // solid's bright colour, its hidden ones dim, the ground line white, drawn
 // for whichever solid is selected; gone, the designed frame returns.
@@ -177,22 +142,6 @@ TEST(OrbitAnimation, GoesOnCutLetteredOrWithTheViews) {
       EXPECT_EQ(FirstDifference(frame, shown.Image.Canvas()), "") << kind << " tick " << tick;
     }
   }
-}
-
-TEST(LetterGlyphs, ALetterIsItsGlyphsPixelsScaledAndNothingElse) {
-  TCanvas canvas(40, 40);
-  DrawLetter(canvas, 3, 4, 'T', clBlack, 3);
-  int black = 0;
-  for (std::int32_t y = 0; y < 40; ++y)
-    for (std::int32_t x = 0; x < 40; ++x) black += canvas.Pixel(x, y) == clBlack;
-  // T: a bar of five and a stem of six, three by three pixels each.
-  EXPECT_EQ(black, 11 * 9);
-  EXPECT_EQ(canvas.Pixel(3, 4), clBlack);
-  EXPECT_EQ(canvas.Pixel(3 + 2 * 3, 4 + 6 * 3 + 2), clBlack);
-  // Off the canvas and outside A to Z: nothing, and no fault.
-  DrawLetter(canvas, -10, 38, 'W', clBlack, 4);
-  DrawLetter(canvas, 0, 0, 'a', CodeToColor(1), 2);
-  EXPECT_NE(canvas.Pixel(0, 0), CodeToColor(1));
 }
 
 }  // namespace

@@ -68,8 +68,11 @@ window.
       --morph-run N    with --morph in frames: the family runs from T to 1
                        and back, N ticks each way, 1 to 10000
       --letters        the corners' letters beside the solid (the cube
-                       ABCD-EFGH), front corners bright, back ones dim; with
-                       --net, each corner's letter on every face at it
+                       ABCD-EFGH), front corners bright, back ones dim, none
+                       for the part a cut leaves out; with --unfold at every
+                       place a corner is, with --morph only at 0 (the solid's
+                       own corners); with --net, each corner's letter on
+                       every face at it
       --dual           the dual's edges over the solid (as --outline ...,dual)
       --zoom F         the picture zoomed by F, 0.25 to 8, to the nearest
                        of the viewer's steps of a third of an octave
@@ -380,7 +383,7 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
   if (has(OptMorph)) {
     if (!ParseDouble(value(OptMorph), o.Morph) || !std::isfinite(o.Morph) || o.Morph < 0 || o.Morph > 1)
       return Bad("--morph", "a number from 0 to 1", value(OptMorph));
-    for (const TOptionId id : {OptNet, OptViews, OptCut, OptUnfold, OptLetters, OptDual})
+    for (const TOptionId id : {OptNet, OptViews, OptCut, OptUnfold, OptDual})
       if (has(id)) return "--morph and " + NameOf(Options[id]) + ": one at a time";
     if (has(OptOutline)) return "--outline is not for --morph: the family takes the outlines' place";
   }
@@ -402,7 +405,6 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
   if (has(OptTurn) && !has(OptViews)) return "--turn is for --views";
   if (has(OptCut) && (has(OptNet) || has(OptViews))) return "--cut is for frames and --facts";
   if (has(OptCut) && has(OptUnfold)) return "--cut and --unfold: one at a time";
-  if (has(OptLetters) && has(OptUnfold)) return "--letters and --unfold: one at a time";
   o.Letters = has(OptLetters);
   if (has(OptOnScreen)) {
     if (!has(OptViews)) return "--on-screen is for --views";

@@ -37,19 +37,39 @@ void StepFamily(TTaskState& Tasks, int Ticks) {
   Tasks.FamilyTick = std::fmod(Tasks.FamilyTick + Ticks + cycle, cycle);
 }
 
+// The corners' letters where the picture has the solid's corners: on the
+// solid, whole or cut, and the dual over it; on the unfolding, at every
+// place a corner is; on the family only at 0, the solid itself, since its
+// other shapes' corners are not the solid's.
+void DrawLetters(const TTaskFrame& f) {
+  TLetteredSolid solid;
+  if (f.Tasks.Unfolding) {
+    solid.Unfolded = UnfoldAmountAt(f.Tasks.UnfoldTick);
+  } else if (const std::optional<double> t = FamilyTNow(f.Tasks)) {
+    if (*t != 0) return;
+  } else {
+    if (f.Section && f.Tasks.Cut && f.Tasks.Cut->SolidNo == f.View.SolidNo) {
+      solid.Section = &*f.Section;
+      solid.Away = f.Tasks.Cut->Away;
+    }
+    solid.Dual = f.Tasks.Dual;
+  }
+  DrawLetterMarks(f.View, f.Image, solid);
+}
+
 constexpr TTaskRow Rows[] = {
-    {Views, "views", TMenuCommand::Views, Alone, nullptr,
+    {Views, "views", TMenuCommand::Views, Alone, false, nullptr,
      [](const TTaskState& t, int) { return t.ViewsTurn.has_value(); },
      [](const TTaskFrame& f) { DrawViewsFrame(f.View, f.Image, f.Views); }, None, None},
-    {Unfold, "unfold", TMenuCommand::Unfold, Alone, StepUnfolding, [](const TTaskState& t, int) { return t.Unfolding; },
+    {Unfold, "unfold", TMenuCommand::Unfold, Alone, true, StepUnfolding, [](const TTaskState& t, int) { return t.Unfolding; },
      [](const TTaskFrame& f) { DrawUnfolded(f.View, f.Image, UnfoldAmountAt(f.Tasks.UnfoldTick)); }, None, None},
-    {Family, "morph", TMenuCommand::Family, Alone, StepFamily, [](const TTaskState& t, int) { return t.FamilyT.has_value(); },
+    {Family, "morph", TMenuCommand::Family, Alone, true, StepFamily, [](const TTaskState& t, int) { return t.FamilyT.has_value(); },
      [](const TTaskFrame& f) { DrawFamilyFrame(f.View, f.Image, *FamilyTNow(f.Tasks)); },
      [](const TTaskFrame& f, bool English) { return FamilyFactsText(f.View.SolidNo, *FamilyTNow(f.Tasks), English); },
      [](const TTaskFrame& f, bool English) {
        return "\"family\": " + FamilyJson(f.View.SolidNo, *FamilyTNow(f.Tasks), English);
      }},
-    {Cut, "cut", TMenuCommand::Cut, OfSolid, nullptr,
+    {Cut, "cut", TMenuCommand::Cut, OfSolid, true, nullptr,
      [](const TTaskState& t, int solid) { return t.Cut && t.Cut->SolidNo == solid; },
      [](const TTaskFrame& f) {
        f.Section ? DrawCutSolid(f.View, f.Image, *f.Section, f.Tasks.Cut->Away) : DrawSolid(f.View, f.Image);
@@ -58,11 +78,11 @@ constexpr TTaskRow Rows[] = {
      [](const TTaskFrame& f, bool English) {
        return f.Section ? "\"section\": " + SectionJson(*f.Section, English) : "";
      }},
-    {Dual, "dual", TMenuCommand::Dual, OverSolid, nullptr, [](const TTaskState& t, int) { return t.Dual; },
+    {Dual, "dual", TMenuCommand::Dual, OverSolid, true, nullptr, [](const TTaskState& t, int) { return t.Dual; },
      [](const TTaskFrame& f) { DrawDualLines(f.View, f.Image); },
      [](const TTaskFrame& f, bool English) { return DualDrawnText(f.View.SolidNo, English); }, DualJson},
-    {Letters, "letters", TMenuCommand::Letters, OverSolid, nullptr, [](const TTaskState& t, int) { return t.Letters; },
-     [](const TTaskFrame& f) { DrawLetterMarks(f.View, f.Image); }, None, None},
+    {Letters, "letters", TMenuCommand::Letters, OverCorners, false, nullptr,
+     [](const TTaskState& t, int) { return t.Letters; }, DrawLetters, None, None},
 };
 
 }  // namespace
@@ -76,12 +96,15 @@ const TTaskRow& TaskRow(TTask Task) {
 }
 
 std::vector<const TTaskRow*> TasksShown(const TTaskState& Tasks, int SolidNo) {
+  const TTaskRow* alone = nullptr;
+  for (const TTaskRow& row : Rows)
+    if (alone == nullptr && row.Place == Alone && row.On(Tasks, SolidNo)) alone = &row;
   std::vector<const TTaskRow*> shown;
-  for (const TTaskRow& row : Rows) {
-    if (!row.On(Tasks, SolidNo)) continue;
-    if (row.Place == Alone) return {&row};
-    shown.push_back(&row);
-  }
+  if (alone != nullptr) shown.push_back(alone);
+  for (const TTaskRow& row : Rows)
+    if (row.Place != Alone && row.On(Tasks, SolidNo) &&
+        (alone == nullptr || (row.Place == OverCorners && alone->Corners)))
+      shown.push_back(&row);
   return shown;
 }
 
@@ -90,12 +113,18 @@ void StepTasks(TTaskState& Tasks, int SolidNo, int Ticks) {
     if (row.Step != nullptr && row.On(Tasks, SolidNo)) row.Step(Tasks, Ticks);
 }
 
-bool TasksGoTogether(TTask A, TTask B) { return TaskRow(A).Place != Alone && TaskRow(B).Place != Alone; }
+bool TasksGoTogether(TTask A, TTask B) {
+  const TTaskRow& a = TaskRow(A);
+  const TTaskRow& b = TaskRow(B);
+  return (a.Place != Alone && b.Place != Alone) || (a.Place == OverCorners && b.Corners) ||
+         (b.Place == OverCorners && a.Corners);
+}
 
 void DrawTasksFrame(const TTaskFrame& Frame) {
   const std::vector<const TTaskRow*> shown = TasksShown(Frame.Tasks, Frame.View.SolidNo);
   // The solid as designed under what goes over it, unless a task draws it.
-  if (shown.empty() || shown.front()->Place == OverSolid) DrawSolid(Frame.View, Frame.Image);
+  if (shown.empty() || shown.front()->Place == OverSolid || shown.front()->Place == OverCorners)
+    DrawSolid(Frame.View, Frame.Image);
   for (const TTaskRow* row : shown) row->Draw(Frame);
 }
 

@@ -1,7 +1,9 @@
 // The textbook's tasks, a row each: the word that names it in the picture
 // menu's ids, the link and the options of vorn and vorn-render; where its
-// drawing goes (the picture alone, the solid drawn otherwise, or over the
-// solid), which tells what it goes with; whether the timer moves it; its
+// drawing goes (the picture alone, the solid drawn otherwise, over the
+// solid, or over its corners wherever they are) and whether its picture
+// has the solid's corners, which tell what it goes with; whether the timer
+// moves it; its
 // drawing; and its facts. The frame, the facts, vorn-render's refusals and
 // what the page says of its picture read this table, in its order: the
 // first task on that takes the picture alone is drawn and the others wait
@@ -21,9 +23,10 @@
 enum class TTask { Views, Unfold, Family, Cut, Dual, Letters };
 
 enum class TTaskPlace {
-  Alone,     // the picture is this task's: the others wait meanwhile
-  OfSolid,   // the solid itself drawn otherwise
-  OverSolid  // drawn over the solid
+  Alone,       // the picture is this task's: the others wait meanwhile
+  OfSolid,     // the solid itself drawn otherwise
+  OverSolid,   // drawn over the solid
+  OverCorners  // drawn over the solid's corners, also where a task alone has them
 };
 
 // What a task's drawing and facts are made from: the frame's settings and
@@ -41,6 +44,9 @@ struct TTaskRow {
   const char* Word;
   TMenuCommand Menu;
   TTaskPlace Place;
+  // Whether the solid's corners are in its picture, for what goes over them
+  // (a task alone that has them takes those along).
+  bool Corners;
   // Its clock, which a tick moves a step on (+1) and a tick back a step
   // back (-1): the unfolding's cycle, the family's run; none for a task
   // that stands still.
@@ -58,11 +64,13 @@ std::span<const TTaskRow> TaskRows();
 const TTaskRow& TaskRow(TTask Task);
 
 // The tasks drawn now, in the table's order: the first that takes the
-// picture alone, or those of and over the solid.
+// picture alone (with those over its corners, where it has them), or those
+// of and over the solid.
 std::vector<const TTaskRow*> TasksShown(const TTaskState& Tasks, int SolidNo);
 // The clocks of the tasks shown moved by Ticks (+1 a tick, -1 a tick back).
 void StepTasks(TTaskState& Tasks, int SolidNo, int Ticks);
-// Whether two tasks can be drawn together (neither takes the picture alone).
+// Whether two tasks can be drawn together: neither takes the picture alone,
+// or one goes over the corners the other's picture has.
 bool TasksGoTogether(TTask A, TTask B);
 
 // The frame of the tasks shown (the designed frame when none is).
