@@ -77,6 +77,8 @@ TEST(ChosenViewTest, ThePoseTheZoomAndEveryTaskInALink) {
       {"lat=35&lon=0&zoom=1.26&stopped", {.Stopped = true, .Lat = 35, .Lon = 0, .Zoom = 1}},
       // The zoom to the nearest third of an octave, within the wheel's reach.
       {"zoom=0.25", {.Zoom = -6}}, {"zoom=8", {.Zoom = 9}}, {"zoom=1.4", {.Zoom = 1}},
+      // 大きく表示, and a number after it, whose last counts.
+      {"zoom=FIT", {.ZoomFit = true}}, {"zoom=fit&zoom=2", {.Zoom = 3}},
       {"letters&cut=B,D,E&cut-shift=-0.3&cut-away=hidden",
        {.Letters = true, .Cut = std::array<std::string, 3>{"B", "D", "E"}, .CutShift = -3, .CutAway = TCutAway::Hidden}},
       {"views&turn=-45.5&dual&unfold=0.25", {.Views = true, .Turn = -45.5, .Dual = true, .Unfold = 0.25}},

@@ -40,6 +40,7 @@ const TRow Rows[] = {
     {"cut, letters and dual", {"--solid", "12", "--cut", "A,C,H", "--letters", "--dual", "--fill", "cross", "--axes"},
      "solid=dodecahedron&cut=A,C,H&letters&dual&fill=cross&axes"},
     {"zoomed, in perspective", {"--zoom", "1.59", "--letters", "--perspective"}, "zoom=1.59&letters&perspective"},
+    {"fitted to the picture", {"--zoom", "fit", "--letters", "--solid", "8"}, "zoom=fit&letters&solid=octahedron"},
 };
 
 // A viewer showing the link's view at the frame's angles: the panel's
@@ -96,6 +97,7 @@ TEST(TaskRows, OnOffAnimatedAndLinkedAsTheViewerShowsThem) {
     ShowLinkOn(back, LinkOfView(read));
     EXPECT_EQ(back.Tasks(), shown.Tasks()) << LinkOfView(read);
     EXPECT_EQ(back.ZoomStep(), shown.ZoomStep());
+    EXPECT_EQ(back.ZoomFits(), shown.ZoomFits());
     // A saved animation goes on with it, tick for tick.
     TOrbitAnimation animation(shown);
     for (int tick = 0; tick < 3; ++tick) {
@@ -110,6 +112,7 @@ TEST(TaskRows, OnOffAnimatedAndLinkedAsTheViewerShowsThem) {
     TFrameFixture designed(300, 200);
     designed.View = shown.View;
     designed.SetZoomStep(shown.ZoomStep());
+    designed.SetZoomFit(shown.ZoomFits());
     if (!shown.Image.Parallel()) designed.Image.UsePerspective();
     designed.Redraw();
     designed.Redraw();

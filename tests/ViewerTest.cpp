@@ -3,6 +3,9 @@
 // the same angles), with no window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "CanvasTestUtil.h"
 #include "FrameTestUtil.h"
 #include "RunErrors.h"
@@ -130,6 +133,75 @@ TEST(Viewer, ResizeDrawsTheSameAnglesAboutTheNewCentre) {
     EXPECT_EQ(v.Image.Origin(), (TPoint{size.X / 2, size.Y / 2}));
     EXPECT_EQ(FirstDifference(v.Image.Canvas(), TPlainFrame(v).Image.Canvas()), "") << size.X << "x" << size.Y;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// How far from the picture's centre a frame drew (all but the black
+// ground), and whether it drew within the picture's edge rows and columns.
+struct TReach {
+  double Radius = 0;
+  bool OnTheEdge = false;
+};
+TReach DrawnReach(TFrameFixture& f) {
+  TReach r;
+  const std::int32_t w = f.Image.Width(), h = f.Image.Height();
+  for (std::int32_t y = 0; y < h; ++y)
+    for (std::int32_t x = 0; x < w; ++x)
+      if (f.Pixel(x, y) != clBlack) {
+        r.Radius = std::max(r.Radius, std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0));
+        r.OnTheEdge = r.OnTheEdge || x == 0 || y == 0 || x == w - 1 || y == h - 1;
+      }
+  return r;
+}
+
+// 大きく表示: the sphere the solid's corners turn on spans nine tenths of
+// the picture's smaller side, in either projection, at any ratio and size,
+// following the picture's size: as it turns its corners reach out so far
+// and never past the picture; the wheel leaves it for the nearest step and
+// the view's reset ends it.
+TEST(Viewer, FittedTheSolidsCornersSpanNineTenthsOfThePicturesSmallerSide) {
+  struct TSize {
+    std::int32_t W, H;
+    double Ratio;
+  };
+  for (const TSize size : {TSize{1920, 1080, 1}, TSize{1280, 800, 2}, TSize{390, 700, 3}})
+    for (int solid = 1; solid <= 5; ++solid)
+      for (const bool perspective : {false, true}) {
+        TFrameFixture f(size.W, size.H);
+        f.SetPixelRatio(size.Ratio);
+        f.SelectSolid(solid);
+        if (perspective) f.Image.UsePerspective();
+        f.SetZoomFit(true);
+        double farthest = 0;
+        for (int lat = 0; lat < 360; lat += 15) {
+          f.View.OrbitLat = lat;
+          f.Redraw();
+          const TReach reach = DrawnReach(f);
+          farthest = std::max(farthest, reach.Radius);
+          EXPECT_FALSE(reach.OnTheEdge) << solid << " at " << lat;
+        }
+        const double half = std::min(size.W, size.H) / 2.0;
+        EXPECT_GE(farthest, 0.85 * half) << solid << (perspective ? " in perspective" : "");
+        EXPECT_LE(farthest, 0.95 * half) << solid << (perspective ? " in perspective" : "");
+      }
+  TFrameFixture f(600, 400);
+  f.SetZoomFit(true);
+  f.Redraw();
+  const double fitted = f.Image.Zoom().X;
+  f.Resize(300, 400);
+  EXPECT_DOUBLE_EQ(f.Image.Zoom().X, fitted / 4 * 3);
+  // The wheel: from the step nearest to the fit.
+  f.ZoomBy(1);
+  EXPECT_FALSE(f.ZoomFits());
+  EXPECT_EQ(f.ZoomStep(), static_cast<int>(std::lround(3 * std::log2(fitted / 4 * 3 / TViewer::StartZoom))) + 1);
+  f.SetZoomFit(true);
+  f.ResetView();
+  EXPECT_FALSE(f.ZoomFits());
+  EXPECT_EQ(f.ZoomStep(), 0);
+  EXPECT_DOUBLE_EQ(f.Image.Zoom().X, TViewer::StartZoom);
 }
 
 }  // namespace

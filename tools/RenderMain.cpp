@@ -130,6 +130,7 @@ int Render(const TRenderOptions& o) {
   view.OrbitLat = o.Lat;
   view.OrbitLon = o.Lon;
   viewer.SetZoomStep(o.ZoomStep);
+  viewer.SetZoomFit(o.ZoomFit);
   viewer.SetTasks(TasksOf(o));
   // A link's pose is a picture stopped there after the tick before it, as
   // the page shows it: that tick drawn first, unwritten.

@@ -75,7 +75,9 @@ window.
                        every face at it
       --dual           the dual's edges over the solid (as --outline ...,dual)
       --zoom F         the picture zoomed by F, 0.25 to 8, to the nearest
-                       of the viewer's steps of a third of an octave
+                       of the viewer's steps of a third of an octave (1 the
+                       start); fit: the solid filling nine tenths of the
+                       picture's smaller side
       --link LINK      the view of a link of the Vorn page (the address, or
                        its part after '?'): its settings, pose, zoom and
                        tasks, as the page shows them; beside it only -o,
@@ -312,7 +314,8 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
   TChosenView chosen;
   if (has(OptZoom)) {
     if (const std::string bad = ChooseFromOption(chosen, "zoom", value(OptZoom)); !bad.empty()) return bad;
-    o.ZoomStep = *chosen.Zoom;
+    o.ZoomStep = chosen.Zoom.value_or(0);
+    o.ZoomFit = chosen.ZoomFit.value_or(false);
   }
   if (has(OptCutShift)) {
     if (!has(OptCut)) return "--cut-shift is for --cut";

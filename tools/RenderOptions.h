@@ -64,6 +64,7 @@ struct TRenderOptions {
   int MorphRun = 0;           // --morph-run: ticks each way of its run there and back; 0 still
   int CutShiftTenths = 0;     // --cut-shift: the cut's plane moved, in tenths of an edge
   int ZoomStep = 0;           // --zoom: the wheel's steps from the start zoom
+  bool ZoomFit = false;       // --zoom fit: the solid fitted to the picture
   // --link: the view a link shows (ChosenView.h), its pose and tasks set
   // as the page sets them; the settings above then hold its panel's.
   std::optional<TChosenView> Link;

@@ -488,6 +488,14 @@
         <translation>Reset View</translation>
     </message>
     <message>
+        <source>大きく表示</source>
+        <translation>Fill the Picture</translation>
+    </message>
+    <message>
+        <source>立体が絵いっぱいになるように大きく表示します（プロジェクター向け、Ctrl+Shift+F）。絵の大きさに合わせて変わり、ホイールで普通の拡大に戻ります。</source>
+        <translation>Shows the solid large, filling the picture (for a projector, Ctrl+Shift+F). It follows the picture&apos;s size; the wheel goes back to the ordinary zoom.</translation>
+    </message>
+    <message>
         <source>大きさと見る点を始めの状態に戻します（絵のメニュー）。</source>
         <translation>Returns the zoom and the point looked at to the start (picture menu).</translation>
     </message>

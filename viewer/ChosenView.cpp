@@ -156,6 +156,7 @@ std::string Decimal(int Hundredths) {
 }
 
 constexpr TViewName DualName[] = {{"dual", 1}};
+constexpr TViewName FitName[] = {{"fit", 1}};
 constexpr TViewName CutAwayNames[] = {{"dotted", static_cast<int>(TCutAway::Dotted)},
                                       {"hidden", static_cast<int>(TCutAway::Hidden)}};
 
@@ -237,10 +238,16 @@ std::string ChooseSetting(TChosenView& View, std::string_view Name, std::string_
     if (!angle || *angle > 359) return "a whole number of degrees from 0 to 359";
     (Name == "lat" ? View.Lat : View.Lon) = *angle;
   } else if (Name == "zoom") {
+    if (ValueOfName(FitName, Value)) {
+      View.ZoomFit = true;
+      View.Zoom.reset();
+      return {};
+    }
     const std::optional<double> zoom = Within(Value, 0.25, 8);
-    if (!zoom) return "a factor from 0.25 to 8";
+    if (!zoom) return "a factor from 0.25 to 8, or fit";
     // To the nearest of the wheel's steps, a third of an octave each.
     View.Zoom = static_cast<int>(std::lround(3 * std::log2(*zoom)));
+    View.ZoomFit.reset();
   } else if (Name == "cut") {
     const std::vector<std::string_view> points = SplitAt(Value, ',');
     if (points.size() != 3 || std::any_of(points.begin(), points.end(), [](std::string_view p) { return p.empty(); }))
@@ -393,7 +400,8 @@ std::string LinkOfView(const TChosenView& View) {
   if (View.Unfold) add("unfold", ShortestDigits(*View.Unfold));
   if (differs(View.Lat, start.Lat)) add("lat", std::to_string(*View.Lat));
   if (differs(View.Lon, start.Lon)) add("lon", std::to_string(*View.Lon));
-  if (differs(View.Zoom, start.Zoom)) add("zoom", ZoomWords(*View.Zoom));
+  if (View.ZoomFit.value_or(false)) add("zoom", "fit");
+  else if (differs(View.Zoom, start.Zoom)) add("zoom", ZoomWords(*View.Zoom));
   if (differs(View.Stopped, start.Stopped)) add("stopped", *View.Stopped ? "" : "0");
   return query;
 }
@@ -444,6 +452,7 @@ std::string MorphWords(int SolidNo, double T) {
 void SetChosenTasks(TViewer& Viewer, const TChosenView& View, bool FirstByTick) {
   TViewSettings& settings = Viewer.View;
   if (View.Zoom) Viewer.SetZoomStep(std::clamp(*View.Zoom, TViewer::MinZoomStep, TViewer::MaxZoomStep));
+  if (View.ZoomFit) Viewer.SetZoomFit(*View.ZoomFit);
   if (View.Lat) settings.OrbitLat = *View.Lat;
   if (View.Lon) settings.OrbitLon = *View.Lon;
   const int solid = settings.SolidNo;
@@ -471,6 +480,7 @@ void ReadShownTasks(TChosenView& View, const TViewer& Viewer, bool Stopped) {
   if (Stopped) View.Lat = settings.OrbitLat;
   View.Lon = settings.OrbitLon;
   View.Zoom = Viewer.ZoomStep();
+  View.ZoomFit = Viewer.ZoomFits();
   View.Letters = tasks.Letters;
   if (tasks.Cut && tasks.Cut->SolidNo == settings.SolidNo) {
     std::array<std::string, 3> words;

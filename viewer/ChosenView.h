@@ -29,6 +29,7 @@ struct TChosenView {
   std::optional<int> Lat{};
   std::optional<int> Lon{};
   std::optional<int> Zoom{};
+  std::optional<bool> ZoomFit{};  // zoom=fit: 大きく表示
   // The textbook's tasks (TaskState.h) in the words of vorn-render's
   // options; the cut's points as typed, read for the solid once all is
   // known (ViewOfLink leaves out a cut that is none of the solid's).

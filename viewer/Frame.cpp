@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double OrbitRadius = 5.0;
 constexpr std::int32_t OrbitStep = 3;  // degrees
 constexpr double DegToRad = 0.017453292519943295;
 constexpr std::int32_t FrontPenWidth = 2;

@@ -6,6 +6,10 @@
 #include "KivoImage.h"
 #include "ViewSettings.h"
 
+// How far the eye circles from the point looked at, in the solid's units
+// (its corners lie on the unit sphere).
+inline constexpr double OrbitRadius = 5.0;
+
 // Advances the orbit angles by one step (3 degrees; the orbit's plane turns
 // 3 degrees after each full circle) and draws the frame.
 void StepOrbit(TViewSettings& View, TKivoImage& Image);

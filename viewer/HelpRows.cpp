@@ -56,6 +56,9 @@ struct THelpTexts {
               VORN_TEXT("そのリンクを画面いっぱいの QR コードで示します。プロジェクターに映してスマートフォンで読み取るか、"
                         "印刷して配ります。"),
               Page},
+             {MenuText(TMenuCommand::ZoomFit),
+              VORN_TEXT("立体が絵いっぱいになるように大きく表示します（プロジェクター向け、Ctrl+Shift+F）。絵の大きさに合わせて"
+                        "変わり、ホイールで普通の拡大に戻ります。")},
              {MenuText(TMenuCommand::ResetView), VORN_TEXT("大きさと見る点を始めの状態に戻します（絵のメニュー）。")},
              {MenuText(TMenuCommand::SaveNet),
               VORN_TEXT("表示している立体の展開図を、のりしろを付けて PDF、SVG か PNG に保存します。用紙（A4、レター）、辺の長さ、"

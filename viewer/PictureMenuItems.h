@@ -20,6 +20,7 @@ enum class TMenuCommand : std::uint8_t {
   Views,
   Family,
   Dual,
+  ZoomFit,
   ResetView,
   Help,
   About,

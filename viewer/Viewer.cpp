@@ -27,8 +27,21 @@ void TViewer::SetPixelRatio(double Ratio) {
 }
 
 void TViewer::ApplyZoom() {
-  const double zoom = ZoomAt(FZoomStep) * Image.PixelRatio();
+  const double zoom = FZoomFit ? FitZoom() : ZoomAt(FZoomStep) * Image.PixelRatio();
   Image.SetZoom(zoom, zoom);
+}
+
+double TViewer::FitZoom() const {
+  // The corners lie on the unit sphere; seen in perspective from the orbit,
+  // the sphere's outline is a little wider than the sphere.
+  const double radius = Image.Parallel() ? 1.0 : 1.0 / std::sqrt(1.0 - 1.0 / (OrbitRadius * OrbitRadius));
+  const double side = std::max<std::int32_t>(1, std::min(Image.Width(), Image.Height()));
+  return FitShare * side / (2.0 * radius * std::max<double>(1, Image.Dots()));
+}
+
+void TViewer::SetZoomFit(bool On) {
+  FZoomFit = On;
+  ApplyZoom();
 }
 
 void TViewer::Tick() {
@@ -46,6 +59,8 @@ void TViewer::TickBack() {
 }
 
 void TViewer::DrawFrame() {
+  // Fitted, the zoom follows the projection chosen meanwhile.
+  if (FZoomFit) ApplyZoom();
   FollowTasks();
   DrawTasksFrame(TaskFrame());
 }
@@ -98,10 +113,22 @@ void TViewer::TurnBy(int LatSteps, int LonSteps) {
 }
 
 void TViewer::ZoomBy(int Steps) {
-  const auto step =
-      static_cast<int>(std::clamp<std::int64_t>(std::int64_t{FZoomStep} + Steps, MinZoomStep, MaxZoomStep));
-  if (step == FZoomStep) return;
+  // The wheel leaves fitting from the step nearest to it.
+  const bool fitted = FZoomFit;
+  const std::int64_t from =
+      fitted ? std::llround(3 * std::log2(FitZoom() / (StartZoom * Image.PixelRatio()))) : FZoomStep;
+  FZoomFit = false;
+  const auto step = static_cast<int>(std::clamp<std::int64_t>(from + Steps, MinZoomStep, MaxZoomStep));
+  if (!fitted && step == FZoomStep) return;
   FZoomStep = step;
+  ApplyZoom();
+  Redraw();
+}
+
+void TViewer::ResetZoom() {
+  if (FZoomStep == 0 && !FZoomFit) return;
+  FZoomFit = false;
+  FZoomStep = 0;
   ApplyZoom();
   Redraw();
 }
@@ -114,13 +141,14 @@ void TViewer::SetZoomStep(int Step) {
 
 void TViewer::ResetView() {
   View.LookAt = {};
-  const bool zoomed = FZoomStep != 0;
+  const bool zoomed = FZoomStep != 0 || FZoomFit;
   ResetZoom();
   if (!zoomed && Image.HasPicture()) Redraw();
 }
 
 void TViewer::Resize(std::int32_t Width, std::int32_t Height) {
   Image.SetSize(Width, Height);
+  if (FZoomFit) ApplyZoom();
   if (Image.HasPicture()) Redraw();
 }
 

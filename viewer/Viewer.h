@@ -60,10 +60,19 @@ public:
   // Zooms by steps about the picture's centre, held within the zoom steps,
   // and draws the frame; a step that changes nothing draws nothing.
   void ZoomBy(int Steps);
-  void ResetZoom() { ZoomBy(-FZoomStep); }
+  // Back to the start zoom (from a step or from fitting), drawn at once.
+  void ResetZoom();
   // The zoom step from the next frame on (a link's); one out of the steps
   // raises the range error. Draws nothing.
   void SetZoomStep(int Step);
+  // 大きく表示: zoomed so that the solid fills about nine tenths of the
+  // picture's smaller side, following the picture's size and projection,
+  // from the next frame on; off, the zoom step's zoom again. The wheel
+  // leaves it for the step nearest to it. Draws nothing.
+  void SetZoomFit(bool On);
+  bool ZoomFits() const { return FZoomFit; }
+  // The share of the picture's smaller side the fitted solid fills.
+  static constexpr double FitShare = 0.9;
   // Back to the start view (the picture menu's 表示を元に戻す): the point
   // looked at to (0, 0, 0) and the zoom to the start, shown at once, also
   // while stopped. The front end then steps its fields to the point, as if
@@ -109,6 +118,9 @@ private:
   void FollowTasks();
 
   int FZoomStep = 0;
+  bool FZoomFit = false;
+  // The surface's zoom that fits the solid to the picture.
+  double FitZoom() const;
   TTaskState FTasks;
   std::optional<TSection> FSection;  // the cut's, of the solid it belongs to
   TTwoViews FViews;  // made for FViewsSolid at the views' turn (0: not yet)

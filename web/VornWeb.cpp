@@ -138,6 +138,14 @@ public:
   std::string ResetZoom() { return Guarded([&] { FViewer.ResetZoom(); }); }
   std::string ResetView() { return Guarded([&] { FViewer.ResetView(); }); }
   int ZoomStep() const { return FViewer.ZoomStep(); }
+  // 大きく表示, shown at once.
+  std::string SetZoomFit(bool On) {
+    return Guarded([&] {
+      FViewer.SetZoomFit(On);
+      if (FViewer.Image.HasPicture()) FViewer.Redraw();
+    });
+  }
+  bool ZoomFits() const { return FViewer.ZoomFits(); }
   std::string Redraw() { return Guarded([&] { FViewer.Redraw(); }); }
 
   bool HasPicture() const { return FViewer.Image.HasPicture(); }
@@ -472,6 +480,8 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("resetZoom", &TWebViewer::ResetZoom)
       .function("resetView", &TWebViewer::ResetView)
       .function("zoomStep", &TWebViewer::ZoomStep)
+      .function("setZoomFit", &TWebViewer::SetZoomFit)
+      .function("zoomFits", &TWebViewer::ZoomFits)
       .function("redraw", &TWebViewer::Redraw)
       .function("hasPicture", &TWebViewer::HasPicture)
       .function("canvasCleared", &TWebViewer::CanvasCleared)

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -46,7 +47,11 @@ QString LicenceText() {
 
 TViewMenu::TViewMenu(const TViewerShell& Shell, const std::array<TUpDown*, 3>& LookAtFields)
     : QObject(&Shell.Window), FShell(Shell), FLookAt(LookAtFields) {
+  FitAction = AddPictureMenuItem(FShell, TMenuCommand::ZoomFit);
   ResetAction = AddPictureMenuItem(FShell, TMenuCommand::ResetView);
+  // From the viewer, not the tick: the wheel may have left fitting since.
+  connect(FitAction, &QAction::triggered, this, [this] { RunGuarded([this] { FitSolid(!FShell.Viewer.ZoomFits()); }); });
+  FShell.Picture.installEventFilter(this);
   HelpAction = AddPictureMenuItem(FShell, TMenuCommand::Help);
   AboutAction = AddPictureMenuItem(FShell, TMenuCommand::About);
   connect(ResetAction, &QAction::triggered, this, [this] { RunGuarded([this] { ResetView(); }); });
@@ -54,8 +59,27 @@ TViewMenu::TViewMenu(const TViewerShell& Shell, const std::array<TUpDown*, 3>& L
   connect(AboutAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowAbout(); }); });
 }
 
+void TViewMenu::FitSolid(bool On) {
+  FShell.Viewer.SetZoomFit(On);
+  FShell.Viewer.Redraw();
+  const QSignalBlocker quiet(FitAction);
+  FitAction->setChecked(On);
+}
+
+bool TViewMenu::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == &FShell.Picture && Event->type() == QEvent::ContextMenu) {
+    const QSignalBlocker quiet(FitAction);
+    FitAction->setChecked(FShell.Viewer.ZoomFits());
+  }
+  return QObject::eventFilter(Watched, Event);
+}
+
 void TViewMenu::ResetView() {
   FShell.Viewer.ResetView();
+  {
+    const QSignalBlocker quiet(FitAction);
+    FitAction->setChecked(false);
+  }
   // Each field steps to 0 at once, raising its changing handler, which sets
   // the field's text (and the point looked at, now 0 already).
   for (TUpDown* field : FLookAt) field->StepBy(-field->Position() / field->Increment());

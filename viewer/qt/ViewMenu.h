@@ -1,4 +1,5 @@
-// The picture menu's view items, beside the picture actions: 表示を元に戻す
+// The picture menu's view items, beside the picture actions: 大きく表示 (a
+// tick, Ctrl+Shift+F) fits the solid to the picture; 表示を元に戻す
 // returns the zoom to the start and the point looked at to (0, 0, 0)
 // through the fields' own changing handlers, so that the panel shows it;
 // ヘルプ (F1) shows what each control of the panel does and every mouse and
@@ -21,11 +22,19 @@ public:
   // LookAtFields: the up-downs of the point looked at, X, Y and Z.
   TViewMenu(const TViewerShell& Shell, const std::array<TUpDown*, 3>& LookAtFields);
 
+  QAction* FitAction;  // checkable
   QAction* ResetAction;
   QAction* HelpAction;
   QAction* AboutAction;
 
   void ResetView();
+  void FitSolid(bool On);
+
+protected:
+  // The tick follows the viewer as the menu opens: the wheel leaves fitting.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+public:
   // Shows the help window (one, brought to the front when open already).
   void ShowHelp();
   void ShowAbout();

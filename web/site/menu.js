@@ -10,7 +10,7 @@ import { KivoImage1 } from './picture.js';
 import { endDrag } from './hand.js';
 import { copyPicture, exportAnimation, savePicture } from './picture-actions.js';
 import { showFacts, showNet, toggleUnfolding } from './solid-actions.js';
-import { resetView, showAbout, showHelp } from './view-menu.js';
+import { fitSolid, resetView, showAbout, showHelp } from './view-menu.js';
 import { showCut, showViews, toggleLetters } from './textbook.js';
 import { showFamily, toggleDual } from './family.js';
 import { copyLink, showQrCode } from './handover.js';
@@ -23,6 +23,7 @@ const actions = {
   link: copyLink,
   qr: showQrCode,
   reset: resetView,
+  fit: fitSolid,
   help: showHelp,
   about: showAbout,
   net: showNet,
@@ -57,6 +58,8 @@ let opener = KivoImage1;
 // on the screen.
 function openMenu(x, y, from = KivoImage1, rightEdge = false) {
   opener = from;
+  // The fit's tick as the viewer stands: the wheel may have left fitting.
+  PictureMenu.querySelector('[data-action="fit"]')?.setAttribute('aria-checked', String(state.Viewer.zoomFits()));
   PictureMenu.hidden = false;
   for (const button of menuButtons) button.setAttribute('aria-expanded', String(button === from));
   const width = PictureMenu.offsetWidth, height = PictureMenu.offsetHeight;

@@ -10,8 +10,19 @@ import { guard } from './errorbox.js';
 import { show } from './picture.js';
 import { describe, resetLookAt } from './form.js';
 
+// 大きく表示: the solid fitted to the picture, or the zoom as it was; from
+// the viewer, since the wheel or the keys may have left fitting meanwhile.
+export function fitSolid() {
+  const on = !state.Viewer.zoomFits();
+  guard(() => state.Viewer.setZoomFit(on));
+  document.querySelector('#PictureMenu [data-action="fit"]')?.setAttribute('aria-checked', String(on));
+  show();
+  describe();
+}
+
 export function resetView() {
   guard(() => state.Viewer.resetView());
+  document.querySelector('#PictureMenu [data-action="fit"]')?.setAttribute('aria-checked', 'false');
   // The fields step to the point, as if stepped there.
   resetLookAt();
   show();
