@@ -26,6 +26,24 @@ const stopFirst = (setUp) => async (page) => {
   await setUp(page);
 };
 
+// 大きく表示: the solid's corners reach out to most of the half of the
+// picture's smaller side, and nothing (the letters neither) is drawn on its
+// edge.
+async function assertFitted(page) {
+  const { width, height, data } = await canvasPixels(page);
+  let farthest = 0, onEdge = false;
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) {
+      const i = 4 * (y * width + x);
+      if (data[i] === 0 && data[i + 1] === 0 && data[i + 2] === 0) continue;
+      farthest = Math.max(farthest, Math.hypot(x + 0.5 - width / 2, y + 0.5 - height / 2));
+      onEdge ||= x === 0 || y === 0 || x === width - 1 || y === height - 1;
+    }
+  const half = Math.min(width, height) / 2;
+  assert.ok(farthest >= 0.75 * half, `reaching ${farthest} of ${half}`);
+  assert.equal(onEdge, false);
+}
+
 // Each row: how a user sets the view up (ending stopped), what its address
 // then says, at which ratios; or the address it opens with, and what the
 // page makes of it. `check` runs on the first page and on the fresh one.
@@ -132,6 +150,31 @@ const Rows = [
     ratios: [1, 2],
   },
   {
+    name: 'the solid fitted to a projector\'s picture',
+    size: { width: 1920, height: 1080 },
+    setUp: stopFirst((page) => changed(page, () => menu(page, 'fit'))),
+    link: /^\?lat=\d+&zoom=fit&stopped$/,
+    check: (page) => assertFitted(page),
+  },
+  {
+    name: 'the solid fitted to a laptop\'s picture, with letters',
+    size: { width: 1280, height: 800 },
+    setUp: stopFirst(async (page) => {
+      await changed(page, () => menu(page, 'letters'));
+      // By its keys, as the menu's table gives them.
+      await changed(page, async () => {
+        await page.keyboard.down('Control');
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('KeyF');
+        await page.keyboard.up('Shift');
+        await page.keyboard.up('Control');
+      });
+    }),
+    link: /^\?letters&lat=\d+&zoom=fit&stopped$/,
+    check: (page) => assertFitted(page),
+    ratios: [1, 2],
+  },
+  {
     name: 'a malformed part left out alone',
     query: '?cut=B,D,Z&letters&zoom=99&lat=35&stopped',
     link: /^\?letters&lat=35&stopped$/,
@@ -164,7 +207,7 @@ for (const b of Browsers) {
     for (const row of Rows) {
       for (const ratio of row.ratios ?? [1]) {
         test(`${row.name} at ratio ${ratio}`, async () => {
-          const { page, problems } = await openPage(browser, url, { ratio, query: row.query ?? '' });
+          const { page, problems } = await openPage(browser, url, { ratio, query: row.query ?? '', ...row.size });
           await row.setUp?.(page);
           await row.check?.(page);
           await shownFrames(page);
@@ -175,7 +218,7 @@ for (const b of Browsers) {
           // and the same address.
           const context = await browser.createBrowserContext();
           try {
-            const fresh = await openPage(context, url, { ratio, query: link });
+            const fresh = await openPage(context, url, { ratio, query: link, ...row.size });
             await row.check?.(fresh.page);
             await shownFrames(fresh.page);
             assert.equal(firstDifference(await canvasPixels(fresh.page), shown), '', `${link} opened afresh`);
