@@ -83,6 +83,17 @@ function cover() {
 }
 const sizes = new ResizeObserver(() => cover());
 sizes.observe($('PnlMain'));
+// A panel that scrolls under the dialog brings other controls under it:
+// looked at again once a display frame.
+let coverPending = false;
+document.addEventListener('scroll', () => {
+  if (coverPending || ![...ends.keys()].some((d) => d.open)) return;
+  coverPending = true;
+  requestAnimationFrame(() => {
+    coverPending = false;
+    cover();
+  });
+}, { capture: true, passive: true });
 
 // Whether the last input was a finger or a pen (before any, whether the
 // screen's pointer is one): a text field focused then would open the

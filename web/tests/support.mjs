@@ -291,3 +291,40 @@ export const besidePicture = (page, id) => page.evaluate((dialogId) => {
   const c = document.getElementById('KivoImage1').getBoundingClientRect();
   return d.right <= c.left + 0.5 || d.top >= c.bottom - 0.5 || d.bottom <= c.top + 0.5;
 }, id);
+
+// A browser whose screen is touched: Chromium takes touch from the page's
+// viewport (openPage's `touch`); Firefox is told its pointer is a finger,
+// coarse, with touch events.
+export async function launchTouch(b) {
+  return launch(b, { firefoxPrefs: { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1,
+    'dom.w3c_touch_events.enabled': 1 } });
+}
+
+// A tap by touch, else a click.
+export async function press(page, selector, touch) {
+  if (touch) await page.tap(selector);
+  else await page.click(selector);
+}
+
+// Tabs `count` times from where the focus is; resolves with each element
+// focused meanwhile that lies under the open dialog `id` without being in
+// it (WCAG 2.4.11), and with how many stops outside it were reached.
+export async function tabbedUnder(page, id, count = 40) {
+  const under = [];
+  let outside = 0;
+  for (let i = 0; i < count; ++i) {
+    await page.keyboard.press('Tab');
+    const at = await page.evaluate((dialogId) => {
+      const e = document.activeElement;
+      const dialog = document.getElementById(dialogId);
+      if (!e || e === document.body || e === document.documentElement || dialog.contains(e)) return null;
+      const r = e.getBoundingClientRect(), d = dialog.getBoundingClientRect();
+      const hidden = r.left < d.right - 1 && r.right > d.left + 1 && r.top < d.bottom - 1 && r.bottom > d.top + 1;
+      return { hidden, name: `${e.id || e.closest('[id]')?.id} ${e.tagName} ${e.value ?? ''}` };
+    }, id);
+    if (at === null) continue;
+    ++outside;
+    if (at.hidden) under.push(at.name);
+  }
+  return { under, outside };
+}
