@@ -13,7 +13,7 @@ PACKAGES="
   help2man desktop-file-utils appstream dpkg-dev file
   libgdk-pixbuf2.0-bin librsvg2-common
   fonts-ipafont-gothic
-  xvfb xauth xdotool openbox
+  xvfb xauth xdotool openbox libxcb1-dev
   clang libclang-rt-14-dev
   emscripten node-acorn chromium firefox-esr
 "

@@ -3,7 +3,8 @@
 // corner, an edge's middle) or typed, with the part cut away hidden, and
 // wrong points said in one line with the solid left whole; the views
 // turned by their slider and saved; the family on its slider and running;
-// the dual. Closing a dialog brings the designed frame back. Run at ratio 1 and, through QT_SCALE_FACTOR, at 2.
+// the dual. Closing a dialog brings the designed frame back; a run while
+// stopped says why it stands still. Run at ratio 1 and, through QT_SCALE_FACTOR, at 2.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -217,11 +218,17 @@ void TTextbookTest::theFamilyOnItsSliderAndRunning() {
   QVERIFY(truncated == Rendered({"--morph", "0.2929"}));
   QVERIFY(f.SolidActions->FactsText().contains(QStringLiteral("形：切頂六面体")));
   family->Speed->setCurrentIndex(2);
+  QVERIFY(family->Stopped->isHidden());
   family->Run->click();
   QCOMPARE(f.Viewer.Tasks().FamilyRun, 60);
+  // Stopped, the run says why it stands still, until 回転.
+  QVERIFY(family->Stopped->isVisible());
+  QCOMPARE(family->Stopped->text(), QStringLiteral("止まっている間は行き来しません。回転 で動きます。"));
   QTest::mouseClick(f.BtnKaiten, Qt::LeftButton);
+  QVERIFY(family->Stopped->isHidden());
   QTRY_VERIFY(family->T->value() > 330);
   QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
+  QVERIFY(family->Stopped->isVisible());
   QVERIFY(family->TValue->text() != QStringLiteral("t = 0.2929"));
   QVERIFY(!family->Words->text().contains(QStringLiteral("切頂六面体")));
   family->close();

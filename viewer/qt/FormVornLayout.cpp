@@ -158,8 +158,13 @@ void TFormVorn::CreateControls() {
   if (screen != nullptr) size = size.boundedTo(screen->availableGeometry().size() - frame);
   resize(size);
   setMinimumSize(size);
-  if (screen != nullptr)
-    move(screen->availableGeometry().center() - QPoint((size.width() + frame.width()) / 2, (size.height() + frame.height()) / 2));
+  if (screen != nullptr) {
+    const QRect room = screen->availableGeometry();
+    // A pixel in from the screen's edge at least, for a frame measured in
+    // device pixels and rounded to the window's.
+    const QPoint at = room.center() - QPoint((size.width() + frame.width()) / 2, (size.height() + frame.height()) / 2);
+    move(std::max(at.x(), room.left() + 1), std::max(at.y(), room.top() + 1));
+  }
   setWindowState(Qt::WindowMaximized);
 
   const TControlForm& main = PanelControl("PnlMain");

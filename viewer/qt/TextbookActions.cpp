@@ -62,6 +62,8 @@ TDialog& TTextbookActions::Opened(QPointer<TDialog>& Dialog, TArgs&... Args) {
   closeOther(FCut);
   closeOther(FViews);
   closeOther(FFamily);
+  // One closed is gone, though Qt deletes it only later.
+  if (const QWidget* closed = Dialog.data(); closed != nullptr && !closed->isVisible()) Dialog = nullptr;
   if (Dialog == nullptr) {
     Dialog = new TDialog(FShell.Window, FShell.Viewer, Args...);
     Dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -75,7 +77,8 @@ TDialog& TTextbookActions::Opened(QPointer<TDialog>& Dialog, TArgs&... Args) {
 // Each dialog goes on with what is shown (a link's, say), or starts its task.
 void TTextbookActions::ShowCut() {
   const std::optional<TCutState> shown = FShell.Viewer.Tasks().Cut;
-  const bool made = FCut == nullptr;
+  const QWidget* before = FCut.data();
+  const bool made = before == nullptr || !before->isVisible();
   TCutDialog& dialog = Opened(FCut);
   const int solid = FShell.Viewer.View.SolidNo;
   if (shown && shown->SolidNo == solid) {

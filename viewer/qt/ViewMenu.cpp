@@ -14,6 +14,7 @@
 #include "HelpRows.h"
 #include "ImageHost.h"
 #include "Language.h"
+#include "PanelForm.h"
 #include "PictureMenu.h"
 #include "UpDown.h"
 #include "Version.h"
@@ -99,11 +100,12 @@ void TViewMenu::ShowHelp() {
     layout->addWidget(text);
     layout->addWidget(buttons);
     // As large as designed where the screen has room, else as the screen
-    // allows with the window's frame around it; the text scrolls.
+    // allows with a frame around it as large as the designed window's
+    // (whose own may have none, maximized); the text scrolls.
     QSize size(560, 560);
-    if (const QScreen* screen = FShell.Window.screen())
-      size = size.boundedTo(screen->availableGeometry().size() -
-                            (FShell.Window.frameGeometry().size() - FShell.Window.size()));
+    const TControlForm& form = PanelControl("FormVorn");
+    const QSize frame(StoredOuterWidth - form.Width, StoredOuterHeight - form.Height);
+    if (const QScreen* screen = FShell.Window.screen()) size = size.boundedTo(screen->availableGeometry().size() - frame);
     help->resize(size);
     FHelp = help;
   }
