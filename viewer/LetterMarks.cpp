@@ -12,6 +12,7 @@
 #include "RunErrors.h"
 #include "SolidTables.h"
 #include "Unfolding.h"
+#include "Viewer.h"
 
 namespace {
 
@@ -98,6 +99,15 @@ bool Overlaps(const TBox& Box, const TXY* P, std::size_t N) {
 
 bool BoxesOverlap(const TBox& A, const TBox& B) { return A.X0 <= B.X1 && B.X0 <= A.X1 && A.Y0 <= B.Y1 && B.Y0 <= A.Y1; }
 
+// Zoomed in far (大きく表示 on a projector), the letters grow with the
+// solid so that they stay readable from the back of a room: a glyph pixel
+// one device scale more for each two times the design's zoom; up to twice
+// the design's zoom, the design's letters.
+std::int32_t ZoomGrowth(const TKivoImage& Image) {
+  const double factor = Image.Zoom().X / (TViewer::StartZoom * std::max(1.0, Image.PixelRatio()));
+  return static_cast<std::int32_t>(std::clamp(std::lround(factor / 2), 1L, 8L));
+}
+
 // Pixels are clamped to the 32-bit range: a letter there is off the picture.
 std::int32_t PixelOf(double P) {
   return static_cast<std::int32_t>(std::clamp(std::round(P), -2147483648.0, 2147483647.0));
@@ -110,7 +120,7 @@ class TPlacer {
 
   TLetterPlaces Place() {
     TLetterPlaces places;
-    places.Scale = FImage.DevicePixels(GlyphScale);
+    places.Scale = FImage.DevicePixels(GlyphScale) * ZoomGrowth(FImage);
     FScale = places.Scale;
     FReach = Out * GlyphHeight * FScale;
     FLinePad = FScale + FrontFacePenWidth(FImage) / 2.0;
