@@ -3,7 +3,8 @@
 // make its panel and picture menu while the WebAssembly viewer is still on
 // its way: the designed panel and its tab order, the picture menu, the help
 // rows the page shows, the texts of no table, where the eye starts and the
-// ranges of the textbook's dialogs.
+// ranges of the textbook's dialogs, and how the Japanese texts read
+// (Readings.h), for the page's ふりがな.
 #include <cstdio>
 #include <span>
 #include <string>
@@ -15,6 +16,7 @@
 #include "NetChoice.h"
 #include "PanelForm.h"
 #include "PictureMenuItems.h"
+#include "Readings.h"
 #include "ViewSettings.h"
 #include "Viewer.h"
 #include "ViewsFrame.h"
@@ -187,7 +189,8 @@ int main() {
                              "export const PictureMenu = " + Menu() + ";\n"
                              "export const HelpSections = " + Help() + ";\n"
                              "export const Words = " + WordsByName() + ";\n"
-                             "export const Start = " + Start() + ";\n";
+                             "export const Start = " + Start() + ";\n"
+                             "export const Readings = " + List(WordReadings()) + ";\n";
   std::fputs(module.c_str(), stdout);
   return 0;
 }

@@ -2,7 +2,7 @@
 // moves the eye, and the designed handlers, bound as the design binds them.
 // The picture's text alternative says in words what the panel has chosen.
 import { state, $ } from './state.js';
-import { menuText, pageWord, tr, words } from './words.js';
+import { menuText, pageWord, plainText, tr, words } from './words.js';
 import { guard } from './errorbox.js';
 import { KivoImage1, followFrames, layOut, show } from './picture.js';
 import { TUpDown } from './updown.js';
@@ -182,12 +182,12 @@ const taskWords = {
 
 // The picture's text alternative: the solid and its settings.
 export function describe() {
-  const caption = (name) => document.querySelector(`input[name="${name}"]:checked + span`).textContent.trim();
+  const caption = (name) => plainText(document.querySelector(`input[name="${name}"]:checked + span`)).trim();
   // The outlines drawn, which may be more than those marked.
   const drawn = state.Viewer.shapeModes();
-  const outlines = ClbKatachi.filter((c, i) => drawn & (1 << i)).map((c) => c.nextElementSibling.textContent);
+  const outlines = ClbKatachi.filter((c, i) => drawn & (1 << i)).map((c) => plainText(c.nextElementSibling));
   const parts = [caption('RdoMensuu'), outlines.join(' '), caption('RdoColor'), caption('RdoPaint'),
-    caption('RdoTouei'), `${$('LblObject').textContent.trim()} ${lookAt().map(fixed2).join(', ')}`];
+    caption('RdoTouei'), `${plainText($('LblObject')).trim()} ${lookAt().map(fixed2).join(', ')}`];
   if (ChkAxis.checked) parts.push(pageWord('axesOn'));
   // The textbook's tasks drawn, in the table's order, by their menu item's
   // or dialog's name.
@@ -222,18 +222,22 @@ export function bindPanel() {
 
 // ---- captions in their designed places ----
 
-// A caption too wide for its place (a translation's) is set a pixel tighter
-// a letter, then, while it still does not fit, a pixel smaller (to 9 pixels
-// at the least); captions that fit are left as they are.
+// A caption too wide for its place (a translation's, or one with ふりがな)
+// is set a pixel tighter a letter, then, while it still does not fit, a
+// pixel smaller (to 9 pixels at the least); captions that fit are left as
+// they are.
 export function fitCaptions() {
   const places = [$('LblSpeedMin'), $('LblSpeedMax'), $('LblAxis'), $('LblObject'),
     ...document.querySelectorAll('.radio-group label, #ClbKatachi label')];
   for (const place of places) {
     place.style.letterSpacing = '';
     place.style.fontSize = '';
+    // Back as made, where it had no style of its own.
+    if (place.getAttribute('style') === '') place.removeAttribute('style');
     const fits = () => place.scrollWidth <= place.clientWidth;
     if (fits()) continue;
+    const size = parseFloat(getComputedStyle(place).fontSize);
     place.style.letterSpacing = '-1px';
-    for (let size = 11; !fits() && size >= 9; --size) place.style.fontSize = `${size}px`;
+    for (let smaller = size - 1; !fits() && smaller >= 9; --smaller) place.style.fontSize = `${smaller}px`;
   }
 }

@@ -2,7 +2,7 @@
 // back: the panel's settings, the pose, the zoom and the textbook's tasks;
 // the core reads and writes them (ChosenView.h); the address follows each
 // change in place, adding nothing to the history, and keeps the language
-// chosen.
+// and the reading aids chosen.
 import { state } from './state.js';
 
 // The address the page was opened with: setting the panel from it already
@@ -23,7 +23,8 @@ export function showAddressTasks() {
 // The address for `view` (every setting, as the controls show it) and what
 // the viewer shows besides.
 export function followView(view) {
-  const query = [state.Viewer.linkOf(view), state.english ? 'lang=en' : ''].filter((p) => p !== '').join('&');
+  const query = [state.Viewer.linkOf(view), state.furigana ? 'furigana' : '', state.largeText ? 'large-text' : '',
+    state.english ? 'lang=en' : ''].filter((p) => p !== '').join('&');
   const url = new URL(location.href);
   url.search = query === '' ? '' : `?${query}`;
   if (url.href === location.href) return;

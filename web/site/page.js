@@ -10,7 +10,7 @@
 // the picture menu follow. What these share lives in state.js.
 import VornModule from './vorn.js';
 import { state, $ } from './state.js';
-import { tr, pageWord, words, menuText } from './words.js';
+import { tr, pageWord, words, menuText, showFurigana } from './words.js';
 import { Start } from './tables.js';
 import { guard } from './errorbox.js';
 import './panel.js';
@@ -40,6 +40,7 @@ function applyLanguage() {
     el.setAttribute('aria-label', tr(el.dataset.labelTr));
     el.title = tr(el.dataset.labelTr);
   }
+  showReadingAids();
   form.fitCaptions();
   $('LanguageChoice').textContent = pageWord('language');
   $('LanguageChoice').lang = state.english ? 'ja' : 'en';
@@ -54,6 +55,31 @@ $('LanguageChoice').addEventListener('click', () => {
   history.replaceState(null, '', url);
   applyLanguage();
 });
+
+// ---- ふりがな and larger text ----
+
+// The reading aids chosen, on the page and on their buttons: ruby over the
+// Japanese texts only (English has no kanji to read), all the words larger.
+function showReadingAids() {
+  const furigana = state.furigana && !state.english;
+  document.documentElement.classList.toggle('furigana', furigana);
+  document.documentElement.classList.toggle('large-text', state.largeText);
+  showFurigana(furigana);
+  $('FuriganaChoice').hidden = state.english;
+  $('FuriganaChoice').setAttribute('aria-pressed', String(state.furigana));
+  $('LargeTextChoice').setAttribute('aria-pressed', String(state.largeText));
+}
+for (const [id, aid] of [['FuriganaChoice', 'furigana'], ['LargeTextChoice', 'largeText']]) {
+  $(id).addEventListener('click', () => {
+    state[aid] = !state[aid];
+    showReadingAids();
+    form.fitCaptions();
+    // The address keeps the choice; the dialogs over the panel follow its
+    // new size.
+    if (state.Viewer) form.describe();
+    dispatchEvent(new Event('resize'));
+  });
+}
 
 // ---- start ----
 
