@@ -142,6 +142,8 @@ for (const b of Browsers) {
         .map((n) => n.data).join(''));
       assertAllRead(cutBare, 'every kanji of the cut dialog read');
       await page.keyboard.press('Escape');
+      // What the dialog covered of the panel is given back.
+      await page.waitForFunction(() => !document.getElementById('Cut').open && !document.querySelector('#PnlMain [inert]'));
 
       // Who does not see the readings hears the plain texts.
       if (b.name === 'chromium') {
