@@ -16,6 +16,8 @@
 #include "LetterGlyphs.h"
 #include "LetterMarks.h"
 #include "Section.h"
+#include "Tasks.h"
+#include "Words.h"
 #include "SolidTables.h"
 
 namespace {
@@ -242,6 +244,29 @@ TEST(LetterGlyphs, ALetterIsItsGlyphsPixelsScaledAndNothingElse) {
   DrawLetter(canvas, -10, 38, 'W', clBlack, 4);
   DrawLetter(canvas, 0, 0, 'a', CodeToColor(1), 2);
   EXPECT_NE(canvas.Pixel(0, 0), CodeToColor(1));
+}
+
+}  // namespace
+
+namespace {
+
+// Where the letters, ticked, wait, the dialogs say why: on the views (no
+// corners of the turning solid) and on the family past t = 0 (its own
+// corners); nowhere else.
+TEST(LettersWhyNot, OnTheViewsAndOnTheFamilyPastTheSolid) {
+  struct TCase {
+    TTaskState Tasks;
+    const char* Why;
+  };
+  TTaskState views, family, atZero, solid, off;
+  views.Letters = family.Letters = atZero.Letters = solid.Letters = true;
+  views.ViewsTurn = 30;
+  ShowFamilyAt(family, 0.3);
+  ShowFamilyAt(atZero, 0);
+  ShowFamilyAt(off, 0.3);
+  for (const TCase& c : {TCase{views, TWords::LettersNotOnViews}, TCase{family, TWords::LettersOnSolidOnly},
+                         TCase{atZero, nullptr}, TCase{solid, nullptr}, TCase{off, nullptr}})
+    EXPECT_EQ(LettersWhyNot(c.Tasks, 2), c.Why);
 }
 
 }  // namespace

@@ -488,6 +488,14 @@
         <translation>Reset View</translation>
     </message>
     <message>
+        <source>投影図には頂点の文字を付けません。</source>
+        <translation>The views carry no corner letters.</translation>
+    </message>
+    <message>
+        <source>頂点の文字は t = 0 の立体の頂点にだけ付きます。</source>
+        <translation>Corner letters go on the solid&apos;s corners at t = 0 only.</translation>
+    </message>
+    <message>
         <source>大きく表示</source>
         <translation>Fill the Picture</translation>
     </message>

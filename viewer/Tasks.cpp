@@ -14,6 +14,7 @@
 #include "SolidWords.h"
 #include "Unfolding.h"
 #include "ViewsFrame.h"
+#include "Words.h"
 
 namespace {
 
@@ -118,6 +119,15 @@ bool TasksGoTogether(TTask A, TTask B) {
   const TTaskRow& b = TaskRow(B);
   return (a.Place != Alone && b.Place != Alone) || (a.Place == OverCorners && b.Corners) ||
          (b.Place == OverCorners && a.Corners);
+}
+
+const char* LettersWhyNot(const TTaskState& Tasks, int SolidNo) {
+  if (!Tasks.Letters) return nullptr;
+  const std::vector<const TTaskRow*> shown = TasksShown(Tasks, SolidNo);
+  if (shown.empty()) return nullptr;
+  if (shown.front()->Task == Views) return TWords::LettersNotOnViews;
+  if (shown.front()->Task == Family && FamilyTNow(Tasks).value_or(0) != 0) return TWords::LettersOnSolidOnly;
+  return nullptr;
 }
 
 void DrawTasksFrame(const TTaskFrame& Frame) {

@@ -73,6 +73,10 @@ void StepTasks(TTaskState& Tasks, int SolidNo, int Ticks);
 // or one goes over the corners the other's picture has.
 bool TasksGoTogether(TTask A, TTask B);
 
+// Why the corners' letters, ticked, are not drawn now (Words.h), nullptr
+// when they are drawn or not ticked.
+const char* LettersWhyNot(const TTaskState& Tasks, int SolidNo);
+
 // The frame of the tasks shown (the designed frame when none is).
 void DrawTasksFrame(const TTaskFrame& Frame);
 // The shown tasks' facts after the solid's, in the table's order.

@@ -57,5 +57,10 @@ struct TWords {
   static constexpr const char* FamilyFast = VORN_TEXT("はやく");
   // Under the run's box while the solid stands still: %1 is the button that
   // starts it (回転).
+  // Why the corners' letters, ticked, are not drawn: the views have no
+  // corners of the turning solid; the family's shapes past t = 0 have
+  // corners of their own.
+  static constexpr const char* LettersNotOnViews = VORN_TEXT("投影図には頂点の文字を付けません。");
+  static constexpr const char* LettersOnSolidOnly = VORN_TEXT("頂点の文字は t = 0 の立体の頂点にだけ付きます。");
   static constexpr const char* FamilyStopped = VORN_TEXT("止まっている間は行き来しません。%1 で動きます。");
 };

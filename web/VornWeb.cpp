@@ -220,7 +220,8 @@ public:
   // unfolding (booleans); cut ({points: three texts, shift: tenths, hidden})
   // or null; views (the turn) or null; family (t now) or null, familyRun
   // (ticks each way, 0 still); shown: the words of the tasks drawn now, in
-  // the table's order (Tasks.h).
+  // the table's order (Tasks.h); lettersWhyNot: why the letters, ticked,
+  // are not drawn now ("" when they are or are not ticked).
   emscripten::val Tasks() {
     const TTaskState& tasks = FViewer.Tasks();
     const int solid = FViewer.View.SolidNo;
@@ -245,6 +246,8 @@ public:
     int k = 0;
     for (const TTaskRow* row : TasksShown(tasks, solid)) shown.set(k++, std::string(row->Word));
     v.set("shown", shown);
+    const char* why = LettersWhyNot(tasks, solid);
+    v.set("lettersWhyNot", std::string(why != nullptr ? why : ""));
     return v;
   }
   // Changes the tasks that Change names and shows them at once: letters,

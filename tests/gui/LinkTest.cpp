@@ -4,6 +4,7 @@
 // what the window shows, which brings it back. Run at ratio 1 and, through
 // QT_SCALE_FACTOR, at 2.
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSlider>
@@ -14,7 +15,10 @@
 #include "GuiTestUtil.h"
 #include "LinkActions.h"
 #include "SolidActions.h"
+#include "Language.h"
 #include "TextbookActions.h"
+#include "ViewsDialog.h"
+#include "Words.h"
 
 class TLinkTest : public TFormTest {
   Q_OBJECT
@@ -27,6 +31,7 @@ private slots:
   void aLinkShowsVornRendersPicture();
   void theDialogsAndTicksGoOnWithALink();
   void copyLinkHandsOverWhatIsShown();
+  void theDialogsSayWhyTheLettersWait();
 
 private:
   // A window started as vorn LINK starts it, once its first tick is shown.
@@ -116,6 +121,19 @@ void TLinkTest::copyLinkHandsOverWhatIsShown() {
   QCOMPARE(back.MorphRun, given.MorphRun);
   QCOMPARE(back.Lat, given.Lat);
   QCOMPARE(back.Stopped, given.Stopped);
+}
+
+void TLinkTest::theDialogsSayWhyTheLettersWait() {
+  QVERIFY(StartWith(QStringLiteral("?letters&views&stopped")));
+  TFormVorn& f = *FForm;
+  f.Textbook->ViewsAction->trigger();
+  TViewsDialog* views = f.Textbook->ViewsDialog();
+  QVERIFY(views != nullptr && views->isVisible());
+  QVERIFY(views->LettersNote->isVisible());
+  QCOMPARE(views->LettersNote->text(), Translated(TWords::LettersNotOnViews));
+  // Unticked, the dialog says nothing of them.
+  f.Textbook->LettersAction->trigger();
+  QVERIFY(!views->LettersNote->isVisible());
 }
 
 QTEST_MAIN(TLinkTest)

@@ -15,6 +15,7 @@
 #include "Language.h"
 #include "PanelForm.h"
 #include "SolidFamily.h"
+#include "Tasks.h"
 #include "Viewer.h"
 #include "Words.h"
 
@@ -96,7 +97,10 @@ void TFamilyDialog::Follow() {
     T->setValue(static_cast<int>(std::lround(*t * FamilySteps)));
   }
   TValue->setText(Translated(TWords::FamilyT).arg(QString::fromStdString(FamilyTDigits(FViewer.View.SolidNo, *t))));
-  Words->setText(QString::fromStdString(FamilyFactsText(FViewer.View.SolidNo, *t, LanguageInForce() == TLanguage::English)));
+  QString words = QString::fromStdString(FamilyFactsText(FViewer.View.SolidNo, *t, LanguageInForce() == TLanguage::English));
+  // Why the corners' letters, ticked, are not drawn on this shape.
+  if (const char* why = LettersWhyNot(FViewer.Tasks(), FViewer.View.SolidNo)) words += Translated(why);
+  Words->setText(words);
   // A window takes no height for its width by itself: the words say theirs.
   Words->setMinimumHeight(Words->heightForWidth(std::max(Words->width(), Words->minimumWidth())));
 }

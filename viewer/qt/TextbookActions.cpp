@@ -34,8 +34,16 @@ TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solid
   ViewsAction = AddPictureMenuItem(FShell, TMenuCommand::Views);
   FamilyAction = AddPictureMenuItem(FShell, TMenuCommand::Family);
   DualAction = AddPictureMenuItem(FShell, TMenuCommand::Dual);
-  connect(LettersAction, &QAction::toggled, this,
-          [this](bool On) { RunGuarded([&] { FShell.Viewer.ChangeTasks([On](TTaskState& t) { t.Letters = On; }); }); });
+  connect(LettersAction, &QAction::toggled, this, [this](bool On) {
+    RunGuarded([&] {
+      FShell.Viewer.ChangeTasks([On](TTaskState& t) { t.Letters = On; });
+      // The open dialog says why the letters wait where they do.
+      TViewsDialog* views = FViews;
+      TFamilyDialog* family = FFamily;
+      if (views != nullptr && views->isVisible()) views->FollowLetters();
+      if (family != nullptr && family->isVisible()) family->Follow();
+    });
+  });
   connect(CutAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowCut(); }); });
   connect(ViewsAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowViews(); }); });
   connect(FamilyAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowFamily(); }); });

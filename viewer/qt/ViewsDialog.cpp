@@ -12,6 +12,7 @@
 #include "Language.h"
 #include "NetPrint.h"
 #include "SaveFileName.h"
+#include "Tasks.h"
 #include "Viewer.h"
 #include "ViewsFrame.h"
 #include "ViewsPage.h"
@@ -40,9 +41,14 @@ TViewsDialog::TViewsDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Windo
     if (!path.isEmpty()) SaveTo(path);
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  LettersNote = new QLabel(this);
+  LettersNote->setObjectName(QStringLiteral("ViewsLettersNote"));
+  LettersNote->setWordWrap(true);
+  LettersNote->hide();
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(explained);
   layout->addLayout(turn);
+  layout->addWidget(LettersNote);
   layout->addWidget(buttons);
   setMinimumWidth(440);
   TurnValue->setText(Translated(TWords::ViewsTurnValue).arg(0));
@@ -51,6 +57,13 @@ TViewsDialog::TViewsDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Windo
 void TViewsDialog::ShowViews() {
   TurnValue->setText(Translated(TWords::ViewsTurnValue).arg(Turn->value()));
   FViewer.ChangeTasks([this](TTaskState& t) { t.ViewsTurn = Turn->value(); });
+  FollowLetters();
+}
+
+void TViewsDialog::FollowLetters() {
+  const char* why = LettersWhyNot(FViewer.Tasks(), FViewer.View.SolidNo);
+  LettersNote->setText(why != nullptr ? Translated(why) : QString());
+  LettersNote->setVisible(why != nullptr);
 }
 
 bool TViewsDialog::SaveTo(const QString& Path) {

@@ -23,6 +23,9 @@ public:
 
   // The views shown at the slider's turn.
   void ShowViews();
+  // Under the turn, why the corners' letters, ticked, are not drawn here.
+  void FollowLetters();
+  QLabel* LettersNote;
   // The sheet written to Path; failures in the error box, and whether it was written.
   bool SaveTo(const QString& Path);
 

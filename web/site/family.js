@@ -55,7 +55,15 @@ function follow(moved) {
   FamilyTValue.textContent = tText(t);
   FamilyStep.setAttribute('aria-valuetext', tText(t));
   const facts = Viewer.familyFacts(state.english);
-  if (guard(() => facts.error)) FamilyWords.textContent = facts.text.trimEnd();
+  // And why the letters, ticked, are not drawn on this shape.
+  const why = Viewer.tasks().lettersWhyNot;
+  if (guard(() => facts.error)) FamilyWords.textContent = facts.text.trimEnd() + (why ? `\n${tr(why)}` : '');
+}
+
+// What the dialog says, said again (the letters ticked or not).
+export function sayFamilyAgain() {
+  saidT = null;
+  if (Family.open) follow(false);
 }
 
 // The family at the slider's step, shown at once, for the selected solid

@@ -13,13 +13,25 @@ import { guard } from './errorbox.js';
 import { KivoImage1 } from './picture.js';
 import { download } from './picture-actions.js';
 import { besideDialog, byTouch, openBeside, shown } from './beside.js';
+import { sayFamilyAgain } from './family.js';
 
 export function toggleLetters() {
   const { Viewer } = state;
   const on = !Viewer.tasks().letters;
   guard(() => Viewer.changeTasks({ letters: on }));
   document.querySelector('#PictureMenu [data-action="letters"]').setAttribute('aria-checked', String(on));
+  // The open dialog says why the letters wait where they do.
+  followLettersNote();
+  sayFamilyAgain();
   shown();
+}
+
+// Under the views' turn, why the letters, ticked, are not drawn on them.
+function followLettersNote() {
+  const why = state.Viewer?.tasks().lettersWhyNot ?? '';
+  const note = $('ViewsLettersNote');
+  note.textContent = why ? tr(why) : '';
+  note.hidden = !why;
 }
 
 const Cut = $('Cut');
@@ -135,6 +147,7 @@ function showTurnedViews() {
   $('ViewsTurnValue').textContent = turnText();
   ViewsTurn.setAttribute('aria-valuetext', turnText());
   guard(() => state.Viewer.changeTasks({ views: Number(ViewsTurn.value) }));
+  followLettersNote();
   shown();
 }
 ViewsTurn.addEventListener('input', showTurnedViews);
@@ -191,6 +204,7 @@ export function applyLanguage() {
   CutShift.setAttribute('aria-valuetext', shiftText());
   $('ViewsTurnValue').textContent = turnText();
   ViewsTurn.setAttribute('aria-valuetext', turnText());
+  followLettersNote();
   if (Cut.open) applyCut();
 }
 applyLanguage();

@@ -50,12 +50,13 @@ export const pageWord = (key) => PageWords[key][state.english ? 1 : 0];
 
 // ---- ふりがな: how the Japanese words read ----
 
-// The core's readings (viewer/Readings.h), "重[かさ]ねる" a word: by the word
-// as written, its parts, each a kanji with its reading or kana as written.
+// The core's readings (viewer/Readings.h), a word a row, each kanji with
+// its reading in brackets: by the word as written, its parts, each a kanji
+// with its reading or kana as written.
 const readings = new Map(Readings.map((row) => {
   const parts = [...row.matchAll(/([^[\]]+?)(?:\[([^\]]+)\]|$)/gu)].flatMap(([, text, reading]) => {
     if (reading === undefined) return [text];
-    // Kana before a kanji of the same row ("ひし形[がた]") stay as written.
+    // Kana before a kanji of the same row stay as written.
     const kanji = text.match(/\p{Script=Han}+$/u)[0];
     return [text.slice(0, -kanji.length), { kanji, reading }].filter((p) => p !== '');
   });

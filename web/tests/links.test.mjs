@@ -124,6 +124,9 @@ const Rows = [
       await changed(page, () => menu(page, 'letters'));
       await menu(page, 'views');
       await setValue(page, '#ViewsTurn', '-45');
+      // The dialog says why the letters wait.
+      assert.equal(await page.$eval('#ViewsLettersNote', (p) => (p.hidden ? '' : p.textContent)),
+        '投影図には頂点の文字を付けません。');
     }),
     link: /^\?letters&views&turn=-45&lat=\d+&stopped$/,
   },
