@@ -7,6 +7,7 @@
 // closing and opening again; the window, its buttons and the help fit the
 // screen, and where the designed window fits it is the designed size.
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
@@ -14,7 +15,9 @@
 #include <QTest>
 #include <QGuiApplication>
 #include <xcb/xcb.h>
+#include <csignal>
 #include <cstdio>
+#include <sys/prctl.h>
 #include <cstdlib>
 
 #include "GuiTestUtil.h"
@@ -93,13 +96,22 @@ private:
 
 bool TDialogsOnScreenTest::ShowWindow(bool English, bool Maximized) {
   if (!UseLanguage(English ? TLanguage::English : TLanguage::Japanese)) return false;
-  if (!ShowForm()) return false;
+  // The first window waits while the window manager settles in.
+  if (!ShowForm() && !QTest::qWaitForWindowExposed(FForm.get(), 3 * Settle)) {
+    qWarning("the window was not exposed");
+    return false;
+  }
   TFormVorn& f = *FForm;
   if (!Maximized) {
     // The window manager gives a window mapped maximized back its
     // maximized size; restored, it has its own.
     f.showNormal();
     f.resize(f.minimumSize());
+    // Where openbox restores it is its own; the window stands in the
+    // screen's middle, as it starts.
+    const QRect room = Room(f);
+    f.move(room.left() + std::max(1, (room.width() - f.minimumWidth()) / 2 - 10),
+           room.top() + std::max(1, (room.height() - f.minimumHeight()) / 2 - 20));
   }
   const bool shown = QTest::qWaitFor(
       [&] {
@@ -266,15 +278,16 @@ bool WindowManagerRuns() {
   const xcb_atom_t check = atom->atom;
   std::free(atom);
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  return QTest::qWaitFor(
+  const bool named = QTest::qWaitFor(
       [&] {
         xcb_get_property_reply_t* p =
             xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
-        const bool named = p != nullptr && xcb_get_property_value_length(p) > 0;
+        const bool set = p != nullptr && xcb_get_property_value_length(p) > 0;
         std::free(p);
-        return named;
+        return set;
       },
       Settle);
+  return named;
 }
 
 // Xvfb on a display of its own choosing, then openbox on it, before Qt
@@ -282,7 +295,10 @@ bool WindowManagerRuns() {
 int main(int argc, char** argv) {
   const QString screen = qEnvironmentVariable("VORN_SCREEN", QStringLiteral("1366x768"));
   QTemporaryDir home;
+  // Xvfb and openbox end with the test, however it ends.
+  const auto endWithTest = [] { prctl(PR_SET_PDEATHSIG, SIGTERM); };
   QProcess xvfb;
+  xvfb.setChildProcessModifier(endWithTest);
   xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", screen + "x24", "-nolisten", "tcp"});
   QString display;
   for (int i = 0; i < 200 && xvfb.state() != QProcess::NotRunning && !display.endsWith('\n'); ++i) {
@@ -302,8 +318,12 @@ int main(int argc, char** argv) {
   env.insert("XDG_CONFIG_HOME", home.filePath("config"));
   env.insert("XDG_CACHE_HOME", home.filePath("cache"));
   QProcess openbox;
+  openbox.setChildProcessModifier(endWithTest);
   openbox.setProcessEnvironment(env);
-  openbox.start(QStringLiteral("openbox"), {"--sm-disable"});
+  // It runs its startup command once it manages windows: a window shown
+  // before that may never be mapped.
+  const QString ready = home.filePath("ready");
+  openbox.start(QStringLiteral("openbox"), {"--sm-disable", "--startup", "touch " + ready});
   if (!openbox.waitForStarted(10000)) {
     std::fprintf(stderr, "could not start openbox (scripts/install-deps.sh installs it)\n");
     xvfb.kill();
@@ -315,7 +335,7 @@ int main(int argc, char** argv) {
   int result = 1;
   {
     QApplication app(argc, argv);
-    if (!WindowManagerRuns()) {
+    if (!QTest::qWaitFor([&] { return QFile::exists(ready); }, 3 * Settle) || !WindowManagerRuns()) {
       std::fprintf(stderr, "openbox did not take the screen\n");
       return 1;
     }

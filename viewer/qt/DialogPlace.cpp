@@ -49,31 +49,41 @@ QRect TDialogPlacer::Room() const {
   return screen != nullptr ? screen->availableGeometry().adjusted(1, 1, -1, -1) : FWindow.frameGeometry();
 }
 
+bool TDialogPlacer::Settled() const {
+  const bool framed = !MarginsOf(FDialog).isNull() || MarginsOf(FWindow).isNull();
+  return framed && FDialog.frameGeometry() == FPlaced;
+}
+
 void TDialogPlacer::Place() {
   FPlacedWith = Margins();
-  FOwnMargins = !MarginsOf(FDialog).isNull();
   const QSize size = FDialog.isVisible() ? FDialog.size() : FDialog.sizeHint().expandedTo(FDialog.minimumSize());
   const QRect panel(FPanel.mapToGlobal(QPoint(0, 0)), FPanel.size());
-  const QRect frame = FrameBeside(size.grownBy(FPlacedWith), FWindow.frameGeometry(), panel, Room());
+  FPlaced = FrameBeside(size.grownBy(FPlacedWith), FWindow.frameGeometry(), panel, Room());
   // The frame's place, given as the dialog's own: the same whether or not
   // Qt knows the frame yet.
-  FDialog.setGeometry(QRect(frame.topLeft() + QPoint(FPlacedWith.left(), FPlacedWith.top()), size));
+  FDialog.setGeometry(QRect(FPlaced.topLeft() + QPoint(FPlacedWith.left(), FPlacedWith.top()), size));
 }
 
 bool TDialogPlacer::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == &FDialog) {
     switch (Event->type()) {
-      case QEvent::Show: Place(); break;
+      case QEvent::Show:
+        FSettled = false;
+        Place();
+        break;
       case QEvent::Move:
       case QEvent::Resize:
+      case QEvent::Paint:
         if (!FDialog.isVisible()) break;
-        // The window manager has told its frame, or the dialog has grown
-        // past the screen's edge.
-        if ((!FOwnMargins && !MarginsOf(FDialog).isNull() && MarginsOf(FDialog) != FPlacedWith) ||
-            (Event->type() == QEvent::Resize && !Room().contains(FDialog.frameGeometry())))
+        if (!FSettled) {
+          if (Settled())
+            FSettled = true;
+          else if (Margins() != FPlacedWith || FDialog.frameGeometry().topLeft() != FPlaced.topLeft())
+            Place();
+        } else if (Event->type() == QEvent::Resize && !Room().contains(FDialog.frameGeometry())) {
+          // Grown past the screen's edge.
           Place();
-        else if (!MarginsOf(FDialog).isNull())
-          FOwnMargins = true;
+        }
         break;
       default: break;
     }

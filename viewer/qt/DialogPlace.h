@@ -18,10 +18,11 @@ class QWidget;
 // logical pixels).
 QRect FrameBeside(QSize Frame, const QRect& Window, const QRect& Panel, const QRect& Room);
 
-// Places Dialog beside Window when it shows, and again when the window
-// manager's frame around it becomes known (until then the window's frame
-// stands in for it); after that the user moves it freely, and it is only
-// brought back when it grows past the screen's edge.
+// Places Dialog beside Window when it shows, and again until the window
+// manager has framed it where it was placed (until its frame is known the
+// window's stands in for it: Qt learns a frame with no event of its own, so
+// each move, resize and paint looks again); after that the user moves it
+// freely, and it is only brought back when it grows past the screen's edge.
 class TDialogPlacer : public QObject {
 public:
   TDialogPlacer(QWidget& Dialog, QWidget& Window, QWidget& Panel);
@@ -39,7 +40,12 @@ private:
   QWidget& FDialog;
   QWidget& FWindow;
   QWidget& FPanel;
-  // The margins of the last placing, and whether they were the dialog's own.
+  // Whether the frame stands where it was placed, framed by the window
+  // manager (or by none, where the window has no frame either).
+  bool Settled() const;
+
+  // The frame of the last placing, and the margins it was placed with.
+  QRect FPlaced;
   QMargins FPlacedWith;
-  bool FOwnMargins = false;
+  bool FSettled = false;
 };
