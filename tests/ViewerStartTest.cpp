@@ -114,7 +114,7 @@ TEST(ViewerStart, UnknownArgumentsAreOneLineErrors) {
       {{"--perspective=no"}, "vorn: --perspective takes no value (see --help)\n"},
       {{"--solid", "cube", "--speed", "5"}, "vorn: unknown option '--speed' (see --help)\n"},
       // The tasks' options, and a link: one, whose cut must be of its solid.
-      {{"--zoom", "9"}, "vorn: --zoom: expected a factor from 0.25 to 8, got '9' (see --help)\n"},
+      {{"--zoom", "9"}, "vorn: --zoom: expected a factor from 0.25 to 8, or fit, got '9' (see --help)\n"},
       {{"--letters=1"}, "vorn: --letters takes no value (see --help)\n"},
       {{"--solid", "4", "--cut", "E,F,G"},
        "vorn: --cut: the points E,F,G cut nothing of the solid, or are none of its corners or edges (see --help)\n"},
