@@ -87,7 +87,7 @@ std::string PickCutPoint(const TViewer& Viewer, std::int32_t X, std::int32_t Y) 
   const TKivoImage& image = Viewer.Image;
   // Only where the solid stands whole or cut: not while another task has
   // the picture (the unfolding parts its corners).
-  const std::vector<const TTaskRow*> shown = TasksShown(Viewer.Tasks(), Viewer.View.SolidNo);
+  const TShownTasks shown = TasksShown(Viewer.Tasks(), Viewer.View.SolidNo);
   if (!image.HasPicture() || (!shown.empty() && shown.front()->Place == TTaskPlace::Alone)) return {};
   const int solid = Viewer.View.SolidNo;
   const TSolidShape& shape = ExactSolid(solid).Shape;

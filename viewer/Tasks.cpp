@@ -96,16 +96,16 @@ const TTaskRow& TaskRow(TTask Task) {
   throw ERangeError();
 }
 
-std::vector<const TTaskRow*> TasksShown(const TTaskState& Tasks, int SolidNo) {
+TShownTasks TasksShown(const TTaskState& Tasks, int SolidNo) {
   const TTaskRow* alone = nullptr;
   for (const TTaskRow& row : Rows)
     if (alone == nullptr && row.Place == Alone && row.On(Tasks, SolidNo)) alone = &row;
-  std::vector<const TTaskRow*> shown;
-  if (alone != nullptr) shown.push_back(alone);
+  TShownTasks shown;
+  if (alone != nullptr) shown.Add(alone);
   for (const TTaskRow& row : Rows)
     if (row.Place != Alone && row.On(Tasks, SolidNo) &&
         (alone == nullptr || (row.Place == OverCorners && alone->Corners)))
-      shown.push_back(&row);
+      shown.Add(&row);
   return shown;
 }
 
@@ -123,7 +123,7 @@ bool TasksGoTogether(TTask A, TTask B) {
 
 const char* LettersWhyNot(const TTaskState& Tasks, int SolidNo) {
   if (!Tasks.Letters) return nullptr;
-  const std::vector<const TTaskRow*> shown = TasksShown(Tasks, SolidNo);
+  const TShownTasks shown = TasksShown(Tasks, SolidNo);
   if (shown.empty()) return nullptr;
   if (shown.front()->Task == Views) return TWords::LettersNotOnViews;
   if (shown.front()->Task == Family && FamilyTNow(Tasks).value_or(0) != 0) return TWords::LettersOnSolidOnly;
@@ -131,7 +131,7 @@ const char* LettersWhyNot(const TTaskState& Tasks, int SolidNo) {
 }
 
 void DrawTasksFrame(const TTaskFrame& Frame) {
-  const std::vector<const TTaskRow*> shown = TasksShown(Frame.Tasks, Frame.View.SolidNo);
+  const TShownTasks shown = TasksShown(Frame.Tasks, Frame.View.SolidNo);
   // The solid as designed under what goes over it, unless a task draws it.
   if (shown.empty() || shown.front()->Place == OverSolid || shown.front()->Place == OverCorners)
     DrawSolid(Frame.View, Frame.Image);

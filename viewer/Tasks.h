@@ -10,6 +10,8 @@
 // meanwhile; otherwise the solid (cut, if it is) and what goes over it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -66,7 +68,20 @@ const TTaskRow& TaskRow(TTask Task);
 // The tasks drawn now, in the table's order: the first that takes the
 // picture alone (with those over its corners, where it has them), or those
 // of and over the solid.
-std::vector<const TTaskRow*> TasksShown(const TTaskState& Tasks, int SolidNo);
+// A frame asks it every tick, so it allocates nothing.
+class TShownTasks {
+ public:
+  void Add(const TTaskRow* Row) { FRows[FCount++] = Row; }
+  const TTaskRow* const* begin() const { return FRows.data(); }
+  const TTaskRow* const* end() const { return FRows.data() + FCount; }
+  bool empty() const { return FCount == 0; }
+  const TTaskRow* front() const { return FRows[0]; }
+
+ private:
+  std::array<const TTaskRow*, 8> FRows{};
+  std::size_t FCount = 0;
+};
+TShownTasks TasksShown(const TTaskState& Tasks, int SolidNo);
 // The clocks of the tasks shown moved by Ticks (+1 a tick, -1 a tick back).
 void StepTasks(TTaskState& Tasks, int SolidNo, int Ticks);
 // Whether two tasks can be drawn together: neither takes the picture alone,

@@ -9,6 +9,9 @@ namespace {
 
 // Between the window's frame and the dialog's.
 constexpr int Gap = 8;
+// How often and how long the placer looks again after showing.
+constexpr int LookMs = 50;
+constexpr int Looks = 60;
 
 QMargins MarginsOf(const QWidget& Window) {
   const QRect frame = Window.frameGeometry(), inner = Window.geometry();
@@ -35,6 +38,18 @@ QRect FrameBeside(QSize Frame, const QRect& Window, const QRect& Panel, const QR
 TDialogPlacer::TDialogPlacer(QWidget& Dialog, QWidget& Window, QWidget& Panel)
     : QObject(&Dialog), FDialog(Dialog), FWindow(Window), FPanel(Panel) {
   FDialog.installEventFilter(this);
+  FLook.setInterval(LookMs);
+  connect(&FLook, &QTimer::timeout, this, [this] {
+    if (FSettled || !FDialog.isVisible() || ++FLooks > Looks) return FLook.stop();
+    LookAgain();
+  });
+}
+
+void TDialogPlacer::LookAgain() {
+  if (Settled())
+    FSettled = true;
+  else if (Margins() != FPlacedWith || FDialog.frameGeometry().topLeft() != FPlaced.topLeft())
+    Place();
 }
 
 QMargins TDialogPlacer::Margins() const {
@@ -70,16 +85,15 @@ bool TDialogPlacer::eventFilter(QObject* Watched, QEvent* Event) {
       case QEvent::Show:
         FSettled = false;
         Place();
+        FLooks = 0;
+        FLook.start();
         break;
       case QEvent::Move:
       case QEvent::Resize:
       case QEvent::Paint:
         if (!FDialog.isVisible()) break;
         if (!FSettled) {
-          if (Settled())
-            FSettled = true;
-          else if (Margins() != FPlacedWith || FDialog.frameGeometry().topLeft() != FPlaced.topLeft())
-            Place();
+          LookAgain();
         } else if (Event->type() == QEvent::Resize && !Room().contains(FDialog.frameGeometry())) {
           // Grown past the screen's edge.
           Place();

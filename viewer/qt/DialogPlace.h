@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QRect>
+#include <QTimer>
 
 class QWidget;
 
@@ -44,8 +45,15 @@ private:
   // manager (or by none, where the window has no frame either).
   bool Settled() const;
 
+  // Looks again as Move, Resize and Paint do: a window manager may frame the
+  // dialog after its last event, and Qt learns the frame with none.
+  void LookAgain();
+
   // The frame of the last placing, and the margins it was placed with.
   QRect FPlaced;
   QMargins FPlacedWith;
   bool FSettled = false;
+  // While not settled, a look every so often for a while after showing.
+  QTimer FLook;
+  int FLooks = 0;
 };
