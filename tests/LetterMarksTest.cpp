@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "CanvasTestUtil.h"
 #include "ColorCodes.h"
@@ -266,7 +267,11 @@ TEST(LettersWhyNot, OnTheViewsAndOnTheFamilyPastTheSolid) {
   ShowFamilyAt(off, 0.3);
   for (const TCase& c : {TCase{views, TWords::LettersNotOnViews}, TCase{family, TWords::LettersOnSolidOnly},
                          TCase{atZero, nullptr}, TCase{solid, nullptr}, TCase{off, nullptr}})
-    EXPECT_EQ(LettersWhyNot(c.Tasks, 2), c.Why);
+  {
+    // By their words: a text's literal may stand at another address in each file.
+    const char* why = LettersWhyNot(c.Tasks, 2);
+    EXPECT_EQ(std::string(why != nullptr ? why : ""), std::string(c.Why != nullptr ? c.Why : ""));
+  }
 }
 
 }  // namespace
