@@ -266,8 +266,7 @@ TEST(LettersWhyNot, OnTheViewsAndOnTheFamilyPastTheSolid) {
   ShowFamilyAt(atZero, 0);
   ShowFamilyAt(off, 0.3);
   for (const TCase& c : {TCase{views, TWords::LettersNotOnViews}, TCase{family, TWords::LettersOnSolidOnly},
-                         TCase{atZero, nullptr}, TCase{solid, nullptr}, TCase{off, nullptr}})
-  {
+                         TCase{atZero, nullptr}, TCase{solid, nullptr}, TCase{off, nullptr}}) {
     // By their words: a text's literal may stand at another address in each file.
     const char* why = LettersWhyNot(c.Tasks, 2);
     EXPECT_EQ(std::string(why != nullptr ? why : ""), std::string(c.Why != nullptr ? c.Why : ""));

@@ -11,7 +11,7 @@ namespace {
 constexpr int Gap = 8;
 // How often and how long the placer looks again after showing.
 constexpr int LookMs = 50;
-constexpr int Looks = 60;
+constexpr int Looks = 100;
 
 QMargins MarginsOf(const QWidget& Window) {
   const QRect frame = Window.frameGeometry(), inner = Window.geometry();
@@ -40,16 +40,21 @@ TDialogPlacer::TDialogPlacer(QWidget& Dialog, QWidget& Window, QWidget& Panel)
   FDialog.installEventFilter(this);
   FLook.setInterval(LookMs);
   connect(&FLook, &QTimer::timeout, this, [this] {
-    if (FSettled || !FDialog.isVisible() || ++FLooks > Looks) return FLook.stop();
+    if (!FDialog.isVisible() || ++FLooks > Looks) return FLook.stop();
     LookAgain();
   });
 }
 
 void TDialogPlacer::LookAgain() {
-  if (Settled())
+  if (FSettled) {
+    // A window manager that places the dialog again on its own, after it
+    // stood where it was put, may put it off the screen.
+    if (!Room().contains(FDialog.frameGeometry())) Place();
+  } else if (Settled()) {
     FSettled = true;
-  else if (Margins() != FPlacedWith || FDialog.frameGeometry().topLeft() != FPlaced.topLeft())
+  } else if (Margins() != FPlacedWith || FDialog.frameGeometry().topLeft() != FPlaced.topLeft()) {
     Place();
+  }
 }
 
 QMargins TDialogPlacer::Margins() const {
