@@ -186,6 +186,10 @@ bool GRepeatAll = false;
 // a pen's disc), plus a fixed amount for the arithmetic around it.
 constexpr std::uint64_t WorkPerUnit = 64;
 constexpr std::uint64_t WorkBase = std::uint64_t{1} << 16;
+// The corners' letters' placement: up to 20 letters, each trying a few
+// hundred places against the solid's, the dual's and the placed letters'
+// lines and boxes.
+constexpr std::uint64_t LetterPlacementUnits = (std::uint64_t{1} << 25) / WorkPerUnit;
 
 constexpr std::int32_t SpecialInts[] = {
     0,          1,          -1,          INT32_MIN,  INT32_MAX, INT32_MIN + 1, INT32_MAX - 1, 262,
@@ -846,9 +850,12 @@ private:
       case TOp::DrawUnfolded:
       case TOp::DrawFamily:
       case TOp::DrawCut:
-      case TOp::DrawLetters:
       case TOp::DrawViews:
       case TOp::DrawDual: units = 24 * area + 400 * line(2); break;
+      // The letters' places are looked for among a bounded number of places
+      // against a bounded number of lines and letters, whatever the picture:
+      // a fixed work on top of the drawing's.
+      case TOp::DrawLetters: units = 24 * area + 400 * line(2) + LetterPlacementUnits; break;
       default: break;
     }
     return WorkBase + WorkPerUnit * units;
