@@ -4,9 +4,9 @@
 // a long press open the menu, every target at least 24 CSS pixels, the
 // phone's buttons on the first screen), still for who asks for less motion,
 // and without a fault axe-core finds against WCAG 2.2 AA, in both languages.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Browsers, angles, axeFindings, launch, openPage, startServer } from './support.mjs';
+import { angles, axeFindings, Browsers, openPage, withSite } from './support.mjs';
 
 // The focused element by its id, or its group's and what tells it apart there.
 const active = (page) => page.evaluate(() => {
@@ -17,15 +17,8 @@ const menuOpen = (page) => page.$eval('#PictureMenu', (m) => !m.hidden);
 
 for (const b of Browsers) {
   describe(`for everyone in ${b.name}`, () => {
-    let browser, url, server;
-    before(async () => {
-      ({ server, url } = await startServer());
-      browser = await launch(b);
-    });
-    after(async () => {
-      await browser?.close();
-      server?.close();
-    });
+    let browser, url;
+    withSite((site) => ({ browser, url } = site), b);
 
     test('Tab reaches every control, the outline marks and the picture; Shift+F10 opens the menu there', async () => {
       const { page, problems } = await openPage(browser, url);
@@ -137,15 +130,8 @@ for (const b of Browsers) {
 // Touch as Chromium emulates it: a coarse pointer and touch events.
 const chromium = Browsers.find((b) => b.name === 'chromium');
 describe('for everyone by touch in chromium', () => {
-  let browser, url, server;
-  before(async () => {
-    ({ server, url } = await startServer());
-    browser = await launch(chromium);
-  });
-  after(async () => {
-    await browser?.close();
-    server?.close();
-  });
+  let browser, url;
+  withSite((site) => ({ browser, url } = site), chromium);
 
   for (const [name, width, height] of [['phone', 390, 844], ['tablet', 1024, 768]]) {
     test(`a ${name}: every target 24 pixels at least, 回転 停止 終了 on the first screen, axe-core clean`, async () => {

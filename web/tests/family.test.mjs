@@ -4,12 +4,12 @@
 // and back at the speed chosen, which the slider, t and the words follow;
 // closed, or another task dialog opened, the designed frames again; the
 // dual over the solid and told in the facts; both in English too.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import {
-  Browsers, English, Japanese, Render, Tables, angles, assertFrame, besidePicture, changed, launch, menu, openPage,
-  setValue, shownFrames, startServer, tickThenStop,
+  angles, assertFrame, besidePicture, Browsers, changed, English, Japanese, menu, openPage, Render, setValue,
+  shownFrames, Tables, tickThenStop, withSite,
 } from './support.mjs';
 
 const { PictureMenu, Start, Words } = Tables;
@@ -59,15 +59,8 @@ const Keys = [
 
 for (const b of Browsers) {
   describe(`the family and the dual in ${b.name}`, () => {
-    let browser, url, server;
-    before(async () => {
-      ({ server, url } = await startServer());
-      browser = await launch(b);
-    });
-    after(async () => {
-      await browser?.close();
-      server?.close();
-    });
+    let browser, url;
+    withSite((site) => ({ browser, url } = site), b);
 
     for (const ratio of [1, 2]) {
       test(`the family on its slider draws vorn-render's pixels at ratio ${ratio}`, async () => {

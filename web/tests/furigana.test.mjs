@@ -5,13 +5,14 @@
 // phone; both kept in the address; off again, the panel as designed; the
 // picture never changed by either; axe-core clean with both, in Japanese
 // and English.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  Browsers, Tables, axeFindings, canvasPixels, firstDifference, launch, menu, openPage, shownFrames, startServer,
+  axeFindings, Browsers, canvasPixels, firstDifference, launch, menu, openPage, shownFrames, startServer, Tables,
+  withSite,
 } from './support.mjs';
 
 const Kanji = /\p{Script=Han}/u;
@@ -83,15 +84,8 @@ const classes = (page) => page.evaluate(() => document.documentElement.className
 
 for (const b of Browsers) {
   describe(`reading aids in ${b.name}`, () => {
-    let browser, url, server;
-    before(async () => {
-      ({ server, url } = await startServer());
-      browser = await launch(b);
-    });
-    after(async () => {
-      await browser?.close();
-      server?.close();
-    });
+    let browser, url;
+    withSite((site) => ({ browser, url } = site), b);
 
     test('ふりがな by a click: the table\'s readings over every kanji of the panel, names plain, off as designed', async () => {
       const { page, problems } = await openPage(browser, url, { width: 1366, height: 768 });

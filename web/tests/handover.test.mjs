@@ -4,12 +4,10 @@
 // on white, at ratio 1 and 2; it prints alone, and Esc gives the focus back.
 // リンクをコピー puts the address on the clipboard, and says so when the
 // browser refuses it. Both languages' words, and axe-core clean on a phone.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { PNG } from 'pngjs';
-import {
-  Browsers, English, Tables, axeFindings, launch, menu, openPage, readQrCodes, startServer,
-} from './support.mjs';
+import { axeFindings, Browsers, English, menu, openPage, readQrCodes, Tables, withSite } from './support.mjs';
 
 const { PictureMenu } = Tables;
 const menuText = (id) => PictureMenu.find((item) => item.id === id).text;
@@ -65,16 +63,9 @@ function modulesOf(png) {
 
 for (const b of Browsers) {
   describe(`handing a view over in ${b.name}`, () => {
-    let browser, url, server;
-    before(async () => {
-      ({ server, url } = await startServer());
-      // Firefox reads its clipboard for a page only when asked to by tests.
-      browser = await launch(b, { firefoxPrefs: { 'dom.events.testing.asyncClipboard': true } });
-    });
-    after(async () => {
-      await browser?.close();
-      server?.close();
-    });
+    let browser, url;
+    // Firefox reads its clipboard for a page only when asked to by tests.
+    withSite((site) => ({ browser, url } = site), b, { firefoxPrefs: { 'dom.events.testing.asyncClipboard': true } });
 
     for (const ratio of [1, 2]) {
       test(`QRコード… shows the address as a large, crisp code that reads back, at ratio ${ratio}`, async () => {

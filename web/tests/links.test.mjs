@@ -6,11 +6,11 @@
 // visit, it shows the very same pixels, and so does vorn-render --link.
 // A link's malformed part is left out alone; of a repeated lang the last
 // counts.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  Browsers, canvasPixels, changed, firstDifference, launch, linkedFrame, menu, openPage, setValue, shownFrames,
-  startServer, tickThenStop,
+  Browsers, canvasPixels, changed, firstDifference, linkedFrame, menu, openPage, setValue, shownFrames,
+  tickThenStop, withSite,
 } from './support.mjs';
 
 const onPicture = async (page, ...keys) => {
@@ -197,15 +197,8 @@ const Rows = [
 
 for (const b of Browsers) {
   describe(`links in ${b.name}`, () => {
-    let browser, url, server;
-    before(async () => {
-      ({ server, url } = await startServer());
-      browser = await launch(b);
-    });
-    after(async () => {
-      await browser?.close();
-      server?.close();
-    });
+    let browser, url;
+    withSite((site) => ({ browser, url } = site), b);
 
     for (const row of Rows) {
       for (const ratio of row.ratios ?? [1]) {

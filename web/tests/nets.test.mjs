@@ -4,13 +4,13 @@
 // longest that fits and prints nothing meanwhile, copies and all five solids
 // make several sheets, which print a page each and are not saved as one
 // SVG; numbers it cannot take fall back; the choices kept; in English too.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Browsers, Japanese, Render, launch, menu, openPage, savedFiles, startServer } from './support.mjs';
+import { Browsers, Japanese, menu, openPage, Render, savedFiles, withSite } from './support.mjs';
 
 
 // vorn-render's net, one SVG sheet, as text.
@@ -92,15 +92,8 @@ const Fallbacks = [
 
 for (const b of Browsers) {
   describe(`the net's choices in ${b.name}`, () => {
-    let browser, url, server;
-    before(async () => {
-      ({ server, url } = await startServer());
-      browser = await launch(b);
-    });
-    after(async () => {
-      await browser?.close();
-      server?.close();
-    });
+    let browser, url;
+    withSite((site) => ({ browser, url } = site), b);
 
     test("every choice makes vorn-render's sheets at once", async () => {
       const { page, problems } = await openPage(browser, url, { beforeStart: KeepBlobs });
@@ -251,15 +244,8 @@ for (const b of Browsers) {
 
 // A phone: every control of the choices a finger's target.
 describe("the net's choices on a phone in chromium", () => {
-  let browser, url, server;
-  before(async () => {
-    ({ server, url } = await startServer());
-    browser = await launch(Browsers.find((b) => b.name === 'chromium'));
-  });
-  after(async () => {
-    await browser?.close();
-    server?.close();
-  });
+  let browser, url;
+  withSite((site) => ({ browser, url } = site), Browsers.find((b) => b.name === 'chromium'));
 
   test('every target 24 pixels at least', async () => {
     const { page, problems } = await openPage(browser, url, { width: 390, height: 844, ratio: 2, touch: true });

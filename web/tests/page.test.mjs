@@ -2,13 +2,13 @@
 // controls draw vorn-render's very pixels (at ratio 1 and 2, and on a
 // phone), the solid by hand and the picture menu do what the window's do,
 // saved files hold the exact pixels, and a page that cannot start says why.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 import { PNG } from 'pngjs';
 import {
-  Browsers, Site, angles, canvasPixels, firstDifference, gifFrames, launch, openPage, renderedFrame,
-  renderedGifFrames, savedFiles, shownFrames, shownSince, startServer, tickThenStop,
+  angles, Browsers, canvasPixels, firstDifference, gifFrames, openPage, renderedFrame, renderedGifFrames,
+  savedFiles, shownFrames, shownSince, Site, tickThenStop, withSite,
 } from './support.mjs';
 
 // Settings chosen by clicks and keys, and vorn-render's options for them.
@@ -65,15 +65,8 @@ const withLat = (link, lat) => (lat === 3 ? link : link.replace(/stopped$/, `lat
 
 for (const b of Browsers) {
   describe(`in ${b.name}`, () => {
-    let browser, url, server;
-    before(async () => {
-      ({ server, url } = await startServer());
-      browser = await launch(b);
-    });
-    after(async () => {
-      await browser?.close();
-      server?.close();
-    });
+    let browser, url;
+    withSite((site) => ({ browser, url } = site), b);
 
     for (const ratio of [1, 2]) {
       test(`settings chosen on the page draw vorn-render's pixels at ratio ${ratio}`, async () => {
@@ -398,15 +391,8 @@ for (const b of Browsers) {
 }
 
 describe('touch in chromium', () => {
-  let browser, url, server;
-  before(async () => {
-    ({ server, url } = await startServer());
-    browser = await launch(Browsers[0]);
-  });
-  after(async () => {
-    await browser?.close();
-    server?.close();
-  });
+  let browser, url;
+  withSite((site) => ({ browser, url } = site), Browsers[0]);
 
   // A finger turns the solid as the mouse does; two fingers spread and
   // close zoom in and back out.

@@ -8,6 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import assert from 'node:assert/strict';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { PNG } from 'pngjs';
 import omggif from 'omggif';
@@ -31,6 +32,21 @@ export async function launch(b, { firefoxPrefs = {} } = {}) {
 export async function startServer() {
   const server = await serve(Site);
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// The site's server and a browser for the tests of one describe block,
+// started before them and ended after: Take is given {browser, url, server}.
+export function withSite(Take, b, options) {
+  let site = null;
+  before(async () => {
+    const { server, url } = await startServer();
+    site = { server, url, browser: await launch(b, options) };
+    Take(site);
+  });
+  after(async () => {
+    await site?.browser?.close();
+    site?.server?.close();
+  });
 }
 
 // Collects what would be a fault on any page: console errors, uncaught

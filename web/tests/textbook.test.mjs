@@ -4,12 +4,12 @@
 // change of shift, box or solid; the dialogs beside the picture, never over
 // it, in either language; the views' sheet saved and printed; a saved
 // animation goes on with what the picture shows.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  Browsers, English, Japanese, Tables, angles, assertFrame, besidePicture, canvasPixels, changed, firstDifference,
-  gifFrames, launch, menu, openPage, renderedGifFrames, savedFiles, setValue, shownFrames, shownSince,
-  startServer, tickThenStop,
+  angles, assertFrame, besidePicture, Browsers, canvasPixels, changed, English, firstDifference, gifFrames,
+  Japanese, menu, openPage, renderedGifFrames, savedFiles, setValue, shownFrames, shownSince, Tables,
+  tickThenStop, withSite,
 } from './support.mjs';
 
 const { Words } = Tables;
@@ -39,15 +39,8 @@ async function pickPlaces(page) {
 
 for (const b of Browsers) {
   describe(`the textbook in ${b.name}`, () => {
-    let browser, url, server;
-    before(async () => {
-      ({ server, url } = await startServer());
-      browser = await launch(b);
-    });
-    after(async () => {
-      await browser?.close();
-      server?.close();
-    });
+    let browser, url;
+    withSite((site) => ({ browser, url } = site), b);
 
     for (const ratio of [1, 2]) {
       test(`letters, the cut and the views draw vorn-render's pixels at ratio ${ratio}`, async () => {
@@ -288,15 +281,8 @@ for (const b of Browsers) {
 // A phone: the dialogs under the picture, every target a finger's, and a
 // tap picks a point as a click does.
 describe('the textbook on a phone in chromium', () => {
-  let browser, url, server;
-  before(async () => {
-    ({ server, url } = await startServer());
-    browser = await launch(Browsers.find((b) => b.name === 'chromium'));
-  });
-  after(async () => {
-    await browser?.close();
-    server?.close();
-  });
+  let browser, url;
+  withSite((site) => ({ browser, url } = site), Browsers.find((b) => b.name === 'chromium'));
 
   test('the dialogs beside the picture, every target 24 pixels at least; a tap picks a point', async () => {
     const { page, problems } = await openPage(browser, url, { width: 390, height: 844, ratio: 2, touch: true });
