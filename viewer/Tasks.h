@@ -2,12 +2,13 @@
 // menu's ids, the link and the options of vorn and vorn-render; where its
 // drawing goes (the picture alone, the solid drawn otherwise, over the
 // solid, or over its corners wherever they are) and whether its picture
-// has the solid's corners, which tell what it goes with; whether the timer
-// moves it; its
-// drawing; and its facts. The frame, the facts, vorn-render's refusals and
-// what the page says of its picture read this table, in its order: the
-// first task on that takes the picture alone is drawn and the others wait
-// meanwhile; otherwise the solid (cut, if it is) and what goes over it.
+// has the solid's corners, which tell what it goes with; its clock, which
+// the timer moves; its drawing; and its facts. The frame, the ticks, the
+// facts, what vorn-render refuses together and what the page says of its
+// picture read this table, in its order: the first task on that takes the
+// picture alone is drawn and the others wait meanwhile (but what goes over
+// the corners, where it has them); otherwise the solid (cut, if it is) and
+// what goes over it.
 #pragma once
 
 #include <array>
