@@ -236,6 +236,20 @@ TEST(RenderOptions, ArgumentRules) {
       {{"--cut", "A,C,F", "--cut-away", "gone", "-o", "a.png"}, Error, "--cut-away: expected dotted or hidden"},
       {{"--cut-away", "hidden", "-o", "a.png"}, Error, "--cut-away is for --cut in frames"},
       {{"--facts", "--cut", "A,C,F", "--cut-away", "hidden"}, Error, "--cut-away is for --cut in frames"},
+      // The cut's plane moved in tenths of an edge, the zoom, the dual, and a
+      // link that says the whole view beside how the frames are made.
+      {{"--cut", "B,D,E", "--cut-shift", "-0.3", "-o", "a.png"}, Run, ""},
+      {{"--cut", "B,D,E", "--cut-shift", "0.25", "-o", "a.png"}, Error, "--cut-shift: expected edges from -1.5 to 1.5 in tenths"},
+      {{"--cut-shift", "0.3", "-o", "a.png"}, Error, "--cut-shift is for --cut"},
+      {{"--cut", "B,D,E", "--cut-shift", "1.5", "-o", "a.png"}, Error, "--cut: the plane does not cut the solid"},
+      {{"--zoom", "FIT", "-o", "a.png"}, Run, ""},
+      {{"--zoom", "9", "-o", "a.png"}, Error, "--zoom: expected a factor from 0.25 to 8, or fit"},
+      {{"--net", "--zoom", "2", "-o", "a.pdf"}, Error, "--zoom is for frames, not for --net"},
+      {{"--dual", "--cut", "B,D,E", "--letters", "-o", "a.png"}, Run, ""},
+      {{"--dual", "--morph", "0.5", "-o", "a.png"}, Error, "--morph and --dual: one at a time"},
+      {{"--link", "?solid=cube&letters&zoom=fit&stopped", "--size", "80x60", "--frames", "2", "-o", "a.gif"}, Run, ""},
+      {{"--link", "solid=cube", "--solid", "cube", "-o", "a.png"}, Error, "--solid is for the link to say, not beside --link"},
+      {{"--link", "letters", "--facts"}, Error, "--facts is for the link to say, not beside --link"},
       // Help and version end the reading where they stand.
       {{"--help"}, TParsedOptions::Help, ""},
       {{"-o", "a.jpg", "-h"}, TParsedOptions::Help, ""},
