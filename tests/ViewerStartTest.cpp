@@ -144,6 +144,15 @@ TEST(ViewerStart, LanguageFromTheEnvironment) {
   EXPECT_FALSE(p.waitForFinished(1500)) << p.readAllStandardError().toStdString();
   p.kill();
   p.waitForFinished();
+  // So does a link's, as the page takes it; a link's that is none is left out.
+  QProcess linked;
+  linked.setProcessEnvironment(env);
+  linked.start(QStringLiteral(VORN_PATH), {"?solid=cube&lang=fr&lang=en"});
+  EXPECT_FALSE(linked.waitForFinished(1500)) << linked.readAllStandardError().toStdString();
+  linked.kill();
+  linked.waitForFinished();
+  const TRun bad = RunVorn({"?lang=fr"}, env);
+  EXPECT_EQ(bad.Err, "vorn: unknown language 'xx': ja or en (see --help)\n");
 }
 
 TEST(ViewerStart, WithoutAJapaneseFontNamesThePackageAndStarts) {

@@ -450,7 +450,6 @@ std::string LinkOfViewForPage(const emscripten::val& View) { return LinkOfView(C
 EMSCRIPTEN_BINDINGS(vorn) {
   emscripten::function("viewOfLink", &ViewOfLinkForPage);
   emscripten::function("linkOfView", &LinkOfViewForPage);
-  emscripten::function("languageOfLink", &LanguageOfLink);
   emscripten::function("cutShiftDigits", &CutShiftDigits);
   emscripten::class_<TWheelSteps>("WheelSteps").constructor<>().function("add", &TWheelSteps::Add);
   emscripten::class_<TWebDragSteps>("DragSteps")

@@ -272,6 +272,10 @@ TViewerArguments ParseViewerArguments(int argc, char* argv[]) {
   if (link) {
     r.View = ViewOfLink(*link);
     for (const auto& [key, value] : options) ChooseSetting(r.View, key, value);
+    // Its language too, as the page takes it, unless --lang says another;
+    // one that is no language is left out, as every bad part of a link.
+    const QString lang = QString::fromStdString(LanguageOfLink(*link));
+    if (!langGiven && LanguageOfCode(lang)) r.Lang = lang;
   }
   if (!CutFitsSolid(r.View))
     return {{}, {}, QStringLiteral("--cut: the points %1 cut nothing of the solid, or are none of its corners or edges")
