@@ -10,6 +10,7 @@ PACKAGES="
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n
   libpng-dev libgif-dev libcairo2-dev poppler-utils librsvg2-bin zbar-tools
+  libboost-dev lib3mf-dev admesh
   help2man desktop-file-utils appstream dpkg-dev file
   libgdk-pixbuf2.0-bin librsvg2-common
   fonts-ipafont-gothic

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <numeric>
 
 #include "CornerLetters.h"
 #include "ExactCorners.h"
@@ -19,22 +21,87 @@ bool IsEdge(const TExactSolid& s, int A, int B) {
   });
 }
 
-// A fraction written as a decimal from 0 to 1 ("0.25", ".5", "1").
-bool ReadFraction(std::string_view Text, double& Value) {
-  double value = 0, scale = 1;
-  bool digits = false, point = false;
+// Whole numbers of at most 18 digits, which an int64 holds with room for
+// the sum of two.
+constexpr std::size_t MostDigits = 18;
+
+bool ReadWhole(std::string_view Text, std::int64_t& Value) {
+  while (Text.size() > 1 && Text.front() == '0') Text.remove_prefix(1);
+  if (Text.empty() || Text.size() > MostDigits) return false;
+  Value = 0;
   for (char c : Text) {
-    if (c == '.' && !point) {
+    if (c < '0' || c > '9') return false;
+    Value = Value * 10 + (c - '0');
+  }
+  return true;
+}
+
+std::int64_t TenTo(int Power) {
+  std::int64_t p = 1;
+  while (Power-- > 0) p *= 10;
+  return p;
+}
+
+// A decimal, exactly ("0.25", ".5", "1", "5e-1", "2.5E-1"): Numerator /
+// Denominator, not yet in lowest terms.
+bool ReadDecimal(std::string_view Text, std::int64_t& Numerator, std::int64_t& Denominator) {
+  std::string digits;
+  int exponent = 0;
+  bool point = false, any = false;
+  std::size_t i = 0;
+  for (; i < Text.size() && Text[i] != 'e' && Text[i] != 'E'; ++i) {
+    if (Text[i] == '.' && !point) {
       point = true;
-    } else if (c >= '0' && c <= '9' && (point || value < 10)) {
-      digits = true;
-      point ? value += (c - '0') * (scale /= 10) : value = value * 10 + (c - '0');
+    } else if (Text[i] >= '0' && Text[i] <= '9') {
+      digits += Text[i], any = true;
+      if (point) --exponent;
     } else {
       return false;
     }
   }
-  Value = value;
-  return digits && value <= 1;
+  if (!any) return false;
+  if (i < Text.size()) {
+    std::string_view power = Text.substr(i + 1);
+    const bool minus = !power.empty() && power.front() == '-';
+    if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
+    std::int64_t e = 0;
+    if (power.empty() || power.size() > 3 || !ReadWhole(power, e)) return false;
+    exponent += static_cast<int>(minus ? -e : e);
+  }
+  // The digits that count: neither the zeros in front nor those behind.
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return Numerator = 0, Denominator = 1, true;
+  digits.erase(0, first);
+  while (digits.back() == '0') digits.pop_back(), ++exponent;
+  std::int64_t whole = 0;
+  if (!ReadWhole(digits, whole)) return false;
+  // At most 1: a positive power only of 1 itself, a negative one within reach.
+  if (exponent > 0) return false;
+  if (-exponent > static_cast<int>(MostDigits)) return false;
+  Numerator = whole, Denominator = TenTo(-exponent);
+  return true;
+}
+
+// The fraction of the edge from its first corner, from 0 to 1: a decimal,
+// a fraction of whole numbers or the ratio of the two parts, exactly.
+bool ReadFraction(std::string_view Text, TCutPoint& Point) {
+  std::int64_t top = 0, bottom = 1;
+  if (const std::size_t colon = Text.find(':'); colon != std::string_view::npos) {
+    std::int64_t first = 0, second = 0;
+    if (!ReadWhole(Text.substr(0, colon), first) || !ReadWhole(Text.substr(colon + 1), second)) return false;
+    top = first, bottom = first + second;
+  } else if (const std::size_t slash = Text.find('/'); slash != std::string_view::npos) {
+    if (!ReadWhole(Text.substr(0, slash), top) || !ReadWhole(Text.substr(slash + 1), bottom)) return false;
+  } else if (!ReadDecimal(Text, top, bottom)) {
+    return false;
+  }
+  if (bottom == 0 || top > bottom) return false;
+  const std::int64_t common = std::gcd(top, bottom);
+  Point.Numerator = top / common, Point.Denominator = bottom / common;
+  // One rounding: both parts are doubles exactly below 2^53, and beyond it
+  // the nearest double to either is within the last bit anyway.
+  Point.Fraction = static_cast<double>(Point.Numerator) / static_cast<double>(Point.Denominator);
+  return true;
 }
 
 TPoint3D Where(const TExactSolid& s, const TCutPoint& p) {
@@ -60,7 +127,7 @@ TCutPointText ReadCutPoint(int SolidNo, std::string_view Text) {
     return r;
   }
   if (Text.size() < 4 || Text[2] != ':' || !corner(Text[0], r.Point.From) || !corner(Text[1], r.Point.To) ||
-      !ReadFraction(Text.substr(3), r.Point.Fraction)) {
+      !ReadFraction(Text.substr(3), r.Point)) {
     r.Error = "a corner (A to " + last + ") or a point on an edge (AB:0.25, from 0 to 1)";
     r.Problem = TCutProblem::Malformed;
     return r;
@@ -70,8 +137,8 @@ TCutPointText ReadCutPoint(int SolidNo, std::string_view Text) {
     return r;
   }
   // A point at either end is that corner.
-  if (r.Point.Fraction == 0) r.Point.To = 0;
-  if (r.Point.Fraction == 1) r.Point = {r.Point.To, 0, 0};
+  if (r.Point.Numerator == 0) r.Point = {r.Point.From, 0, 0, 0, 0};
+  else if (r.Point.Numerator == r.Point.Denominator) r.Point = {r.Point.To, 0, 0, 0, 0};
   return r;
 }
 
@@ -133,6 +200,35 @@ TSectionResult CutSolidByPlane(int SolidNo, const TPoint3D& n, double Offset) {
   }
   c.Area /= s.Edge * s.Edge;
   return out;
+}
+
+std::string FractionWords(const TCutPoint& p) {
+  std::int64_t d = p.Denominator;
+  if (d == 0) {
+    // A double's own digits, every one it takes to come back as itself.
+    for (int decimals = 1; decimals <= 17; ++decimals) {
+      char digits[32];
+      std::snprintf(digits, sizeof digits, "%.*f", decimals, p.Fraction);
+      TCutPoint back;
+      if (ReadFraction(digits, back) && back.Fraction == p.Fraction) return digits;
+    }
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.17f", p.Fraction);
+    return digits;
+  }
+  // Tenths, hundredths, …: a denominator of twos and fives alone.
+  int twos = 0, fives = 0;
+  while (d % 2 == 0) d /= 2, ++twos;
+  while (d % 5 == 0) d /= 5, ++fives;
+  const int decimals = std::max(twos, fives);
+  if (d != 1 || decimals > static_cast<int>(MostDigits))
+    return std::to_string(p.Numerator) + "/" + std::to_string(p.Denominator);
+  const std::int64_t scaled = p.Numerator * (TenTo(decimals) / p.Denominator);
+  if (decimals == 0) return std::to_string(scaled);
+  std::string digits = std::to_string(scaled);
+  digits.insert(0, static_cast<std::size_t>(std::max(0, decimals + 1 - static_cast<int>(digits.size()))), '0');
+  digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
+  return digits;
 }
 
 std::string SectionShapeName(const TSection& c, bool English) {

@@ -13,10 +13,16 @@
 
 #include "Point3D.h"
 
+#include <cstdint>
+
 // A point of the cut: corner From (To 0), or From + Fraction·(To − From).
+// The fraction as typed is kept exactly, Numerator/Denominator in lowest
+// terms, for the exact lengths, areas and volumes; Denominator 0 where it
+// was given as a double only, whose binary value is then the exact one.
 struct TCutPoint {
   int From = 0, To = 0;  // vertex numbers
   double Fraction = 0;   // 0..1
+  std::int64_t Numerator = 0, Denominator = 0;
   friend bool operator==(const TCutPoint&, const TCutPoint&) = default;
 };
 
@@ -32,7 +38,9 @@ struct TSection {
 // Why a point or a plane cuts nothing, for those who word it themselves.
 enum class TCutProblem { None, NoCorner, Malformed, NoEdge, OnOneLine, MissesSolid };
 
-// "A" or "AB:0.25" of solid 1..5, its letters in either case; why it is
+// "A" or "AB:0.25" of solid 1..5, its letters in either case, the fraction a
+// decimal ("0.25", ".5", "5e-1"), a fraction ("1/3") or the ratio the point
+// divides the edge in ("1:2", AP:PB, so a third of the way); why it is
 // none in Error: what was expected ("a corner (A to H) or …"), or what the
 // point is, to follow the point as given ("is no corner of the cube (A to
 // H)", "is on no edge of the cube").
@@ -60,6 +68,10 @@ TSectionResult CutSolidByPlane(int SolidNo, const TPoint3D& Normal, double Offse
 // most particular name that fits: a square before a rhombus or a rectangle,
 // those before a parallelogram, that before a trapezoid.
 std::string SectionShapeName(const TSection& Section, bool English);
+// A point's fraction in the words a link and the dialogs use: the decimal
+// where it has a short one ("0.25"), else the fraction ("1/3").
+std::string FractionWords(const TCutPoint& Point);
+
 // A length or an area as a mathematician writes it when it is simple (a√b/c
 // with small whole a, b, c: "√2/2", "3√3/4", "1"), "" otherwise.
 std::string ExactForm(double Value);

@@ -91,6 +91,38 @@ TEST(Section, BadPointsAreSaidAndCutNothing) {
   EXPECT_EQ(ReadCutPoint(2, "AB:1").Point.From, V(2, 'B'));
 }
 
+// A point's fraction as a textbook writes it, read exactly, and written
+// back in the words a link carries.
+TEST(Section, FractionsAreReadExactlyInEveryFormAndWrittenBack) {
+  const struct {
+    const char* Text;
+    std::int64_t Numerator, Denominator;
+    const char* Words;
+  } rows[] = {
+      {"AB:0.25", 1, 4, "AB:0.25"},   {"AB:.5", 1, 2, "AB:0.5"},      {"AB:5e-1", 1, 2, "AB:0.5"},
+      {"AB:2.5E-1", 1, 4, "AB:0.25"}, {"AB:1/3", 1, 3, "AB:1/3"},     {"AB:2/6", 1, 3, "AB:1/3"},
+      {"AB:1:2", 1, 3, "AB:1/3"},     {"AB:3:1", 3, 4, "AB:0.75"},    {"AB:0.1", 1, 10, "AB:0.1"},
+      {"AB:0.500000000000000000000", 1, 2, "AB:0.5"},
+      {"AB:0.000000000000000001", 1, 1000000000000000000, "AB:0.000000000000000001"},
+      {"AB:2/3", 2, 3, "AB:2/3"},     {"AB:1:1", 1, 2, "AB:0.5"},
+  };
+  for (const auto& r : rows) {
+    const TCutPointText p = ReadCutPoint(2, r.Text);
+    ASSERT_EQ(p.Error, "") << r.Text;
+    EXPECT_EQ(p.Point.Numerator, r.Numerator) << r.Text;
+    EXPECT_EQ(p.Point.Denominator, r.Denominator) << r.Text;
+    EXPECT_EQ(p.Point.Fraction, static_cast<double>(r.Numerator) / static_cast<double>(r.Denominator)) << r.Text;
+    EXPECT_EQ("AB:" + FractionWords(p.Point), r.Words) << r.Text;
+  }
+  // The ends are the corners, however written.
+  EXPECT_EQ(ReadCutPoint(2, "AB:0/5").Point, ReadCutPoint(2, "A").Point);
+  EXPECT_EQ(ReadCutPoint(2, "AB:1e0").Point, ReadCutPoint(2, "B").Point);
+  EXPECT_EQ(ReadCutPoint(2, "AB:0:1").Point, ReadCutPoint(2, "A").Point);
+  for (const char* bad : {"AB:4/3", "AB:1/0", "AB:0:0", "AB:1e1", "AB:5e", "AB:1e-99", "AB:-0.5", "AB:1/3.0",
+                          "AB:0.0000000000000000001", "AB:1::2", "AB:e-1", "AB:1234567890123456789/9999999999999999999"})
+    EXPECT_EQ(ReadCutPoint(2, bad).Problem, TCutProblem::Malformed) << bad;
+}
+
 // Over every solid, planes through random points of its edges: the
 // section's corners lie on the plane and on the solid's edges, it is
 // convex, and its area is the same as a fan of triangles gives.

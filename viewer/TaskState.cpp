@@ -30,10 +30,7 @@ std::string CutPointWords(int SolidNo, const TCutPoint& Point) {
   std::string words(1, letters.LetterOf(Point.From));
   if (Point.To == 0) return words;
   words += letters.LetterOf(Point.To);
-  return words + ":" + FewestDecimals(Point.Fraction, [&](const std::string& digits) {
-           const TCutPointText back = ReadCutPoint(SolidNo, words + ":" + digits);
-           return back.Problem == TCutProblem::None && back.Point.Fraction == Point.Fraction;
-         });
+  return words + ":" + FractionWords(Point);
 }
 
 std::optional<TSection> SectionOfCut(const TCutState& Cut) {
