@@ -13,6 +13,13 @@ std::optional<double> FamilyTNow(const TTaskState& Tasks) {
   return k <= 1 ? k : 2 - k;
 }
 
+double CutApartNow(const TCutState& Cut) {
+  if (Cut.ApartRun <= 0) return Cut.ApartTenths / static_cast<double>(CutApartSteps);
+  // There and back: out to an edge over one run, together over the next.
+  const double k = Cut.ApartTick / Cut.ApartRun;
+  return k <= 1 ? k : 2 - k;
+}
+
 void ShowFamilyAt(TTaskState& Tasks, std::optional<double> T, int RunTicks) {
   Tasks.FamilyT = T;
   Tasks.FamilyRun = T ? RunTicks : 0;

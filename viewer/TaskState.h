@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -15,17 +16,38 @@
 #include "CutFrame.h"
 #include "Section.h"
 
+// Which pieces of the cut are shown: as cut (the part kept, the part cut
+// away dotted or left out), both pieces whole, or one alone. The first
+// piece holds corner A; for a plane through A, the first corner by letter
+// off the plane.
+enum class TCutPieces : std::uint8_t { AsCut, Both, First, Second };
+// The pieces' gap reaches one edge in this many steps.
+inline constexpr int CutApartSteps = 10;
+// The longest run there and back, ticks each way.
+inline constexpr int MaxCutApartRun = 10000;
+
 // The cut as chosen: three points of solid SolidNo (a corner is a point at
 // fraction 0 of an edge from it), the plane moved along its normal by
 // ShiftTenths tenths of an edge, the part cut away dotted or left out. It
 // belongs to its solid: another solid selected shows whole.
+// The pieces are pulled apart along the plane's normal by ApartTenths
+// tenths of an edge (0..CutApartSteps), each half of it; while running
+// there and back, ApartRun ticks each way and ApartTick (0..2 · ApartRun)
+// where in the run it is, the gap going from none to an edge and back.
 struct TCutState {
   int SolidNo = 0;
   std::array<TCutPoint, 3> Points{};
   int ShiftTenths = 0;
   TCutAway Away = TCutAway::Dotted;
+  TCutPieces Pieces = TCutPieces::AsCut;
+  int ApartTenths = 0;
+  int ApartRun = 0;
+  double ApartTick = 0;
   friend bool operator==(const TCutState&, const TCutState&) = default;
 };
+
+// The pieces' gap now, in edges (0..1): moving with its run.
+double CutApartNow(const TCutState& Cut);
 
 struct TTaskState {
   bool Letters = false;

@@ -38,6 +38,12 @@ void StepFamily(TTaskState& Tasks, int Ticks) {
   Tasks.FamilyTick = std::fmod(Tasks.FamilyTick + Ticks + cycle, cycle);
 }
 
+void StepCut(TTaskState& Tasks, int Ticks) {
+  if (!Tasks.Cut || Tasks.Cut->ApartRun <= 0) return;
+  const double cycle = 2.0 * Tasks.Cut->ApartRun;
+  Tasks.Cut->ApartTick = std::fmod(Tasks.Cut->ApartTick + Ticks + cycle, cycle);
+}
+
 // The corners' letters where the picture has the solid's corners: on the
 // solid, whole or cut, and the dual over it; on the unfolding, at every
 // place a corner is; on the family only at 0, the solid itself, since its
@@ -70,7 +76,7 @@ constexpr TTaskRow Rows[] = {
      [](const TTaskFrame& f, bool English) {
        return "\"family\": " + FamilyJson(f.View.SolidNo, *FamilyTNow(f.Tasks), English);
      }},
-    {Cut, "cut", TMenuCommand::Cut, OfSolid, true, nullptr,
+    {Cut, "cut", TMenuCommand::Cut, OfSolid, true, StepCut,
      [](const TTaskState& t, int solid) { return t.Cut && t.Cut->SolidNo == solid; },
      [](const TTaskFrame& f) {
        f.Section ? DrawCutSolid(f.View, f.Image, *f.Section, f.Tasks.Cut->Away) : DrawSolid(f.View, f.Image);

@@ -85,7 +85,11 @@ void TViewer::SetTasks(const TTaskState& Tasks) {
     throw ERangeError();
   std::optional<TSection> section;
   if (Tasks.Cut) {
-    if (Tasks.Cut->SolidNo < 1 || Tasks.Cut->SolidNo > 5) throw ERangeError();
+    const TCutState& cut = *Tasks.Cut;
+    if (cut.SolidNo < 1 || cut.SolidNo > 5 || cut.Pieces > TCutPieces::Second || cut.ApartTenths < 0 ||
+        cut.ApartTenths > CutApartSteps || cut.ApartRun < 0 || cut.ApartRun > MaxCutApartRun ||
+        !within(cut.ApartTick, 0, 2.0 * cut.ApartRun))
+      throw ERangeError();
     section = SectionOfCut(*Tasks.Cut);
   }
   if (Tasks.ViewsTurn != FTasks.ViewsTurn) FViewsSolid = 0;
