@@ -294,3 +294,19 @@ std::string ExactForm(double Value) {
     }
   return {};
 }
+
+double FirstPieceSide(const TSection& Section) {
+  const TExactSolid& solid = ExactSolid(Section.SolidNo);
+  // On the plane within the rounding of the exact corners.
+  const double onPlane = 1e-9 * solid.Edge;
+  for (int vertex : CornerLetters(Section.SolidNo).Vertex) {
+    const double side = Dot(Section.Normal, solid.At(vertex)) - Section.Offset;
+    if (std::abs(side) > onPlane) return side > 0 ? 1 : -1;
+  }
+  // A plane through every corner is no plane of a solid.
+  return 1;
+}
+
+TPoint3D PieceShift(const TSection& Section, double Side, double Apart) {
+  return Mix(Side * Apart / 2 * ExactSolid(Section.SolidNo).Edge, Section.Normal, 0, Section.Normal);
+}

@@ -64,6 +64,15 @@ TSectionResult CutSolid(int SolidNo, const std::array<TCutPoint, 3>& Points, dou
 // Offset (Normal of length 1), as CutSolid finds it for its plane.
 TSectionResult CutSolidByPlane(int SolidNo, const TPoint3D& Normal, double Offset);
 
+// The two pieces the cut makes: the first is the one holding corner A; for
+// a plane through A, the one holding the first corner by letter off the
+// plane. The side of Section's plane it lies on: +1 where Dot(Normal, x) >
+// Offset, -1 where less.
+double FirstPieceSide(const TSection& Section);
+// Where the piece on Side (+1 or -1) moves with the pieces Apart edges
+// apart: half the gap along the plane's normal, away from the other piece.
+TPoint3D PieceShift(const TSection& Section, double Side, double Apart);
+
 // The section's shape in words ("正六角形", "regular hexagon"), from the
 // most particular name that fits: a square before a rhombus or a rectangle,
 // those before a parallelogram, that before a trapezoid.

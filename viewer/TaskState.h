@@ -8,7 +8,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -16,11 +15,6 @@
 #include "CutFrame.h"
 #include "Section.h"
 
-// Which pieces of the cut are shown: as cut (the part kept, the part cut
-// away dotted or left out), both pieces whole, or one alone. The first
-// piece holds corner A; for a plane through A, the first corner by letter
-// off the plane.
-enum class TCutPieces : std::uint8_t { AsCut, Both, First, Second };
 // The pieces' gap reaches one edge in this many steps.
 inline constexpr int CutApartSteps = 10;
 // The longest run there and back, ticks each way.

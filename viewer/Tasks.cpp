@@ -79,7 +79,9 @@ constexpr TTaskRow Rows[] = {
     {Cut, "cut", TMenuCommand::Cut, OfSolid, true, StepCut,
      [](const TTaskState& t, int solid) { return t.Cut && t.Cut->SolidNo == solid; },
      [](const TTaskFrame& f) {
-       f.Section ? DrawCutSolid(f.View, f.Image, *f.Section, f.Tasks.Cut->Away) : DrawSolid(f.View, f.Image);
+       if (!f.Section) return DrawSolid(f.View, f.Image);
+       const TCutState& cut = *f.Tasks.Cut;
+       DrawCutSolid(f.View, f.Image, *f.Section, cut.Away, cut.Pieces, CutApartNow(cut));
      },
      [](const TTaskFrame& f, bool English) { return f.Section ? SectionFactsText(*f.Section, English) : ""; },
      [](const TTaskFrame& f, bool English) {
