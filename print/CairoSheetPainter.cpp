@@ -4,6 +4,10 @@
 
 namespace {
 
+void SetColour(cairo_t* Cr, unsigned Rgb) {
+  cairo_set_source_rgb(Cr, ((Rgb >> 16) & 0xff) / 255.0, ((Rgb >> 8) & 0xff) / 255.0, (Rgb & 0xff) / 255.0);
+}
+
 // The height of a band of a picture's white, in pixel rows.
 constexpr int BandRows = 256;
 
@@ -40,7 +44,7 @@ void TCairoSheetPainter::FillPolygon(const std::vector<TPoint2D>& Corners, doubl
 
 void TCairoSheetPainter::StrokeSegments(const std::vector<TNetSegment>& Segments, const TSheetPen& Pen) {
   FSink.CheckInterrupt();
-  cairo_set_source_rgb(FCr, 0, 0, 0);
+  SetColour(FCr, Pen.Colour);
   cairo_set_line_width(FCr, Pen.WidthMm);
   cairo_set_dash(FCr, Pen.DashMm.data(), static_cast<int>(Pen.DashMm.size()), 0);
   for (const TNetSegment& s : Segments) {
@@ -52,7 +56,7 @@ void TCairoSheetPainter::StrokeSegments(const std::vector<TNetSegment>& Segments
 
 void TCairoSheetPainter::Text(TPoint2D At, const std::string& Text, const TSheetType& Type) {
   FSink.CheckInterrupt();
-  cairo_set_source_rgb(FCr, 0, 0, 0);
+  SetColour(FCr, Type.Colour);
   cairo_select_font_face(FCr, Type.Font, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(FCr, Type.SizeMm);
   double x = At.X;

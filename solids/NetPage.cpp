@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <utility>
 
 #include "CornerLetters.h"
 #include "ExactCorners.h"
 #include "FaceMark.h"
+#include "NetTrace.h"
 #include "RunErrors.h"
 #include "SheetDrawing.h"
 #include "SolidFacts.h"
@@ -33,7 +35,13 @@ TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options) {
   TNetPage page;
   page.WidthMm = Options.Paper == TPaper::A4 ? 210 : 215.9;
   page.HeightMm = Options.Paper == TPaper::A4 ? 297 : 279.4;
-  const double roomWidth = page.WidthMm - 2 * NetMarginMm, roomHeight = page.HeightMm - 2 * NetMarginMm - NetCaptionMm;
+  // The cut's section, where it cuts this solid; its caption line takes room.
+  std::optional<TSection> section;
+  if (Options.Cut && Options.Cut->SolidNo == SolidNo)
+    if (TSectionResult cut = CutSolid(SolidNo, Options.Cut->Points, Options.Cut->ShiftTenths / 10.0); cut.Error.empty())
+      section = std::move(cut.Section);
+  const double captionMm = NetCaptionMm + (section ? NetCaptionLineMm : 0);
+  const double roomWidth = page.WidthMm - 2 * NetMarginMm, roomHeight = page.HeightMm - 2 * NetMarginMm - captionMm;
 
   // The turn that lets the net be largest, to a degree.
   const TNet flat = NetOf(SolidNo);
@@ -130,14 +138,47 @@ TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options) {
       }
     }
   }
-  page.CaptionLineMm = 5.5;
-  page.CaptionAt = {NetMarginMm, page.HeightMm - NetMarginMm - NetCaptionMm + 4.5};
+  if (section) {
+    // Each side on its face, each point's name and ratio just inside every
+    // face it ends a side on.
+    const TSectionTrace trace = TraceOf(*section);
+    const bool through = Options.Cut->ShiftTenths == 0;
+    const std::vector<TTraceWords> words = TraceWordsOf(SolidNo, trace, Options.Cut->Points, through);
+    page.PointMm = NetPointShare * std::clamp(NetLetterEdgeShare * e, NetLetterMinMm, NetLetterMaxMm);
+    for (const TNetTraceSide& side : TraceOnNet(best, trace)) {
+      page.Trace.push_back(segment(side.Segment));
+      const std::vector<TPoint2D>& corners = best.Faces[side.NetFace].Corners;
+      TPoint2D middle;
+      for (const TPoint2D& p : corners)
+        middle = Plus(middle, Times(1 / static_cast<double>(corners.size()), p));
+      for (const auto& [point, at] : {std::pair{side.From, side.Segment.From}, std::pair{side.To, side.Segment.To}}) {
+        const TTraceWords& w = words[point];
+        if (w.Name.empty()) continue;
+        const TPoint2D place = Plus(at, Times(NetLetterInset, Minus(middle, at)));
+        const TNetLabel label{onPage(place), w.Name + " " + w.Ratio};
+        const bool again = std::any_of(page.Points.begin(), page.Points.end(), [&](const TNetLabel& l) {
+          return l.Text == label.Text && std::hypot(l.At.X - label.At.X, l.At.Y - label.At.Y) < 1e-6;
+        });
+        if (!again) page.Points.push_back(label);
+      }
+    }
+  }
+  page.CaptionLineMm = NetCaptionLineMm;
+  page.CaptionAt = {NetMarginMm, page.HeightMm - NetMarginMm - captionMm + 4.5};
   return page;
 }
 
 std::vector<std::string> NetCaption(int SolidNo, double EdgeMm, bool English) {
   return {SolidName(SolidNo, English), CountsText(FactsOf(SolidNo).Counts, English),
           (English ? "edge " : "辺の長さ ") + Millimetres(EdgeMm) + " mm"};
+}
+
+std::vector<std::string> NetCaption(const TNetPage& Page, int SolidNo, bool English) {
+  std::vector<std::string> lines = NetCaption(SolidNo, Page.EdgeMm, English);
+  if (!Page.Trace.empty())
+    lines.push_back(English ? "The red chain line is the section; by each point, the ratio it divides its edge in from the earlier letter."
+                            : "赤の一点鎖線が切り口。点の横の比は、辺を先の文字の頂点から分ける比。");
+  return lines;
 }
 
 std::string NetPageSvg(const TNetPage& Page, const std::vector<std::string>& Caption) {

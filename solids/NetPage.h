@@ -6,13 +6,24 @@
 // and PNG). Lengths in millimetres, y down the page.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Section.h"
 #include "SolidNet.h"
 
 enum class TPaper { A4, Letter };
+
+// A cut to carry onto the net of its solid: the plane through three points,
+// moved along its normal by ShiftTenths tenths of an edge (TaskState.h's).
+struct TNetCut {
+  int SolidNo = 0;
+  std::array<TCutPoint, 3> Points{};
+  int ShiftTenths = 0;
+};
 
 struct TNetPageOptions {
   TPaper Paper = TPaper::A4;
@@ -20,6 +31,9 @@ struct TNetPageOptions {
   bool Letters = false;      // each corner's letter (CornerLetters.h) inside every face at it
   bool GlueNumbers = false;  // each seam's number on its tab and inside the face it glues to
   bool FaceMark = true;      // the first face's mark
+  // The section's trace on the faces it crosses, its points named with
+  // their ratios (SectionTrace.h), on the net of the cut's solid.
+  std::optional<TNetCut> Cut{};
 };
 
 // A short text on the net, centred on At: a corner's letter inside each
@@ -42,6 +56,12 @@ struct TNetPage {
   double LetterMm = 0;                      // the letters' size
   std::vector<TNetLabel> Numbers;           // the seams', when asked for
   double NumberMm = 0;
+  // A cut's: the section's trace on a net (a chain line), its outline in
+  // the views (visible and hidden), the names and ratios of its points.
+  std::vector<TNetSegment> Trace;
+  std::vector<TNetSegment> Section, SectionHidden;
+  std::vector<TNetLabel> Points;
+  double PointMm = 0;
   TPoint2D CaptionAt;                       // the caption's first baseline, left
   double CaptionLineMm = 0;                 // from one caption line to the next
 };
@@ -49,6 +69,7 @@ struct TNetPage {
 // The margin on every side of the sheet, and the room kept for the caption.
 inline constexpr double NetMarginMm = 10;
 inline constexpr double NetCaptionMm = 16;
+inline constexpr double NetCaptionLineMm = 5.5;  // from one caption line to the next
 
 // How every format draws the page: cut lines and the face mark solid, fold
 // lines thinner and dashed, tabs shaded light grey (0 black, 1 white), the
@@ -66,6 +87,16 @@ inline constexpr double NetLetterEdgeShare = 0.12;
 inline constexpr double NetLetterMinMm = 2.5, NetLetterMaxMm = 6;
 inline constexpr double NetLetterInset = 0.32;
 inline constexpr double NetLetterDrop = 0.35;
+// The section's pens, in its own colour (0xRRGGBB) so that it is neither
+// cut nor folded: on a net a chain line, thicker than a cut line, which
+// reads as neither in grey too; in the views solid where seen and dashed
+// as the hidden edges where not. Its points' names a little smaller than
+// the corners' letters.
+inline constexpr unsigned NetSectionColour = 0xd01818;
+inline constexpr double NetTraceWidthMm = 0.45;
+inline constexpr double NetTraceDashMm[4] = {5, 1.2, 0.5, 1.2};
+inline constexpr double NetSectionWidthMm = 0.4;
+inline constexpr double NetPointShare = 0.8;
 // A seam's number: its size for the edge within the letters' bounds, and how
 // far inside its face from the edge's middle, for the edge.
 inline constexpr double NetNumberEdgeShare = 0.1;
@@ -89,8 +120,9 @@ struct TNetSheet {
 TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options);
 
 // The caption's lines in a language: the solid's name, its V, E and F, and
-// the edge length.
+// the edge length; with a cut, a line saying how its trace is drawn.
 std::vector<std::string> NetCaption(int SolidNo, double EdgeMm, bool English);
+std::vector<std::string> NetCaption(const TNetPage& Page, int SolidNo, bool English);
 
 // The page as an SVG document with the caption's lines: the one SVG of a
 // net, which the web page shows and prints and the window and vorn-render

@@ -7,15 +7,22 @@ void DrawSheet(const TNetPage& Page, const std::vector<std::string>& Caption, TS
   Painter.StrokeSegments(Page.Folds, {NetFoldWidthMm, NetFoldDashMm});
   Painter.StrokeSegments(Page.Cuts, cut);
   Painter.StrokeSegments(Page.Mark, cut);
+  // A cut's section over the lines it runs along; none without a cut, so
+  // that such a sheet is as it always was.
+  if (!Page.Trace.empty()) Painter.StrokeSegments(Page.Trace, {NetTraceWidthMm, NetTraceDashMm, NetSectionColour});
+  if (!Page.SectionHidden.empty())
+    Painter.StrokeSegments(Page.SectionHidden, {NetFoldWidthMm, NetFoldDashMm, NetSectionColour});
+  if (!Page.Section.empty()) Painter.StrokeSegments(Page.Section, {NetSectionWidthMm, {}, NetSectionColour});
   // A letter or a number is a Latin character: any sans-serif face has it.
-  const auto labels = [&](const std::vector<TNetLabel>& Labels, double SizeMm) {
-    const TSheetType type{SizeMm, TSheetAnchor::Middle, NetCaptionFont, "IPAGothic, sans-serif"};
+  const auto labels = [&](const std::vector<TNetLabel>& Labels, double SizeMm, unsigned Colour = 0) {
+    const TSheetType type{SizeMm, TSheetAnchor::Middle, NetCaptionFont, "IPAGothic, sans-serif", Colour};
     // Its middle on its place: the baseline a capital's half height below.
     for (const TNetLabel& label : Labels)
       Painter.Text({label.At.X, label.At.Y + NetLetterDrop * SizeMm}, label.Text, type);
   };
   labels(Page.Letters, Page.LetterMm);
   labels(Page.Numbers, Page.NumberMm);
+  labels(Page.Points, Page.PointMm, NetSectionColour);
   // The caption's Japanese wants a Japanese face where the program's is missing.
   const TSheetType caption{NetCaptionSizeMm, TSheetAnchor::Start, NetCaptionFont,
                            "IPAGothic, 'Noto Sans CJK JP', sans-serif"};

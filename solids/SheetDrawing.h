@@ -9,6 +9,7 @@
 #include "SheetPainter.h"
 
 // Paints the page on a painter: the white sheet, the shaded tabs, the dashed
-// folds, then the cuts and the face mark, the corners' letters and the seams'
-// numbers centred on their places, and the caption's lines.
+// folds, then the cuts and the face mark, a cut's section in its colour, the
+// corners' letters, the seams' numbers and the section's points centred on
+// their places, and the caption's lines.
 void DrawSheet(const TNetPage& Page, const std::vector<std::string>& Caption, TSheetPainter& Painter);

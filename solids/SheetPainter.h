@@ -1,5 +1,6 @@
 // What a printed sheet (a net, the two views) is painted with: a white
-// sheet, grey polygons, black lines and short texts, in millimetres with y
+// sheet, grey polygons, black lines and short texts (the section's in its
+// colour), in millimetres with y
 // down the page. Each painter puts these into its own format (SvgSheetPainter
 // here, cairo's in print/); the sheet itself is drawn once, in SheetDrawing.
 #pragma once
@@ -10,11 +11,13 @@
 
 #include "SolidNet.h"
 
-// A black pen: its width and, for a dashed line, its dash pattern (on, off,
-// ...); empty for a solid line. Every line has round caps and joins.
+// A pen: its width and, for a dashed line, its dash pattern (on, off,
+// ...); empty for a solid line; black but for the section's (0xRRGGBB).
+// Every line has round caps and joins.
 struct TSheetPen {
   double WidthMm = 0;
   std::span<const double> DashMm;
+  unsigned Colour = 0;
 };
 
 enum class TSheetAnchor { Start, Middle };
@@ -27,6 +30,7 @@ struct TSheetType {
   TSheetAnchor Anchor = TSheetAnchor::Start;
   const char* Font = "";
   const char* Fallbacks = "";
+  unsigned Colour = 0;  // 0xRRGGBB, black but for the section's
 };
 
 class TSheetPainter {
@@ -36,8 +40,8 @@ public:
   virtual void Paper(double WidthMm, double HeightMm) = 0;
   // A closed polygon filled with a grey (0 black, 1 white), no outline.
   virtual void FillPolygon(const std::vector<TPoint2D>& Corners, double Grey) = 0;
-  // The segments in black, one stroke of one pen; none paint nothing.
+  // The segments in the pen's colour, one stroke of one pen; none paint nothing.
   virtual void StrokeSegments(const std::vector<TNetSegment>& Segments, const TSheetPen& Pen) = 0;
-  // One line of black text with its baseline through At.
+  // One line of text in the type's colour with its baseline through At.
   virtual void Text(TPoint2D At, const std::string& Text, const TSheetType& Type) = 0;
 };

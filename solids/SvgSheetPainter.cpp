@@ -27,6 +27,14 @@ std::string XmlEscaped(const std::string& text) {
 
 std::string Point(TPoint2D p) { return Coordinate(p.X) + " " + Coordinate(p.Y); }
 
+// Black as the sheets always wrote it, another colour in six digits.
+std::string Colour(unsigned rgb) {
+  if (rgb == 0) return "#000";
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06x", rgb & 0xffffffu);
+  return text;
+}
+
 }  // namespace
 
 void TSvgSheetPainter::Paper(double WidthMm, double HeightMm) {
@@ -46,7 +54,7 @@ void TSvgSheetPainter::FillPolygon(const std::vector<TPoint2D>& Corners, double 
 }
 
 void TSvgSheetPainter::StrokeSegments(const std::vector<TNetSegment>& Segments, const TSheetPen& Pen) {
-  FSvg += "<path fill=\"none\" stroke=\"#000\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";
+  FSvg += "<path fill=\"none\" stroke=\"" + Colour(Pen.Colour) + "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";
   FSvg += " stroke-width=\"" + Coordinate(Pen.WidthMm) + "\"";
   if (!Pen.DashMm.empty()) {
     FSvg += " stroke-dasharray=\"";
@@ -62,7 +70,8 @@ void TSvgSheetPainter::StrokeSegments(const std::vector<TNetSegment>& Segments, 
 void TSvgSheetPainter::Text(TPoint2D At, const std::string& Text, const TSheetType& Type) {
   FSvg += "<text x=\"" + Coordinate(At.X) + "\" y=\"" + Coordinate(At.Y) + "\" font-size=\"" +
           Coordinate(Type.SizeMm) + "\"" +
-          (Type.Anchor == TSheetAnchor::Middle ? " text-anchor=\"middle\"" : "") + " font-family=\"" +
+          (Type.Anchor == TSheetAnchor::Middle ? " text-anchor=\"middle\"" : "") +
+          (Type.Colour != 0 ? " fill=\"" + Colour(Type.Colour) + "\"" : "") + " font-family=\"" +
           Type.Font + (*Type.Fallbacks ? std::string(", ") + Type.Fallbacks : "") + "\">" + XmlEscaped(Text) +
           "</text>\n";
 }

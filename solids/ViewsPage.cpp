@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SectionViews.h"
 #include "SolidWords.h"
 #include "TwoViews.h"
 
@@ -23,7 +24,7 @@ std::string Coordinate(double Value) { return Decimals(std::abs(Value) < 5e-13 ?
 
 }  // namespace
 
-TNetPage LayOutViewsPage(int SolidNo, double TurnDegrees, TPaper Paper) {
+TNetPage LayOutViewsPage(int SolidNo, double TurnDegrees, TPaper Paper, const TSection* Section) {
   const TTwoViews v = TwoViewsOf(SolidNo, TurnDegrees);
   TNetPage page;
   page.WidthMm = Paper == TPaper::A4 ? 210 : 215.9;
@@ -42,6 +43,16 @@ TNetPage LayOutViewsPage(int SolidNo, double TurnDegrees, TPaper Paper) {
   };
   for (const TViewLine& l : v.Front) add(l, [&](const std::array<double, 2>& p) { return TPoint2D{centreX + e * p[0], ground - e * p[1]}; });
   for (const TViewLine& l : v.Top) add(l, [&](const std::array<double, 2>& p) { return TPoint2D{centreX + e * p[0], topView + e * p[1]}; });
+  if (Section != nullptr && Section->SolidNo == SolidNo) {
+    const TSectionViews section = SectionViewsOf(v, *Section);
+    const auto addSide = [&](const TViewLine& l, const auto& onPage) {
+      (l.Hidden ? page.SectionHidden : page.Section).push_back({onPage(l.From), onPage(l.To)});
+    };
+    for (std::size_t k = 0; k < section.FrontCount; ++k)
+      addSide(section.Front[k], [&](const std::array<double, 2>& p) { return TPoint2D{centreX + e * p[0], ground - e * p[1]}; });
+    for (std::size_t k = 0; k < section.TopCount; ++k)
+      addSide(section.Top[k], [&](const std::array<double, 2>& p) { return TPoint2D{centreX + e * p[0], topView + e * p[1]}; });
+  }
   const double half = e * v.HalfWidth + GroundPastMm;
   page.Cuts.push_back({{centreX - half, ground}, {centreX + half, ground}});
   page.CaptionLineMm = 5.5;

@@ -58,8 +58,9 @@ TEST(RenderTool, TheSectionOfACut) {
       {{"--facts", "--cut", "A,B,AE:2"}, "--cut: expected a corner (A to H) or a point on an edge"},
       {{"--facts", "--cut", "A,B,\xc0"}, "--cut: '\\xC0' is no corner of the cube (A to H)"},
       {{"--cut", "A,B", "-o", "x.png"}, "--cut: expected three points P,Q,R"},
-      {{"--cut", "A,B,C", "--unfold", "0.5", "-o", "x.png"}, "--cut and --unfold: one at a time"},
-      {{"--net", "--cut", "A,B,C", "-o", "x.pdf"}, "--cut is for frames and --facts"},
+      {{"--net", "--solid", "all", "--cut", "A,B,C", "-o", "x.pdf"}, "--cut is for one solid's net, not for --solid all"},
+      {{"--net", "--cut", "A,B,C", "--cut-away", "hidden", "-o", "x.pdf"}, "--cut-away is for --cut in frames"},
+      {{"--views", "--cut", "B,D,E", "--format", "json"}, "--cut is not for --views --format json"},
   };
   for (const auto& w : wrong) {
     const TChildRun run = Render(w.Args);

@@ -173,12 +173,15 @@ int WriteNet(const TRenderOptions& o) {
   choice.Page = {o.Paper, o.EdgeMm, o.Letters, o.GlueNumbers, o.FaceMark};
   choice.Copies = o.Copies;
   choice.AllSolids = o.AllSolids;
+  choice.Page.Cut = NetCutOf(TasksOf(o));
   WriteNetSheets(NetSheets(o.SolidNo, choice, o.English), o.Output, o.NetFormat, o.Dpi);
   return 0;
 }
 
 int WriteViews(const TRenderOptions& o) {
-  const TNetPage page = LayOutViewsPage(o.SolidNo, o.Turn, o.Paper);
+  const TTaskState tasks = TasksOf(o);
+  const std::optional<TSection> section = tasks.Cut ? SectionOfCut(*tasks.Cut) : std::nullopt;
+  const TNetPage page = LayOutViewsPage(o.SolidNo, o.Turn, o.Paper, section ? &*section : nullptr);
   WriteNetFile(page, ViewsCaption(o.SolidNo, o.Turn, page.EdgeMm, o.English), o.Output, o.NetFormat, o.Dpi);
   return 0;
 }

@@ -406,8 +406,8 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
   for (const TOptionId id : {OptPaper, OptDpi})
     if (has(id) && !has(OptNet) && !has(OptViews)) return NameOf(Options[id]) + " is for --net and --views";
   if (has(OptTurn) && !has(OptViews)) return "--turn is for --views";
-  if (has(OptCut) && (has(OptNet) || has(OptViews))) return "--cut is for frames and --facts";
-  if (has(OptCut) && has(OptUnfold)) return "--cut and --unfold: one at a time";
+  // A cut goes onto one solid's net: the others have their own corners.
+  if (has(OptCut) && o.AllSolids) return "--cut is for one solid's net, not for --solid all";
   o.Letters = has(OptLetters);
   if (has(OptOnScreen)) {
     if (!has(OptViews)) return "--on-screen is for --views";
@@ -434,7 +434,7 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     return "--lang is for --net, --facts and --views";
   }
   if (has(OptCutAway)) {
-    if (!has(OptCut) || has(OptFacts)) return "--cut-away is for --cut in frames";
+    if (!has(OptCut) || has(OptFacts) || has(OptNet) || has(OptViews)) return "--cut-away is for --cut in frames";
     const std::string away = Lowered(value(OptCutAway));
     if (away != "dotted" && away != "hidden") return Bad("--cut-away", "dotted or hidden", value(OptCutAway));
     o.CutAway = away == "dotted" ? TCutAway::Dotted : TCutAway::Hidden;
@@ -467,7 +467,7 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     if (has(OptFormat)) {
       if (Lowered(value(OptFormat)) != "json") return Bad("--format", "json with --views (or -o a file)", value(OptFormat));
       if (has(OptOutput)) return "--views --format json prints to standard output; -o is not for it";
-      for (const TOptionId id : {OptPaper, OptDpi, OptLang})
+      for (const TOptionId id : {OptPaper, OptDpi, OptLang, OptCut})
         if (has(id)) return NameOf(Options[id]) + " is not for --views --format json";
       o.Json = true;
       return "";

@@ -6,6 +6,11 @@
 #include "RunErrors.h"
 #include "ShownSolid.h"
 
+std::optional<TNetCut> NetCutOf(const TTaskState& Tasks) {
+  if (!Tasks.Cut) return std::nullopt;
+  return TNetCut{Tasks.Cut->SolidNo, Tasks.Cut->Points, Tasks.Cut->ShiftTenths};
+}
+
 std::vector<TNetSheet> NetSheets(int SolidNo, const TNetChoice& Choice, bool English) {
   const int copies = RangeChecked(Choice.Copies, 1, MaxNetCopies);
   std::vector<TNetSheet> sheets;
@@ -19,7 +24,10 @@ std::vector<TNetSheet> NetSheets(int SolidNo, const TNetChoice& Choice, bool Eng
 double LargestNetEdge(int SolidNo, const TNetChoice& Choice) {
   double largest = 0;
   for (int solid = Choice.AllSolids ? 1 : SolidNo; solid <= (Choice.AllSolids ? 5 : SolidNo); ++solid) {
-    const double edge = LayOutNetPage(solid, {Choice.Page.Paper, 0}).EdgeMm;
+    // A cut's caption line takes room from its solid's net.
+    TNetPageOptions longest{Choice.Page.Paper, 0};
+    longest.Cut = Choice.Page.Cut;
+    const double edge = LayOutNetPage(solid, longest).EdgeMm;
     largest = largest == 0 ? edge : std::min(largest, edge);
   }
   return largest;

@@ -5,10 +5,12 @@
 // makes, a page each in one PDF.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "NetPage.h"
+#include "TaskState.h"
 
 inline constexpr int MaxNetCopies = 100;
 // The dialogs' edge in millimetres, when typed: from 1 to this.
@@ -19,6 +21,9 @@ struct TNetChoice {
   int Copies = 1;        // 1..MaxNetCopies of each net
   bool AllSolids = false;
 };
+
+// The cut the tasks hold, to carry onto its solid's net (none without one).
+std::optional<TNetCut> NetCutOf(const TTaskState& Tasks);
 
 // The sheets of solid 1..5 (of all five, in order, when asked), each copied,
 // captioned in a language. An edge too long for the sheet throws

@@ -1,5 +1,6 @@
 #include "ShownSolid.h"
 
+#include "NetChoice.h"
 #include "PanelForm.h"
 #include "SolidFacts.h"
 #include "SolidWords.h"
@@ -19,7 +20,7 @@ std::string SolidFactsText(int SolidNo, TShapeModes Outlines, bool English) {
 
 TNetSheet NetSheet(int SolidNo, const TNetPageOptions& Options, bool English) {
   TNetPage page = LayOutNetPage(SolidNo, Options);
-  std::vector<std::string> caption = NetCaption(SolidNo, page.EdgeMm, English);
+  std::vector<std::string> caption = NetCaption(page, SolidNo, English);
   return {std::move(page), std::move(caption)};
 }
 
@@ -38,5 +39,6 @@ std::string ShownSolidFacts(TViewer& Viewer, bool English) {
 TNetSheet ShownSolidNet(const TViewer& Viewer, bool English) {
   TNetPageOptions options;
   options.Letters = Viewer.Tasks().Letters;
+  options.Cut = NetCutOf(Viewer.Tasks());
   return NetSheet(Viewer.View.SolidNo, options, English);
 }

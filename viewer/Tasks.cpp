@@ -12,6 +12,7 @@
 #include "SolidFacts.h"
 #include "SolidFamily.h"
 #include "SolidWords.h"
+#include "UnfoldedTrace.h"
 #include "Unfolding.h"
 #include "ViewsFrame.h"
 #include "Words.h"
@@ -67,9 +68,15 @@ void DrawLetters(const TTaskFrame& f) {
 constexpr TTaskRow Rows[] = {
     {Views, "views", TMenuCommand::Views, Alone, false, nullptr,
      [](const TTaskState& t, int) { return t.ViewsTurn.has_value(); },
-     [](const TTaskFrame& f) { DrawViewsFrame(f.View, f.Image, f.Views); }, None, None},
+     [](const TTaskFrame& f) { DrawViewsFrame(f.View, f.Image, f.Views, f.Section ? &*f.Section : nullptr); }, None,
+     None, true},
     {Unfold, "unfold", TMenuCommand::Unfold, Alone, true, StepUnfolding, [](const TTaskState& t, int) { return t.Unfolding; },
-     [](const TTaskFrame& f) { DrawUnfolded(f.View, f.Image, UnfoldAmountAt(f.Tasks.UnfoldTick)); }, None, None},
+     [](const TTaskFrame& f) {
+       const double open = UnfoldAmountAt(f.Tasks.UnfoldTick);
+       DrawUnfolded(f.View, f.Image, open);
+       if (f.Section) DrawUnfoldedTrace(f.View, f.Image, open, *f.Section);
+     },
+     None, None, true},
     {Family, "morph", TMenuCommand::Family, Alone, true, StepFamily, [](const TTaskState& t, int) { return t.FamilyT.has_value(); },
      [](const TTaskFrame& f) { DrawFamilyFrame(f.View, f.Image, *FamilyTNow(f.Tasks)); },
      [](const TTaskFrame& f, bool English) { return FamilyFactsText(f.View.SolidNo, *FamilyTNow(f.Tasks), English); },
@@ -112,7 +119,7 @@ TShownTasks TasksShown(const TTaskState& Tasks, int SolidNo) {
   if (alone != nullptr) shown.Add(alone);
   for (const TTaskRow& row : Rows)
     if (row.Place != Alone && row.On(Tasks, SolidNo) &&
-        (alone == nullptr || (row.Place == OverCorners && alone->Corners)))
+        (alone == nullptr || (row.Place == OverCorners && alone->Corners) || (row.Task == Cut && alone->Trace)))
       shown.Add(&row);
   return shown;
 }
@@ -126,7 +133,7 @@ bool TasksGoTogether(TTask A, TTask B) {
   const TTaskRow& a = TaskRow(A);
   const TTaskRow& b = TaskRow(B);
   return (a.Place != Alone && b.Place != Alone) || (a.Place == OverCorners && b.Corners) ||
-         (b.Place == OverCorners && a.Corners);
+         (b.Place == OverCorners && a.Corners) || (a.Task == Cut && b.Trace) || (b.Task == Cut && a.Trace);
 }
 
 const char* LettersWhyNot(const TTaskState& Tasks, int SolidNo) {
@@ -143,7 +150,9 @@ void DrawTasksFrame(const TTaskFrame& Frame) {
   // The solid as designed under what goes over it, unless a task draws it.
   if (shown.empty() || shown.front()->Place == OverSolid || shown.front()->Place == OverCorners)
     DrawSolid(Frame.View, Frame.Image);
-  for (const TTaskRow* row : shown) row->Draw(Frame);
+  // A task alone that carries the cut's trace draws it itself.
+  for (const TTaskRow* row : shown)
+    if (row == shown.front() || row->Place != OfSolid) row->Draw(Frame);
 }
 
 std::string TasksFactsText(const TTaskFrame& Frame, bool English) {

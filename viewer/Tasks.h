@@ -61,6 +61,10 @@ struct TTaskRow {
   // member ("" for none: "\"section\": {…}").
   std::string (*Facts)(const TTaskFrame& Frame, bool English);
   std::string (*Json)(const TTaskFrame& Frame, bool English);
+  // Whether a task alone draws the cut's section on the solid's faces in
+  // its picture (the views, the unfolding): the cut then goes with it, its
+  // facts told, its drawing this task's.
+  bool Trace = false;
 };
 
 std::span<const TTaskRow> TaskRows();
@@ -86,7 +90,8 @@ TShownTasks TasksShown(const TTaskState& Tasks, int SolidNo);
 // The clocks of the tasks shown moved by Ticks (+1 a tick, -1 a tick back).
 void StepTasks(TTaskState& Tasks, int SolidNo, int Ticks);
 // Whether two tasks can be drawn together: neither takes the picture alone,
-// or one goes over the corners the other's picture has.
+// one goes over the corners the other's picture has, or one is the cut and
+// the other's picture carries its trace.
 bool TasksGoTogether(TTask A, TTask B);
 
 // Why the corners' letters, ticked, are not drawn now (Words.h), nullptr

@@ -2,6 +2,8 @@
 
 #include "ExactCorners.h"
 #include "RunErrors.h"
+#include "SectionPens.h"
+#include "SectionViews.h"
 
 namespace {
 
@@ -10,7 +12,7 @@ constexpr std::uint8_t GroundColor = 'w';
 
 }  // namespace
 
-void DrawViewsFrame(const TViewSettings& View, TKivoImage& Image, const TTwoViews& Views) {
+void DrawViewsFrame(const TViewSettings& View, TKivoImage& Image, const TTwoViews& Views, const TSection* Section) {
   const TPen pen = Image.Canvas().Pen;
   const TBrush brush = Image.Canvas().Brush;
   Image.ClearImage(clBlack);
@@ -54,6 +56,24 @@ void DrawViewsFrame(const TViewSettings& View, TKivoImage& Image, const TTwoView
   Image.SetPenColor(View.ColorNo);
   draw(Views.Front, false, ground, 1);
   draw(Views.Top, false, topAxis, -1);
+  if (Section != nullptr && Section->SolidNo == View.SolidNo) {
+    // The section's outline over the edges, its hidden sides' dots first.
+    const TSectionViews section = SectionViewsOf(Views, *Section);
+    const auto sides = [&](const std::array<TViewLine, MaxTraceSides>& Lines, std::size_t Count, bool Hidden, double Y0,
+                           double YSign) {
+      for (std::size_t k = 0; k < Count; ++k) {
+        const TViewLine& line = Lines[k];
+        if (line.Hidden != Hidden) continue;
+        Image.MoveToPlane(s * line.From[0], Y0 + YSign * s * line.From[1]);
+        Image.LineToPlane(s * line.To[0], Y0 + YSign * s * line.To[1]);
+      }
+    };
+    for (const bool hidden : {true, false}) {
+      SetSectionPens(Image, !hidden, Image.DevicePixels(VisiblePenWidth));
+      sides(section.Front, section.FrontCount, hidden, ground, 1);
+      sides(section.Top, section.TopCount, hidden, topAxis, -1);
+    }
+  }
 
   Image.Canvas().Pen = pen;
   Image.Canvas().Brush = brush;

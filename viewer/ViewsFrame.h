@@ -4,10 +4,12 @@
 // ground line under the front view, at the size the turning solid has. A
 // visible edge is drawn as a front face's line (bright, thick, solid), a
 // hidden one as a back face's (dim, thin, dotted, with nothing in the gaps
-// between the dots), the ground line thin and white. The surface's zoom and pixel ratio apply as to the solid.
+// between the dots), the ground line thin and white; a cut's section as its
+// outline on the faces (SectionViews.h) in the section's pens over them. The surface's zoom and pixel ratio apply as to the solid.
 #pragma once
 
 #include "KivoImage.h"
+#include "Section.h"
 #include "TwoViews.h"
 #include "ViewSettings.h"
 
@@ -20,6 +22,8 @@ inline constexpr double ViewsGroundPast = 0.25;
 inline constexpr int ViewsTurnLimit = 180;
 
 // Clears the picture and draws the views of the view's solid, made for it
-// by TwoViewsOf; the pen and brush are left as they were found, so that the
-// designed frames go on as if the views had never been shown.
-void DrawViewsFrame(const TViewSettings& View, TKivoImage& Image, const TTwoViews& Views);
+// by TwoViewsOf, with the section of the solid when there is one; the pen
+// and brush are left as they were found, so that the designed frames go on
+// as if the views had never been shown.
+void DrawViewsFrame(const TViewSettings& View, TKivoImage& Image, const TTwoViews& Views,
+                    const TSection* Section = nullptr);

@@ -339,6 +339,7 @@ public:
       choice.Page.Paper = Choice["paper"].as<std::string>() == "letter" ? TPaper::Letter : TPaper::A4;
       choice.Page.EdgeMm = Choice["edgeMm"].as<double>();
       choice.Page.Letters = FViewer.Tasks().Letters;
+      choice.Page.Cut = NetCutOf(FViewer.Tasks());
       choice.Page.GlueNumbers = Choice["glueNumbers"].as<bool>();
       choice.Page.FaceMark = Choice["faceMark"].as<bool>();
       choice.Copies = Choice["copies"].as<int>();
@@ -358,7 +359,8 @@ public:
     std::string svg;
     return Made(Guarded([&] {
                   const int solid = FViewer.View.SolidNo;
-                  const TNetPage page = LayOutViewsPage(solid, Turn, TPaper::A4);
+                  const std::optional<TSection>& section = FViewer.Section();
+                  const TNetPage page = LayOutViewsPage(solid, Turn, TPaper::A4, section ? &*section : nullptr);
                   svg = NetPageSvg(page, ViewsCaption(solid, Turn, page.EdgeMm, English));
                 }),
                 svg);

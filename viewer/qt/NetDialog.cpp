@@ -15,7 +15,7 @@
 #include "Words.h"
 
 TNetDialog::TNetDialog(QWidget& Window, int SolidNo, const TNetChoice& Start)
-    : QDialog(&Window), FSolidNo(SolidNo), FLetters(Start.Page.Letters) {
+    : QDialog(&Window), FSolidNo(SolidNo), FLetters(Start.Page.Letters), FCut(Start.Page.Cut) {
   setObjectName(QStringLiteral("NetChoice"));
   setWindowTitle(Translated(TWords::NetTitle));
   Paper = new QComboBox(this);
@@ -70,6 +70,7 @@ TNetChoice TNetDialog::Choice() const {
   choice.Page.Paper = Paper->currentIndex() == 0 ? TPaper::A4 : TPaper::Letter;
   choice.Page.EdgeMm = ByMm->isChecked() ? EdgeMm->value() : 0;
   choice.Page.Letters = FLetters;
+  choice.Page.Cut = FCut;
   choice.Page.GlueNumbers = GlueNumbers->isChecked();
   choice.Page.FaceMark = FaceMark->isChecked();
   choice.Copies = Copies->value();

@@ -38,4 +38,5 @@ public:
 private:
   int FSolidNo;
   bool FLetters;
+  std::optional<TNetCut> FCut;  // carried on, so that the longest edge leaves its caption line room
 };

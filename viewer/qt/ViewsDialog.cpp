@@ -73,7 +73,8 @@ bool TViewsDialog::SaveTo(const QString& Path) {
     if (!format) throw std::runtime_error(SheetSuffixNeeded().toStdString());
     const int solid = FViewer.View.SolidNo;
     const double turn = Turn->value();
-    const TNetPage page = LayOutViewsPage(solid, turn, TPaper::A4);
+    const std::optional<TSection>& section = FViewer.Section();
+    const TNetPage page = LayOutViewsPage(solid, turn, TPaper::A4, section ? &*section : nullptr);
     WriteNetFile(page, ViewsCaption(solid, turn, page.EdgeMm, LanguageInForce() == TLanguage::English), name, *format,
                  150);
   });
