@@ -26,6 +26,8 @@
 #include "SectionWords.h"
 #include "ShownSolid.h"
 #include "SolidFamily.h"
+#include "SolidPrintFiles.h"
+#include "SolidToPrint.h"
 #include "SolidWords.h"
 #include "TemporaryFiles.h"
 #include "Viewer.h"
@@ -186,6 +188,14 @@ int WriteViews(const TRenderOptions& o) {
   return 0;
 }
 
+// The solid to print, or what its cut's pieces show, as the name's suffix
+// asks.
+int WriteSolidPrint(const TRenderOptions& o) {
+  const TSolidToPrint print = SolidToPrint(o.SolidNo, TasksOf(o).Cut, o.EdgeMm, o.English);
+  WriteSolidPrintFile(print.Mesh, o.Output, print.Title, print.Names);
+  return 0;
+}
+
 // The facts --facts prints: the solid's, and the section's, the family's
 // and the dual's where asked; as text or as one JSON object.
 std::string FactsToPrint(const TRenderOptions& o) {
@@ -237,6 +247,7 @@ int main(int argc, char* argv[]) {
   try {
     if (o.Work == TRenderOptions::Net) return WriteNet(o);
     if (o.Work == TRenderOptions::Views) return WriteViews(o);
+    if (o.Work == TRenderOptions::SolidPrint) return WriteSolidPrint(o);
     return Render(o);
   } catch (const EWriteError& e) {
     // A write the interrupt cut short: everything half-written is gone.

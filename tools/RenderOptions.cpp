@@ -12,6 +12,8 @@
 #include "NetChoice.h"
 #include "PanelForm.h"
 #include "Section.h"
+#include "SolidPrintFiles.h"
+#include "SolidToPrint.h"
 #include "ViewNames.h"
 #include "Version.h"
 
@@ -109,6 +111,11 @@ window.
                        hidden (default dotted)
       --cut-shift E    with --cut: the plane moved along its normal by E
                        edges, -1.5 to 1.5 in tenths (default 0)
+  -o NAME.stl, .3mf    a solid to print instead of frames: a closed mesh in
+                       millimetres lying on a face on the build plate, as
+                       binary STL or 3MF
+      --edge MM        with a solid to print: its edge, 1 to 1000 (default
+                       40)
   --views              the solid's front view above its top view, resting on
                        a face: -o NAME.pdf, .svg or .png (at --dpi) on
                        --paper, or --format json to standard output
@@ -402,7 +409,10 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     o.English = lang == "en";
   }
   if (has(OptNet) + has(OptFacts) + has(OptViews) > 1) return "--net, --facts and --views: one at a time";
-  if (has(OptEdge) && !has(OptNet)) return "--edge is for --net";
+  // A solid to print is the solid alone, as a net is.
+  const bool solidPrint = has(OptOutput) && !has(OptNet) && !has(OptFacts) && !has(OptViews) &&
+                          SolidPrintFormatOfName(value(OptOutput)).has_value();
+  if (has(OptEdge) && !has(OptNet) && !solidPrint) return "--edge is for --net and a solid to print (-o .stl or .3mf)";
   for (const TOptionId id : {OptPaper, OptDpi})
     if (has(id) && !has(OptNet) && !has(OptViews)) return NameOf(Options[id]) + " is for --net and --views";
   if (has(OptTurn) && !has(OptViews)) return "--turn is for --views";
@@ -430,8 +440,8 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
       if (has(id) && has(OptNet)) return NameOf(Options[id]) + " is not for --net";
     if (has(OptDual) && has(OptViews)) return "--dual is not for --views";
     if (has(OptOutline) && has(OptViews)) return "--outline is not for --views";
-  } else if (has(OptLang)) {
-    return "--lang is for --net, --facts and --views";
+  } else if (has(OptLang) && !solidPrint) {
+    return "--lang is for --net, --facts, --views and a solid to print";
   }
   if (has(OptCutAway)) {
     if (!has(OptCut) || has(OptFacts) || has(OptNet) || has(OptViews)) return "--cut-away is for --cut in frames";
@@ -520,6 +530,22 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     if (has(OptOutput)) return "--facts prints to standard output; -o is not for it";
     return "";
   }
+  if (solidPrint) {
+    o.Work = TRenderOptions::SolidPrint;
+    for (const TOptionId id : {OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat, OptLon, OptSize, OptScale,
+                               OptFrames, OptDelay, OptUnfold, OptZoom, OptOutline, OptDual, OptLetters, OptMorph,
+                               OptMorphRun, OptCutAway, OptFormat})
+      if (has(id)) return NameOf(Options[id]) + " is for frames, not for a solid to print";
+    // FIXME: the cut's pieces to print, once their exact corners are there.
+    if (has(OptCut)) return "--cut is not yet for a solid to print";
+    o.EdgeMm = PrintEdgeMm;
+    if (has(OptEdge) && !(ParseDouble(value(OptEdge), o.EdgeMm) && std::isfinite(o.EdgeMm) &&
+                          o.EdgeMm >= MinPrintEdgeMm && o.EdgeMm <= MaxPrintEdgeMm))
+      return Bad("--edge", "millimetres from 1 to 1000", value(OptEdge));
+    o.Output = value(OptOutput);
+    if (!IsUtf8(o.Output)) return "-o/--output: the file name is not UTF-8: " + QuotedForMessage(o.Output);
+    return "";
+  }
 
   int format = 0;
   if (has(OptFormat) && !Lookup(Formats, value(OptFormat), format))
@@ -539,7 +565,7 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
   }
   const std::optional<TPictureFormat> byName = FormatOfName(o.Output);
   if (!byName)
-    return "-o/--output: " + QuotedForMessage(o.Output) + " has no supported suffix; use .png or .gif";
+    return "-o/--output: " + QuotedForMessage(o.Output) + " has no supported suffix; use .png or .gif (or .stl or .3mf to print the solid)";
   if (has(OptFormat) && static_cast<int>(*byName) != format)
     return "--format " + Lowered(value(OptFormat)) + " disagrees with the suffix of " + QuotedForMessage(o.Output);
   o.Format = *byName;

@@ -41,11 +41,12 @@ struct TRenderOptions {
   TPictureFormat Format = TPictureFormat::Png;
   double Unfold = -1;  // 0..1: the solid opened so far into its net (and its cycle on); -1 not unfolding
 
-  // What the run makes: frames, a printable net, the facts, or the two views.
-  enum TWork { DrawFrames, Net, Facts, Views } Work = DrawFrames;
+  // What the run makes: frames, a printable net, the facts, the two views,
+  // or a solid to print (-o .stl or .3mf).
+  enum TWork { DrawFrames, Net, Facts, Views, SolidPrint } Work = DrawFrames;
   bool English = false;       // the net's caption and the facts in English
   TPaper Paper = TPaper::A4;  // --net
-  double EdgeMm = 0;          // --net: 0 the largest that fits
+  double EdgeMm = 0;          // --net: 0 the largest that fits; a solid to print: 0 its default
   bool AllSolids = false;     // --net --solid all: the five nets, a page each
   int Copies = 1;             // --net --copies
   bool GlueNumbers = false;   // --net --glue-numbers
