@@ -1,7 +1,7 @@
 #include "BinaryStl.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -12,7 +12,14 @@ void PutU32(std::vector<std::uint8_t>& Out, std::uint32_t v) {
   for (int shift = 0; shift < 32; shift += 8) Out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
-void PutFloat(std::vector<std::uint8_t>& Out, double v) { PutU32(Out, std::bit_cast<std::uint32_t>(static_cast<float>(v))); }
+// The float's bits as they lie (std::bit_cast is not in every library the
+// page is built with).
+void PutFloat(std::vector<std::uint8_t>& Out, double v) {
+  const float f = static_cast<float>(v);
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &f, sizeof bits);
+  PutU32(Out, bits);
+}
 
 void PutPoint(std::vector<std::uint8_t>& Out, const TPoint3D& p) {
   PutFloat(Out, p.X);
