@@ -82,6 +82,14 @@ TEST(ChosenViewTest, ThePoseTheZoomAndEveryTaskInALink) {
       {"letters&cut=B,D,E&cut-shift=-0.3&cut-away=hidden",
        {.Letters = true, .Cut = std::array<std::string, 3>{"B", "D", "E"}, .CutShift = -3, .CutAway = TCutAway::Hidden}},
       {"views&turn=-45.5&dual&unfold=0.25", {.Views = true, .Turn = -45.5, .Dual = true, .Unfold = 0.25}},
+      // The pieces: both or one alone, their gap (a tenth while still, any
+      // with a run), the run there and back.
+      {"cut=A,C,H&cut-piece=BOTH&cut-apart=0.5",
+       {.Cut = std::array<std::string, 3>{"A", "C", "H"}, .CutPiece = TCutPieces::Both, .CutApart = 0.5}},
+      {"cut-piece=1&cut-piece=2&cut-apart=0.25&cut-apart-run=40",
+       {.CutPiece = TCutPieces::Second, .CutApart = 0.25, .CutApartRun = 40}},
+      {"cut-piece=3&cut-piece=as-cut&cut-apart=1.1&cut-apart=-0.1&cut-apart-run=0&cut-apart-run=10001", {}},
+      {"cut-apart=0.25", {}},
       {"morph=0.263&morph-run=120", {.Morph = 0.263, .MorphRun = 120}},
       // The dual among the outlines, as vorn-render takes it; alone it is
       // drawn over the regular outline.
@@ -102,6 +110,9 @@ TEST(ChosenViewTest, ThePoseTheZoomAndEveryTaskInALink) {
   view.Cut = std::array<std::string, 3>{"AB:0.25", "C", "G"};
   view.CutShift = 2;
   view.CutAway = TCutAway::Hidden;
+  view.CutPiece = TCutPieces::First;
+  view.CutApart = 0.3;
+  view.CutApartRun = 90;
   view.Views = true;
   view.Turn = 30;
   view.Morph = FamilyStops(2)[1];  // the cube's truncation, a stop
@@ -113,10 +124,13 @@ TEST(ChosenViewTest, ThePoseTheZoomAndEveryTaskInALink) {
   view.Zoom = -2;
   view.Stopped = true;
   const std::string link = LinkOfView(view);
-  EXPECT_EQ(link, "letters&cut=AB:0.25,C,G&cut-shift=0.2&cut-away=hidden&views&turn=30&morph=0.2929&morph-run=60&dual"
+  EXPECT_EQ(link, "letters&cut=AB:0.25,C,G&cut-shift=0.2&cut-away=hidden&cut-piece=1&cut-apart=0.3&cut-apart-run=90&views&turn=30&morph=0.2929&morph-run=60&dual"
                   "&unfold=0.5&lat=36&lon=90&zoom=0.63&stopped");
   TChosenView back = ViewOfLink(link);
   EXPECT_EQ(back.Cut, view.Cut);
+  EXPECT_EQ(back.CutPiece, view.CutPiece);
+  EXPECT_EQ(back.CutApart, view.CutApart);
+  EXPECT_EQ(back.CutApartRun, view.CutApartRun);
   EXPECT_EQ(back.Zoom, view.Zoom);
   EXPECT_EQ(SnappedToStop(2, *back.Morph, FamilyLinkReach), *view.Morph);  // the stop again, as the viewer takes it
   // A t between the dialogs' thousandths keeps every digit it needs.

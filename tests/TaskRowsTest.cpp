@@ -32,6 +32,10 @@ struct TRow {
 const TRow Rows[] = {
     {"letters", {"--letters"}, "letters"},
     {"cut", {"--cut", "B,D,E", "--cut-shift", "0.2", "--cut-away", "hidden"}, "cut=B,D,E&cut-shift=0.2&cut-away=hidden"},
+    {"cut, both pieces apart", {"--cut", "B,D,E", "--piece", "both", "--cut-apart", "0.5", "--fill", "diagcross"},
+     "cut=B,D,E&cut-piece=both&cut-apart=0.5&fill=diagcross"},
+    {"cut, a piece alone running apart", {"--solid", "12", "--cut", "A,C,K", "--piece", "2", "--cut-apart-run", "30"},
+     "solid=dodecahedron&cut=A,C,K&cut-piece=2&cut-apart-run=30"},
     {"views", {"--views", "--on-screen", "--turn", "30"}, "views&turn=30"},
     {"morph", {"--morph", "0.263"}, "morph=0.263"},
     {"morph running", {"--morph", "0.5", "--morph-run", "60"}, "morph=0.5&morph-run=60"},

@@ -111,6 +111,15 @@ window.
                        hidden (default dotted)
       --cut-shift E    with --cut: the plane moved along its normal by E
                        edges, -1.5 to 1.5 in tenths (default 0)
+      --piece NAME     with --cut in frames: both (the two pieces whole), 1
+                       (the piece holding corner A, or the first corner by
+                       letter off the plane) or 2 (the other) alone
+      --cut-apart E    with --cut in frames: the pieces pulled apart along
+                       the plane's normal, E edges between them, 0 to 1 in
+                       tenths (any between with --cut-apart-run)
+      --cut-apart-run N  with --cut in frames: the pieces pulled apart to an
+                       edge and back, N ticks each way, 1 to 10000, from
+                       --cut-apart E widening
   -o NAME.stl, .3mf    a solid to print instead of frames: a closed mesh in
                        millimetres lying on a face on the build plate, as
                        binary STL or 3MF
@@ -239,7 +248,7 @@ std::string Bad(const std::string& option, const std::string& want, const std::s
 enum TOptionId {
   OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
   OptLon, OptSize, OptScale, OptFrames, OptDelay, OptUnfold, OptNet, OptPaper, OptEdge, OptDpi, OptFacts, OptLang,
-  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptZoom, OptCutShift, OptDual, OptLink, OptHelp, OptVersion,
+  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptZoom, OptCutShift, OptDual, OptLink, OptPiece, OptCutApart, OptCutApartRun, OptHelp, OptVersion,
   OptionCount
 };
 
@@ -266,6 +275,8 @@ constexpr TOption Options[] = {
     {OptNoFaceMark, "no-face-mark", 0, false},
     {OptZoom, "zoom", 0, true},          {OptCutShift, "cut-shift", 0, true}, {OptDual, "dual", 0, false},
     {OptLink, "link", 0, true},
+    {OptPiece, "piece", 0, true},        {OptCutApart, "cut-apart", 0, true},
+    {OptCutApartRun, "cut-apart-run", 0, true},
     {OptHelp, "help", 'h', false},       {OptVersion, "version", 0, false},
 };
 
@@ -448,6 +459,27 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     const std::string away = Lowered(value(OptCutAway));
     if (away != "dotted" && away != "hidden") return Bad("--cut-away", "dotted or hidden", value(OptCutAway));
     o.CutAway = away == "dotted" ? TCutAway::Dotted : TCutAway::Hidden;
+  }
+  for (const TOptionId id : {OptPiece, OptCutApart, OptCutApartRun})
+    if (has(id) && (!has(OptCut) || has(OptFacts) || has(OptNet) || has(OptViews)))
+      return NameOf(Options[id]) + " is for --cut in frames";
+  if (has(OptPiece)) {
+    if (const std::string bad = ChooseFromOption(chosen, "cut-piece", value(OptPiece)); !bad.empty())
+      return Bad("--piece", "both, 1 or 2", value(OptPiece));
+    o.CutPieces = *chosen.CutPiece;
+  }
+  if (has(OptCutApartRun)) {
+    if (const std::string bad = ChooseFromOption(chosen, "cut-apart-run", value(OptCutApartRun)); !bad.empty())
+      return bad;
+    o.CutApartRun = *chosen.CutApartRun;
+  }
+  if (has(OptCutApart)) {
+    if (const std::string bad = ChooseFromOption(chosen, "cut-apart", value(OptCutApart)); !bad.empty()) return bad;
+    o.CutApart = *chosen.CutApart;
+    // Still, the gap is one of the slider's tenths.
+    const double tenths = o.CutApart * CutApartSteps;
+    if (o.CutApartRun == 0 && std::abs(tenths - std::round(tenths)) > 1e-9)
+      return Bad("--cut-apart", "edges from 0 to 1 in tenths (any between with --cut-apart-run)", value(OptCutApart));
   }
   if (has(OptCut)) {
     const std::vector<std::string> points = Split(value(OptCut), ',');
@@ -690,7 +722,12 @@ std::string FrameFileName(const std::string& output, int index, int frames) {
 TTaskState TasksOf(const TRenderOptions& o) {
   TTaskState tasks;
   tasks.Letters = o.Letters;
-  if (o.HasCut) tasks.Cut = TCutState{o.SolidNo, o.Cut, o.CutShiftTenths, o.CutAway};
+  if (o.HasCut) {
+    TCutState cut{o.SolidNo, o.Cut, o.CutShiftTenths, o.CutAway};
+    cut.Pieces = o.CutPieces;
+    ShowCutApartAt(cut, o.CutApart, o.CutApartRun);
+    tasks.Cut = cut;
+  }
   if (o.ViewsOnScreen) tasks.ViewsTurn = o.Turn;
   tasks.Dual = o.Dual;
   if (o.Morph >= 0) ShowFamilyAt(tasks, o.Morph, o.MorphRun);

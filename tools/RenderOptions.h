@@ -64,6 +64,9 @@ struct TRenderOptions {
   double Morph = -1;          // --morph: the family at this t (0..1); -1 none
   int MorphRun = 0;           // --morph-run: ticks each way of its run there and back; 0 still
   int CutShiftTenths = 0;     // --cut-shift: the cut's plane moved, in tenths of an edge
+  TCutPieces CutPieces = TCutPieces::AsCut;  // --piece: both pieces, or one alone
+  double CutApart = 0;        // --cut-apart: the pieces' gap, edges
+  int CutApartRun = 0;        // --cut-apart-run: ticks each way of pulling apart and back; 0 still
   int ZoomStep = 0;           // --zoom: the wheel's steps from the start zoom
   bool ZoomFit = false;       // --zoom fit: the solid fitted to the picture
   // --link: the view a link shows (ChosenView.h), its pose and tasks set

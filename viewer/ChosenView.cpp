@@ -159,6 +159,15 @@ constexpr TViewName DualName[] = {{"dual", 1}};
 constexpr TViewName FitName[] = {{"fit", 1}};
 constexpr TViewName CutAwayNames[] = {{"dotted", static_cast<int>(TCutAway::Dotted)},
                                       {"hidden", static_cast<int>(TCutAway::Hidden)}};
+// The pieces shown as cut have no word: that is the cut without one.
+constexpr TViewName CutPieceNames[] = {{"both", static_cast<int>(TCutPieces::Both)},
+                                       {"1", static_cast<int>(TCutPieces::First)},
+                                       {"2", static_cast<int>(TCutPieces::Second)}};
+
+// Whether a gap in edges is a whole number of the slider's tenths.
+bool OnTenth(double Apart) {
+  return std::abs(Apart * CutApartSteps - std::round(Apart * CutApartSteps)) <= 1e-9;
+}
 
 const char* NameOf(std::span<const TViewName> Names, int Value) {
   for (const TViewName& n : Names)
@@ -263,6 +272,19 @@ std::string ChooseSetting(TChosenView& View, std::string_view Name, std::string_
     const std::optional<int> away = ValueOfName(CutAwayNames, Value);
     if (!away) return "dotted or hidden";
     View.CutAway = static_cast<TCutAway>(*away);
+  } else if (Name == "cut-piece") {
+    const std::optional<int> piece = ValueOfName(CutPieceNames, Value);
+    if (!piece) return "both, 1 or 2";
+    View.CutPiece = static_cast<TCutPieces>(*piece);
+  } else if (Name == "cut-apart") {
+    // Any gap on the way of a run; a still one is a tenth (ReadLinkInto).
+    const std::optional<double> apart = Within(Value, 0, 1);
+    if (!apart) return "edges from 0 to 1";
+    View.CutApart = *apart;
+  } else if (Name == "cut-apart-run") {
+    const std::optional<int> run = Whole(Value);
+    if (!run || *run < 1 || *run > MaxCutApartRun) return "ticks from 1 to " + std::to_string(MaxCutApartRun);
+    View.CutApartRun = *run;
   } else if (Name == "turn") {
     const std::optional<double> turn = Within(Value, -360, 360);
     if (!turn) return "degrees from -360 to 360";
@@ -334,8 +356,10 @@ void ReadLinkInto(TChosenView& View, std::string_view Link) {
     TChosenView tried = View;
     if (ChooseSetting(tried, name, value).empty()) View = tried;
   });
-  // A cut of points the solid has not, or that cut nothing, is left out.
+  // A cut of points the solid has not, or that cut nothing, is left out;
+  // so is a still gap between the slider's tenths.
   if (!CutFitsSolid(View)) View.Cut.reset();
+  if (View.CutApart && !View.CutApartRun && !OnTenth(*View.CutApart)) View.CutApart.reset();
 }
 
 TChosenView ViewOfLink(std::string_view Query) {
@@ -387,6 +411,10 @@ std::string LinkOfView(const TChosenView& View) {
     add("cut", p[0] + "," + p[1] + "," + p[2]);
     if (View.CutShift.value_or(0) != 0) add("cut-shift", ShortestDigits(*View.CutShift / 10.0));
     if (View.CutAway.value_or(TCutAway::Dotted) != TCutAway::Dotted) add("cut-away", NameOf(CutAwayNames, static_cast<int>(*View.CutAway)));
+    if (View.CutPiece.value_or(TCutPieces::AsCut) != TCutPieces::AsCut)
+      add("cut-piece", NameOf(CutPieceNames, static_cast<int>(*View.CutPiece)));
+    if (View.CutApart.value_or(0) != 0) add("cut-apart", ShortestDigits(*View.CutApart));
+    if (View.CutApartRun.value_or(0) != 0) add("cut-apart-run", std::to_string(*View.CutApartRun));
   }
   if (View.Views.value_or(false)) {
     add("views", "");
@@ -460,7 +488,12 @@ void SetChosenTasks(TViewer& Viewer, const TChosenView& View, bool FirstByTick) 
   if (View.Letters) tasks.Letters = *View.Letters;
   if (View.Cut) {
     const std::optional<std::array<TCutPoint, 3>> points = CutPointsOf(solid, *View.Cut);
-    if (points) tasks.Cut = TCutState{solid, *points, View.CutShift.value_or(0), View.CutAway.value_or(TCutAway::Dotted)};
+    if (points) {
+      TCutState cut{solid, *points, View.CutShift.value_or(0), View.CutAway.value_or(TCutAway::Dotted)};
+      cut.Pieces = View.CutPiece.value_or(TCutPieces::AsCut);
+      ShowCutApartAt(cut, View.CutApart.value_or(0), View.CutApartRun.value_or(0));
+      tasks.Cut = cut;
+    }
   }
   if (View.Views) tasks.ViewsTurn = *View.Views ? std::optional<double>(View.Turn.value_or(0)) : std::nullopt;
   if (View.Morph) ShowFamilyAt(tasks, SnappedToStop(solid, *View.Morph, FamilyLinkReach), View.MorphRun.value_or(0));
@@ -488,6 +521,11 @@ void ReadShownTasks(TChosenView& View, const TViewer& Viewer, bool Stopped) {
     View.Cut = words;
     View.CutShift = tasks.Cut->ShiftTenths;
     View.CutAway = tasks.Cut->Away;
+    View.CutPiece = tasks.Cut->Pieces;
+    // A running gap starts again where it started, or stands where it is while stopped.
+    const int run = tasks.Cut->ApartRun;
+    View.CutApart = run != 0 && Stopped ? CutApartNow(*tasks.Cut) : tasks.Cut->ApartTenths / double{CutApartSteps};
+    View.CutApartRun = run;
   }
   View.Views = tasks.ViewsTurn.has_value();
   if (tasks.ViewsTurn) View.Turn = *tasks.ViewsTurn;

@@ -37,6 +37,9 @@ struct TChosenView {
   std::optional<std::array<std::string, 3>> Cut{};
   std::optional<int> CutShift{};  // tenths of an edge
   std::optional<TCutAway> CutAway{};
+  std::optional<TCutPieces> CutPiece{};
+  std::optional<double> CutApart{};  // the pieces' gap, edges: a tenth while still
+  std::optional<int> CutApartRun{};  // ticks each way, pulling apart and back
   std::optional<bool> Views{};
   std::optional<double> Turn{};  // the views' turn, degrees
   std::optional<double> Morph{};
@@ -51,7 +54,8 @@ struct TChosenView {
 // The settings' names, as vorn-render's options and the address call them:
 // solid, outline (with dual among them), color, fill, perspective, look-at,
 // axes, speed, stopped; lat, lon, zoom; letters, cut, cut-shift, cut-away,
-// views, turn, morph, morph-run, dual, unfold.
+// cut-piece, cut-apart, cut-apart-run, views, turn, morph, morph-run, dual,
+// unfold.
 // Sets the one named from its value text ("" for a flag given bare);
 // returns what was expected when the value is not one, and changes nothing
 // then. An unknown name is an error too.

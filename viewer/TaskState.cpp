@@ -1,5 +1,7 @@
 #include "TaskState.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -18,6 +20,14 @@ double CutApartNow(const TCutState& Cut) {
   // There and back: out to an edge over one run, together over the next.
   const double k = Cut.ApartTick / Cut.ApartRun;
   return k <= 1 ? k : 2 - k;
+}
+
+void ShowCutApartAt(TCutState& Cut, double Apart, int RunTicks) {
+  const double gap = std::clamp(Apart, 0.0, 1.0);
+  Cut.ApartTenths = static_cast<int>(std::lround(gap * CutApartSteps));
+  Cut.ApartRun = std::clamp(RunTicks, 0, MaxCutApartRun);
+  // A run goes on from the gap, widening.
+  Cut.ApartTick = gap * Cut.ApartRun;
 }
 
 void ShowFamilyAt(TTaskState& Tasks, std::optional<double> T, int RunTicks) {

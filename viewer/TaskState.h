@@ -42,6 +42,9 @@ struct TCutState {
 
 // The pieces' gap now, in edges (0..1): moving with its run.
 double CutApartNow(const TCutState& Cut);
+// The pieces Apart edges apart (0..1), still at the nearest tenth, or
+// running RunTicks each way from Apart widening.
+void ShowCutApartAt(TCutState& Cut, double Apart, int RunTicks = 0);
 
 struct TTaskState {
   bool Letters = false;

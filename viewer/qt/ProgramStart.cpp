@@ -47,7 +47,10 @@ const char* const HelpText =
     "  --letters       the corners' letters\n"
     "  --cut P,Q,R     the solid cut through three points (A, or AB:0.25), with\n"
     "                  --cut-shift E (edges, -1.5 to 1.5) and --cut-away NAME\n"
-    "                  (dotted or hidden)\n"
+    "                  (dotted or hidden); --piece NAME both pieces (both) or\n"
+    "                  one alone (1, the one holding A, or 2), --cut-apart E\n"
+    "                  the pieces E edges apart (0 to 1), --cut-apart-run N\n"
+    "                  apart and back, N ticks each way\n"
     "  --views         the front and top views, turned by --turn DEG\n"
     "  --morph T       the truncation family at T (0 to 1), running there and\n"
     "                  back with --morph-run N ticks each way\n"
@@ -183,8 +186,8 @@ struct TViewerArguments {
 // The view's options, as vorn-render has them: those that take a value, and
 // the flags.
 constexpr const char* ViewOptionsWithValue[] = {"solid", "outline", "color", "fill", "look-at", "lat", "lon",
-                                               "zoom", "cut", "cut-shift", "cut-away", "turn", "morph",
-                                               "morph-run", "unfold"};
+                                               "zoom", "cut", "cut-shift", "cut-away", "piece", "cut-apart",
+                                               "cut-apart-run", "turn", "morph", "morph-run", "unfold"};
 constexpr const char* ViewFlags[] = {"perspective", "axes", "letters", "views", "dual"};
 
 // An argument as a one-line message shows it: quoted, with control
@@ -224,7 +227,8 @@ TViewerArguments ParseViewerArguments(int argc, char* argv[]) {
       for (const char* option : ViewOptionsWithValue) takesValue = takesValue || name == QLatin1String(option);
       for (const char* flag : ViewFlags) isFlag = isFlag || name == QLatin1String(flag);
       if (takesValue || isFlag) {
-        const std::string key = name.toStdString();
+        // vorn-render's --piece is the link's cut-piece.
+        const std::string key = name == QLatin1String("piece") ? "cut-piece" : name.toStdString();
         if (given.contains(key)) return {{}, {}, QStringLiteral("--%1 given twice").arg(name)};
         given.insert(key);
         if (isFlag && joined) return {{}, {}, QStringLiteral("--%1 takes no value").arg(name)};
