@@ -556,6 +556,26 @@ Distributed under the MIT License.</translation>
         <translation>Save Net…</translation>
     </message>
     <message>
+        <source>3Dプリント用に保存…</source>
+        <translation>Save for 3-D Printing…</translation>
+    </message>
+    <message>
+        <source>3Dプリント用に保存</source>
+        <translation>Save for 3-D Printing</translation>
+    </message>
+    <message>
+        <source>一辺の長さ（mm）</source>
+        <translation>Edge (mm)</translation>
+    </message>
+    <message>
+        <source>表示している立体を 3D プリンター用のファイル（3MF か STL）に保存します。一辺の長さを mm で決めます。立体は面を下にして台の上に置かれます。</source>
+        <translation>Saves the solid shown as a file for a 3-D printer (3MF or STL), its edge in millimetres, lying on a face on the build plate.</translation>
+    </message>
+    <message>
+        <source>表示している立体を 3D プリンター用の STL ファイルに保存します。立体は面を下にして台の上に置かれます。</source>
+        <translation>Saves the solid shown as an STL file for a 3-D printer, lying on a face on the build plate.</translation>
+    </message>
+    <message>
         <source>展開する</source>
         <translation>Unfold</translation>
     </message>

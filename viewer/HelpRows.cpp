@@ -68,6 +68,14 @@ struct THelpTexts {
               VORN_TEXT("表示している立体の展開図を、のりしろを付けて A4 の用紙に示します。印刷するか（ブラウザーで "
                         "PDF にもできます）、SVG で保存します。"),
               Page},
+             {MenuText(TMenuCommand::SaveSolidPrint),
+              VORN_TEXT("表示している立体を 3D プリンター用のファイル（3MF か STL）に保存します。一辺の長さを mm で"
+                        "決めます。立体は面を下にして台の上に置かれます。"),
+              Window},
+             {MenuText(TMenuCommand::SaveSolidPrint),
+              VORN_TEXT("表示している立体を 3D プリンター用の STL ファイルに保存します。立体は面を下にして"
+                        "台の上に置かれます。"),
+              Page},
              {MenuText(TMenuCommand::Unfold),
               VORN_TEXT("立体を展開図に開いては閉じます（正多面体の輪郭だけ）。もう一度選ぶと元に戻ります。")},
              {MenuText(TMenuCommand::Facts), VORN_TEXT("頂点・辺・面の数、二面角、半径、表面積、体積、双対を示します。")},

@@ -17,6 +17,7 @@ struct TMenuTexts {
       {CopyLink, "link", VORN_TEXT("リンクをコピー"), "", false, true},
       {LinkQrCode, "qr", VORN_TEXT("QRコード…"), "", false, false},
       {SaveNet, "net", VORN_TEXT("展開図を保存…"), "", false, true},
+      {SaveSolidPrint, "print3d", VORN_TEXT("3Dプリント用に保存…"), "", false, false},
       {Unfold, "unfold", VORN_TEXT("展開する"), "", true, false},
       {Facts, "facts", VORN_TEXT("この立体について"), "", false, false},
       {Letters, "letters", VORN_TEXT("頂点の文字"), "", true, true},

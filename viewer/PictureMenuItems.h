@@ -13,6 +13,7 @@ enum class TMenuCommand : std::uint8_t {
   CopyLink,
   LinkQrCode,
   SaveNet,
+  SaveSolidPrint,
   Unfold,
   Facts,
   Letters,

@@ -23,6 +23,9 @@ struct TWords {
   static constexpr const char* NetFaceMark = VORN_TEXT("最初の面に印を付ける");
   static constexpr const char* NetCopies = VORN_TEXT("部数");
   static constexpr const char* NetAllSolids = VORN_TEXT("五つの正多面体をすべて");
+  // The solid to print (3Dプリント用に保存…): its title and its edge.
+  static constexpr const char* SolidPrintTitle = VORN_TEXT("3Dプリント用に保存");
+  static constexpr const char* SolidPrintEdge = VORN_TEXT("一辺の長さ（mm）");
   static constexpr const char* SavingAnimation = VORN_TEXT("アニメーションを保存しています…");
   static constexpr const char* Cancel = VORN_TEXT("キャンセル");
   static constexpr const char* OutOfMemory = VORN_TEXT("メモリが足りません");

@@ -31,6 +31,8 @@
 #include "OrbitAnimation.h"
 #include "RunErrorWords.h"
 #include "RunErrors.h"
+#include "BinaryStl.h"
+#include "SolidToPrint.h"
 #include "ShownSolid.h"
 #include "SolidFamily.h"
 #include "TaskState.h"
@@ -366,6 +368,20 @@ public:
                 svg);
   }
 
+  // The shown solid to print as binary STL at the default edge
+  // (SolidToPrint.h): {error, bytes}, the bytes valid until the next call.
+  emscripten::val SolidPrintStl(bool English) {
+    const std::string error = Guarded([&] {
+      const TSolidToPrint print = SolidToPrint(FViewer.View.SolidNo, FViewer.Tasks().Cut, PrintEdgeMm, English);
+      FStl = BinaryStl(print.Mesh, print.Title);
+    });
+    emscripten::val v = emscripten::val::object();
+    v.set("error", error);
+    v.set("bytes", error.empty() ? emscripten::val(emscripten::typed_memory_view(FStl.size(), FStl.data()))
+                                 : emscripten::val::null());
+    return v;
+  }
+
 private:
   // The picture's colours numbered as first met, into FPalette and FIndex.
   void IndexColors(const TCanvas& Canvas) {
@@ -404,6 +420,7 @@ private:
   std::vector<TColor> FRow;
   std::vector<std::uint8_t> FIndex, FPalette;
   std::vector<std::string> FSheets;
+  std::vector<std::uint8_t> FStl;
 };
 
 // The view a link asks for, as the panel's controls show it: an object with
@@ -513,5 +530,6 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("familyFacts", &TWebViewer::FamilyFacts)
       .function("makeNetSheets", &TWebViewer::MakeNetSheets)
       .function("sheets", &TWebViewer::Sheets)
-      .function("sheet", &TWebViewer::Sheet);
+      .function("sheet", &TWebViewer::Sheet)
+      .function("solidPrintStl", &TWebViewer::SolidPrintStl);
 }

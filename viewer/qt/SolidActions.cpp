@@ -24,6 +24,7 @@ bool English() { return LanguageInForce() == TLanguage::English; }
 
 TSolidActions::TSolidActions(const TViewerShell& Shell) : QObject(&Shell.Window), FShell(Shell) {
   SaveNetAction = AddPictureMenuItem(FShell, TMenuCommand::SaveNet);
+  SolidPrint = new TSolidPrintAction(FShell);
   UnfoldAction = AddPictureMenuItem(FShell, TMenuCommand::Unfold);
   FactsAction = AddPictureMenuItem(FShell, TMenuCommand::Facts);
 

@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include "NetChoice.h"
+#include "SolidPrintAction.h"
 #include "ViewerShell.h"
 
 class QAction;
@@ -22,6 +23,8 @@ public:
   explicit TSolidActions(const TViewerShell& Shell);
 
   QAction* SaveNetAction;
+  // 3Dプリント用に保存…, beside it.
+  TSolidPrintAction* SolidPrint;
   QAction* UnfoldAction;  // checkable
   // The tick as the tasks shown say (a link's).
   void FollowTasks();

@@ -8,7 +8,7 @@ import { menuItems, tr } from './words.js';
 import { guard } from './errorbox.js';
 import { KivoImage1 } from './picture.js';
 import { endDrag } from './hand.js';
-import { copyPicture, exportAnimation, savePicture } from './picture-actions.js';
+import { copyPicture, exportAnimation, savePicture, saveSolidPrint } from './picture-actions.js';
 import { showFacts, showNet, toggleUnfolding } from './solid-actions.js';
 import { fitSolid, resetView, showAbout, showHelp } from './view-menu.js';
 import { showCut, showViews, toggleLetters } from './textbook.js';
@@ -27,6 +27,7 @@ const actions = {
   help: showHelp,
   about: showAbout,
   net: showNet,
+  print3d: saveSolidPrint,
   unfold: toggleUnfolding,
   facts: showFacts,
   letters: toggleLetters,

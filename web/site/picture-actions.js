@@ -1,7 +1,8 @@
 // Pictures out of the window, from the picture menu or their keys: the
 // picture as PNG (Ctrl+S), on the clipboard (Ctrl+C), and one circle of the
 // orbit as an animated GIF (Ctrl+Shift+S) with a progress dialog that
-// cancels. Every file holds the exact pixels; a failure shows the error box.
+// cancels; and the shown solid as an STL file for a 3-D printer. Every
+// file holds the exact pixels; a failure shows the error box.
 import { state, $ } from './state.js';
 import { tr, pageWord, words } from './words.js';
 import { guard, showError } from './errorbox.js';
@@ -19,6 +20,13 @@ export function download(blob, name) {
 // The canvas's exact pixels as PNG.
 const pictureBlob = () => new Promise((resolve, reject) =>
   KivoImage1.toBlob((blob) => (blob ? resolve(blob) : reject(new Error(tr(words.outOfMemory)))), 'image/png'));
+
+// The shown solid as an STL file for a 3-D printer, the core's bytes.
+export function saveSolidPrint() {
+  const { error, bytes } = state.Viewer.solidPrintStl(state.english);
+  if (error) return showError(error);
+  download(new Blob([bytes.slice()], { type: 'model/stl' }), 'vorn.stl');
+}
 
 export async function savePicture() {
   if (!state.Viewer.hasPicture()) return;
