@@ -1,0 +1,63 @@
+// Any net of a regular solid laid flat, as NetOf lays its one: the faces
+// exact regular polygons of edge 1 unfolded along the tree's folds from the
+// first face (face 0, centred at the origin as NetOf puts it), each seam
+// with one glue tab overlapping nothing; and what folding it brings
+// together: the net's corners that meet at each corner of the solid, and
+// the pairs of outline edges glued to each other. Also the other way round:
+// whether a flat arrangement of regular polygons (a polyomino for the cube)
+// folds up into the solid, and along which tree.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "NetTrees.h"
+#include "SolidNet.h"
+
+// The faces alone, untidied: Faces with Parent and hinge corners, no folds,
+// seams or box (a tree that is not a spanning tree raises the range error).
+TNet LaidFlatFaces(const TNetTree& Tree);
+
+// The whole net, turned tidy for a gallery: of the turns that put an edge of
+// the net level or upright, the one with the smallest box around the faces,
+// then the widest, then the least angle; the first face stays centred at
+// the origin. Folds, seams with their tabs and the box as in NetOf.
+TNet LaidFlat(const TNetTree& Tree);
+
+// The same turn of a net NetOf or LaidFlatFaces laid (radians): what
+// LaidFlat turns by.
+double TidyTurnOf(const TNet& Net);
+
+// Whether any two faces of a laid net overlap (Overlap, each pair whose
+// corner circles meet).
+bool FacesOverlap(const TNet& Net);
+
+// One corner of the solid as the net shows it: the distinct points of the
+// net that folding brings together there, and how many faces meet there.
+struct TMeetingCorner {
+  int Vertex = 0;
+  char Letter = '\0';               // its letter (CornerLetters.h)
+  int Faces = 0;                    // the net faces with this corner
+  std::vector<TPoint2D> Points;     // distinct (a millionth of an edge apart)
+};
+
+// Every corner of the solid, by ascending letter.
+std::vector<TMeetingCorner> MeetingCorners(const TNet& Net);
+
+// An edge of the solid the net cuts: the two outline edges that glue together.
+struct TGluedEdge {
+  int A = 0, B = 0;                  // vertex numbers, A < B
+  std::array<TNetSegment, 2> Sides;  // Sides[0] on the face that runs A to B (From at A), Sides[1] on the other (From at B)
+};
+
+// Every cut edge, in the order of ShapeOf's edges.
+std::vector<TGluedEdge> GluedEdges(const TNet& Net);
+
+// The tree that folds a flat arrangement into the solid: Faces are regular
+// polygons of edge 1 and the solid's corner count, counter-clockwise, as
+// many as the solid has faces; polygons sharing a whole edge are hinged
+// there. Empty when the arrangement does not fold to the solid: a polygon
+// of another shape or size, overlapping polygons, pieces not hinged
+// together, two polygons landing on one face, or a ring of hinged polygons.
+std::optional<TNetTree> FoldedTree(int SolidNo, const std::vector<std::vector<TPoint2D>>& Faces);
