@@ -18,6 +18,8 @@
 #include "CutChoice.h"
 #include "Viewer.h"
 #include "Section.h"
+#include "SolidPrintFiles.h"
+#include "SolidToPrint.h"
 
 namespace {
 
@@ -147,6 +149,11 @@ void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {
     case TRenderOptions::Views:
       if (o.HasCut || o.Letters || o.ViewsOnScreen) Broken(args, "a sheet of the views has no cut and no letters", o.Output);
       return CheckSheet(args, o);
+    case TRenderOptions::SolidPrint:
+      if (!SolidPrintFormatOfName(o.Output)) Broken(args, "a solid to print is named .stl or .3mf", o.Output);
+      if (!(o.EdgeMm >= MinPrintEdgeMm && o.EdgeMm <= MaxPrintEdgeMm))
+        Broken(args, "a solid to print's edge is 1 to 1000 mm", o.Output);
+      return CheckCut(args, o);
     case TRenderOptions::DrawFrames:
       break;
   }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -191,7 +192,14 @@ int WriteViews(const TRenderOptions& o) {
 // The solid to print, or what its cut's pieces show, as the name's suffix
 // asks.
 int WriteSolidPrint(const TRenderOptions& o) {
-  const TSolidToPrint print = SolidToPrint(o.SolidNo, TasksOf(o).Cut, o.EdgeMm, o.English);
+  TSolidToPrint print;
+  try {
+    print = SolidToPrint(o.SolidNo, TasksOf(o).Cut, o.EdgeMm, o.English);
+  } catch (const std::invalid_argument& e) {
+    // A piece that is no closed solid is written as no file at all.
+    Fail(std::string("no solid to print: ") + e.what());
+    return 1;
+  }
   WriteSolidPrintFile(print.Mesh, o.Output, print.Title, print.Names);
   return 0;
 }
