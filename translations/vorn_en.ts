@@ -668,6 +668,34 @@ Distributed under the MIT License.</translation>
         <translation>Hide the part cut away</translation>
     </message>
     <message>
+        <source>見せ方</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>切断したまま</source>
+        <translation>As cut</translation>
+    </message>
+    <message>
+        <source>両方</source>
+        <translation>Both pieces</translation>
+    </message>
+    <message>
+        <source>片方（A側）</source>
+        <translation>One piece (A&apos;s side)</translation>
+    </message>
+    <message>
+        <source>もう片方</source>
+        <translation>The other piece</translation>
+    </message>
+    <message>
+        <source>離す</source>
+        <translation>Pull apart</translation>
+    </message>
+    <message>
+        <source>往復</source>
+        <translation>There and back</translation>
+    </message>
+    <message>
         <source>投影図</source>
         <translation>Front and Top Views</translation>
     </message>

@@ -12,6 +12,7 @@
 #include "SolidTables.h"
 #include "SolidWords.h"
 #include "Viewer.h"
+#include "Words.h"
 
 namespace {
 
@@ -54,6 +55,23 @@ std::string CutShiftDigits(int Tenths) {
   return text;
 }
 
+std::string CutApartDigits(int Tenths) {
+  if (Tenths % CutApartSteps == 0) return std::to_string(Tenths / CutApartSteps);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", Tenths / static_cast<double>(CutApartSteps));
+  return text;
+}
+
+const char* CutPiecesWords(TCutPieces Pieces) {
+  switch (Pieces) {
+    case TCutPieces::AsCut: return TWords::CutPiecesAsCut;
+    case TCutPieces::Both: return TWords::CutPiecesBoth;
+    case TCutPieces::First: return TWords::CutPiecesFirst;
+    case TCutPieces::Second: return TWords::CutPiecesSecond;
+  }
+  throw ERangeError();
+}
+
 TCutOutcome CutOfChoice(int SolidNo, const TCutChoice& Choice, bool English) {
   std::array<TCutPoint, 3> points{};
   for (std::size_t k = 0; k < 3; ++k) {
@@ -72,7 +90,11 @@ TCutOutcome CutOfChoice(int SolidNo, const TCutChoice& Choice, bool English) {
   if (cut.Problem != TCutProblem::None)
     return NoCut(English ? "The plane moved so far cuts nothing of the solid."
                                   : "ここまで動かした平面は立体を切りません。");
-  return {cut.Section, SectionFactsText(cut.Section, English), TCutState{SolidNo, points, tenths, Choice.Away}};
+  TCutState state{SolidNo, points, tenths, Choice.Away};
+  state.Pieces = Choice.Pieces;
+  ShowCutApartAt(state, RangeChecked(Choice.ApartTenths, 0, CutApartSteps) / double{CutApartSteps},
+                 Choice.ApartRun ? CutApartRunTicks : 0);
+  return {cut.Section, SectionFactsText(cut.Section, English), state};
 }
 
 TCutOutcome ApplyCutChoice(TViewer& Viewer, const TCutChoice& Choice, bool English) {

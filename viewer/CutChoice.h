@@ -22,11 +22,22 @@ inline constexpr int CutShiftSteps = 15;
 inline constexpr int CornerPickPixels = 8;
 inline constexpr int EdgePickPixels = 6;
 
+// A run of the pieces apart and back: ticks each way.
+inline constexpr int CutApartRunTicks = 60;
+
 struct TCutChoice {
   std::array<std::string, 3> Points;  // as typed: "A", "AB:0.25"
   int ShiftTenths = 0;                 // -CutShiftSteps..CutShiftSteps
   TCutAway Away = TCutAway::Dotted;
+  TCutPieces Pieces = TCutPieces::AsCut;
+  int ApartTenths = 0;  // 0..CutApartSteps
+  bool ApartRun = false;  // from ApartTenths out to an edge and back, CutApartRunTicks each way
 };
+
+// The pieces' choices in the order the dialogs list them, with their words.
+inline constexpr std::array<TCutPieces, 4> CutPiecesListed = {TCutPieces::AsCut, TCutPieces::Both, TCutPieces::First,
+                                                              TCutPieces::Second};
+const char* CutPiecesWords(TCutPieces Pieces);
 
 struct TCutOutcome {
   std::optional<TSection> Section;  // none: the choice cuts nothing
@@ -39,6 +50,8 @@ struct TCutOutcome {
 
 // The plane's shift in edges as the dialog writes it: "+0.3", "0", "-1.5".
 std::string CutShiftDigits(int Tenths);
+// The pieces' gap in edges as the dialog writes it: "0", "0.4", "1".
+std::string CutApartDigits(int Tenths);
 
 // What the choice cuts of solid 1..5.
 TCutOutcome CutOfChoice(int SolidNo, const TCutChoice& Choice, bool English);

@@ -42,6 +42,16 @@ struct TWords {
   static constexpr const char* CutShift = VORN_TEXT("平面を動かす");
   static constexpr const char* CutShiftValue = VORN_TEXT("%1 辺");
   static constexpr const char* CutHideAway = VORN_TEXT("切り取った部分を隠す");
+  // The pieces the cut makes: as cut, both whole, one alone (the first, A's
+  // side) or the other; pulled apart (in edges, as the shift), and pulled
+  // apart and back again and again.
+  static constexpr const char* CutPieces = VORN_TEXT("見せ方");
+  static constexpr const char* CutPiecesAsCut = VORN_TEXT("切断したまま");
+  static constexpr const char* CutPiecesBoth = VORN_TEXT("両方");
+  static constexpr const char* CutPiecesFirst = VORN_TEXT("片方（A側）");
+  static constexpr const char* CutPiecesSecond = VORN_TEXT("もう片方");
+  static constexpr const char* CutApart = VORN_TEXT("離す");
+  static constexpr const char* CutApartRun = VORN_TEXT("往復");
   // The views' dialog (投影図…): %1 is the turn in degrees.
   static constexpr const char* ViewsTitle = VORN_TEXT("投影図");
   static constexpr const char* ViewsExplained = VORN_TEXT("上は立面図（前から）、下は平面図（上から）。点線は見えない辺です。");

@@ -5,6 +5,7 @@
 // rows the page shows, the texts of no table, where the eye starts and the
 // ranges of the textbook's dialogs, and how the Japanese texts read
 // (Readings.h), for the page's ふりがな.
+#include <array>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -150,6 +151,16 @@ std::string FamilyAndNetWords() {
   return out;
 }
 
+// The cut's pieces: the choice's caption, its items in the dialogs' order
+// (CutPiecesListed), the gap's and the run's captions.
+std::string CutPiecesWords() {
+  std::array<const char*, CutPiecesListed.size()> items{};
+  for (std::size_t k = 0; k < items.size(); ++k) items[k] = ::CutPiecesWords(CutPiecesListed[k]);
+  return "  \"cutPieces\": " + Quoted(TWords::CutPieces) + ",\n  \"cutPiecesListed\": " + List(items) +
+         ",\n  \"cutApart\": " + Quoted(TWords::CutApart) + ",\n  \"cutApartRun\": " + Quoted(TWords::CutApartRun) +
+         ",\n";
+}
+
 // The texts that belong to no table (Words.h), by name.
 std::string WordsByName() {
   return std::string("{\n") + "  \"helpTitle\": " + Quoted(TWords::HelpTitle) + ",\n" +
@@ -161,7 +172,7 @@ std::string WordsByName() {
          "  \"cutTitle\": " + Quoted(TWords::CutTitle) + ",\n" + "  \"cutPoint\": " + Quoted(TWords::CutPoint) + ",\n" +
          "  \"cutPointHint\": " + Quoted(TWords::CutPointHint) + ",\n" + "  \"cutShift\": " + Quoted(TWords::CutShift) +
          ",\n" + "  \"cutShiftValue\": " + Quoted(TWords::CutShiftValue) + ",\n" + "  \"cutHideAway\": " +
-         Quoted(TWords::CutHideAway) + ",\n" + "  \"viewsTitle\": " + Quoted(TWords::ViewsTitle) + ",\n" +
+         Quoted(TWords::CutHideAway) + ",\n" + CutPiecesWords() + "  \"viewsTitle\": " + Quoted(TWords::ViewsTitle) + ",\n" +
          "  \"viewsExplained\": " + Quoted(TWords::ViewsExplained) + ",\n" + "  \"viewsTurn\": " +
          Quoted(TWords::ViewsTurn) + ",\n" + "  \"viewsTurnValue\": " + Quoted(TWords::ViewsTurnValue) + ",\n" +
          FamilyAndNetWords() + "}";
@@ -173,6 +184,7 @@ std::string Start() {
   return "{\"orbitLat\": " + Number(StartOrbitLat) + ", \"orbitLon\": " + Number(StartOrbitLon) +
          ", \"timerInterval\": " + Number(StoredTimerInterval) + ", \"zoomMin\": " + Number(TViewer::MinZoomStep) +
          ", \"zoomMax\": " + Number(TViewer::MaxZoomStep) + ", \"cutShiftSteps\": " + Number(CutShiftSteps) +
+         ", \"cutApartSteps\": " + Number(CutApartSteps) +
          ", \"viewsTurnLimit\": " + Number(ViewsTurnLimit) + ", \"familySteps\": " + Number(FamilySteps) +
          ", \"familyKeyStep\": " + Number(FamilyKeyStep) + ", \"familyRunTicks\": [" + Number(FamilyRunTicks[0]) + ", " +
          Number(FamilyRunTicks[1]) + ", " + Number(FamilyRunTicks[2]) + "], \"familyStartSpeed\": " +

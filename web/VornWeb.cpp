@@ -10,6 +10,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -219,7 +220,8 @@ public:
   static int CircleTicks() { return TOrbitAnimation::CircleTicks; }
 
   // The textbook's tasks shown (TaskState.h) as an object: letters, dual,
-  // unfolding (booleans); cut ({points: three texts, shift: tenths, hidden})
+  // unfolding (booleans); cut ({points: three texts, shift: tenths, hidden,
+  // pieces: the index in CutPiecesListed, apart: tenths, apartRun})
   // or null; views (the turn) or null; family (t now) or null, familyRun
   // (ticks each way, 0 still); shown: the words of the tasks drawn now, in
   // the table's order (Tasks.h); lettersWhyNot: why the letters, ticked,
@@ -238,6 +240,10 @@ public:
       cut.set("points", points);
       cut.set("shift", tasks.Cut->ShiftTenths);
       cut.set("hidden", tasks.Cut->Away == TCutAway::Hidden);
+      cut.set("pieces", static_cast<int>(std::find(CutPiecesListed.begin(), CutPiecesListed.end(), tasks.Cut->Pieces) -
+                                         CutPiecesListed.begin()));
+      cut.set("apart", tasks.Cut->ApartTenths);
+      cut.set("apartRun", tasks.Cut->ApartRun > 0);
       v.set("cut", cut);
     }
     v.set("views", tasks.ViewsTurn ? emscripten::val(*tasks.ViewsTurn) : emscripten::val::null());
@@ -283,13 +289,19 @@ public:
   // in tenths of an edge, the part cut away hidden or dotted, whose words
   // (the section's facts, or why there is none) Text then hands out; the
   // point under a pixel of the picture; the views turned, or none.
-  emscripten::val ApplyCut(const emscripten::val& Points, int ShiftTenths, bool Hidden, bool English) {
+  // The pieces by their index in CutPiecesListed, their gap in tenths, and
+  // whether they run apart and back.
+  emscripten::val ApplyCut(const emscripten::val& Points, int ShiftTenths, bool Hidden, int Pieces, int ApartTenths,
+                           bool ApartRun, bool English) {
     std::string words;
     const std::string error = Guarded([&] {
       TCutChoice choice;
       for (std::size_t k = 0; k < 3; ++k) choice.Points[k] = Points[k].as<std::string>();
       choice.ShiftTenths = ShiftTenths;
       choice.Away = Hidden ? TCutAway::Hidden : TCutAway::Dotted;
+      choice.Pieces = CutPiecesListed[static_cast<std::size_t>(RangeChecked(Pieces, 0, 3))];
+      choice.ApartTenths = ApartTenths;
+      choice.ApartRun = ApartRun;
       words = ApplyCutChoice(FViewer, choice, English).Words;
     });
     return Made(error, words);
@@ -470,6 +482,7 @@ EMSCRIPTEN_BINDINGS(vorn) {
   emscripten::function("viewOfLink", &ViewOfLinkForPage);
   emscripten::function("linkOfView", &LinkOfViewForPage);
   emscripten::function("cutShiftDigits", &CutShiftDigits);
+  emscripten::function("cutApartDigits", &CutApartDigits);
   emscripten::class_<TWheelSteps>("WheelSteps").constructor<>().function("add", &TWheelSteps::Add);
   emscripten::class_<TWebDragSteps>("DragSteps")
       .constructor<>()

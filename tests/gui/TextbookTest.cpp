@@ -133,6 +133,24 @@ void TTextbookTest::aCutChosenByClicksAndTyping() {
   QVERIFY(ToImage(f.KivoImage1.Canvas()) == Rendered({"--cut", "B,D,E"}));
   cut->HideAway->click();
   QVERIFY(ToImage(f.KivoImage1.Canvas()) == Rendered({"--cut", "B,D,E", "--cut-away", "hidden"}));
+  // Both pieces pulled half an edge apart, the other one alone, and their
+  // run apart and back; then as cut again.
+  cut->Pieces->setCurrentIndex(1);
+  cut->Apart->setValue(5);
+  QCOMPARE(cut->ApartValue->text(), QStringLiteral("0.5 辺"));
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) ==
+          Rendered({"--cut", "B,D,E", "--cut-away", "hidden", "--piece", "both", "--cut-apart", "0.5"}));
+  cut->Pieces->setCurrentIndex(3);
+  QCOMPARE(cut->Pieces->currentText(), QStringLiteral("もう片方"));
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) ==
+          Rendered({"--cut", "B,D,E", "--cut-away", "hidden", "--piece", "2", "--cut-apart", "0.5"}));
+  cut->ApartRun->click();
+  QCOMPARE(f.Viewer.Tasks().Cut->ApartRun, CutApartRunTicks);
+  QCOMPARE(CutApartNow(*f.Viewer.Tasks().Cut), 0.5);
+  cut->ApartRun->click();
+  cut->Apart->setValue(0);
+  cut->Pieces->setCurrentIndex(0);
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == Rendered({"--cut", "B,D,E", "--cut-away", "hidden"}));
   // The facts tell the section while cut.
   QVERIFY(f.SolidActions->FactsText().contains(QStringLiteral("切断面：正三角形")));
   // Moved two tenths towards the centre: a hexagon now.

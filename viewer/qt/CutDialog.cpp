@@ -1,6 +1,7 @@
 #include "CutDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -36,6 +37,23 @@ TCutDialog::TCutDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window), 
   connect(Shift, &QSlider::valueChanged, this, [this] { RunGuarded([this] { Apply(); }); });
   HideAway = new QCheckBox(Translated(TWords::CutHideAway), this);
   connect(HideAway, &QCheckBox::toggled, this, [this] { RunGuarded([this] { Apply(); }); });
+  auto* pieces = new QFormLayout;
+  Pieces = new QComboBox(this);
+  for (const TCutPieces listed : CutPiecesListed) Pieces->addItem(Translated(CutPiecesWords(listed)));
+  pieces->addRow(Translated(TWords::CutPieces), Pieces);
+  connect(Pieces, &QComboBox::currentIndexChanged, this, [this] { RunGuarded([this] { Apply(); }); });
+  Apart = new QSlider(Qt::Horizontal, this);
+  Apart->setRange(0, CutApartSteps);
+  Apart->setPageStep(5);
+  ApartValue = new QLabel(this);
+  ApartRun = new QCheckBox(Translated(TWords::CutApartRun), this);
+  auto* apart = new QHBoxLayout;
+  apart->addWidget(Apart, 1);
+  apart->addWidget(ApartValue);
+  apart->addWidget(ApartRun);
+  pieces->addRow(Translated(TWords::CutApart), apart);
+  connect(Apart, &QSlider::valueChanged, this, [this] { RunGuarded([this] { Apply(); }); });
+  connect(ApartRun, &QCheckBox::toggled, this, [this] { RunGuarded([this] { Apply(); }); });
   Words = new QLabel(this);
   Words->setTextFormat(Qt::PlainText);
   Words->setWordWrap(true);
@@ -48,9 +66,11 @@ TCutDialog::TCutDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window), 
   layout->setSizeConstraint(QLayout::SetMinimumSize);
   layout->addLayout(form);
   layout->addWidget(HideAway);
+  layout->addLayout(pieces);
   layout->addWidget(Words, 1);
   layout->addWidget(buttons);
   ShiftValue->setText(Translated(TWords::CutShiftValue).arg(QString::fromStdString(CutShiftDigits(0))));
+  ApartValue->setText(Translated(TWords::CutShiftValue).arg(QString::fromStdString(CutApartDigits(0))));
 }
 
 TCutChoice TCutDialog::Typed() const {
@@ -58,19 +78,28 @@ TCutChoice TCutDialog::Typed() const {
   for (std::size_t k = 0; k < Points.size(); ++k) choice.Points[k] = Points[k]->text().toStdString();
   choice.ShiftTenths = Shift->value();
   choice.Away = HideAway->isChecked() ? TCutAway::Hidden : TCutAway::Dotted;
+  choice.Pieces = CutPiecesListed[static_cast<std::size_t>(std::max(0, Pieces->currentIndex()))];
+  choice.ApartTenths = Apart->value();
+  choice.ApartRun = ApartRun->isChecked();
   return choice;
 }
 
 void TCutDialog::Fill(const TCutChoice& Choice) {
-  const QSignalBlocker quietShift(Shift), quietAway(HideAway);
+  const QSignalBlocker quietShift(Shift), quietAway(HideAway), quietPieces(Pieces), quietApart(Apart),
+      quietRun(ApartRun);
   for (std::size_t k = 0; k < Points.size(); ++k) Points[k]->setText(QString::fromStdString(Choice.Points[k]));
   Shift->setValue(Choice.ShiftTenths);
   HideAway->setChecked(Choice.Away == TCutAway::Hidden);
+  for (std::size_t k = 0; k < CutPiecesListed.size(); ++k)
+    if (CutPiecesListed[k] == Choice.Pieces) Pieces->setCurrentIndex(static_cast<int>(k));
+  Apart->setValue(Choice.ApartTenths);
+  ApartRun->setChecked(Choice.ApartRun);
 }
 
 void TCutDialog::Apply() {
   const TCutChoice choice = Typed();
   ShiftValue->setText(Translated(TWords::CutShiftValue).arg(QString::fromStdString(CutShiftDigits(choice.ShiftTenths))));
+  ApartValue->setText(Translated(TWords::CutShiftValue).arg(QString::fromStdString(CutApartDigits(choice.ApartTenths))));
   const TCutOutcome outcome = ApplyCutChoice(FViewer, choice, LanguageInForce() == TLanguage::English);
   Words->setText(QString::fromStdString(outcome.Words));
   // A window takes no height for its width by itself: the words say theirs.

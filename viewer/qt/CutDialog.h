@@ -2,7 +2,8 @@
 // (CutChoice.h holds its rules and words): three points typed, or picked by
 // a click on the picture into the field chosen last, each click choosing
 // the next; a slider moving the plane a tenth of an edge a step; a box
-// hiding the part cut away; under them the section's facts, or one line of
+// hiding the part cut away; the pieces shown, a slider pulling them apart
+// a tenth of an edge a step and a box running them apart and back; under them the section's facts, or one line of
 // why nothing is cut. Every change shows at once; closed, the solid is
 // whole again.
 #pragma once
@@ -14,6 +15,7 @@
 #include "TaskDialog.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSlider;
@@ -27,6 +29,11 @@ public:
   QSlider* Shift;
   QLabel* ShiftValue;
   QCheckBox* HideAway;
+  // The pieces shown (CutPiecesListed), their gap and its run.
+  QComboBox* Pieces;
+  QSlider* Apart;
+  QLabel* ApartValue;
+  QCheckBox* ApartRun;
   QLabel* Words;
 
   // The choice applied to the solid shown (again after a change of solid).

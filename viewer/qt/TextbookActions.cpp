@@ -94,6 +94,9 @@ void TTextbookActions::ShowCut() {
     for (std::size_t k = 0; k < 3; ++k) choice.Points[k] = CutPointWords(shown->SolidNo, shown->Points[k]);
     choice.ShiftTenths = shown->ShiftTenths;
     choice.Away = shown->Away;
+    choice.Pieces = shown->Pieces;
+    choice.ApartTenths = shown->ApartTenths;
+    choice.ApartRun = shown->ApartRun > 0;
     dialog.Fill(choice);
   } else if (made && FTypedCut && FTypedCutSolid == solid) {
     dialog.Fill(*FTypedCut);

@@ -47,6 +47,13 @@ const CutHideAway = $('CutHideAway');
 const CutWords = $('CutWords');
 CutShift.min = String(-Start.cutShiftSteps);
 CutShift.max = String(Start.cutShiftSteps);
+// The pieces shown (the core's list, CutChoice.h), their gap in tenths of
+// an edge, and their run apart and back.
+const CutPieces = $('CutPieces');
+const CutApart = $('CutApart');
+const CutApartRun = $('CutApartRun');
+CutApart.max = String(Start.cutApartSteps);
+for (let k = 0; k < words.cutPiecesListed.length; ++k) CutPieces.append(new Option('', String(k)));
 
 // The field a click on the picture fills: the one chosen last.
 let current = 0;
@@ -60,11 +67,16 @@ points.forEach((p, k) => {
 });
 CutShift.addEventListener('input', applyCut);
 CutHideAway.addEventListener('change', applyCut);
+CutPieces.addEventListener('change', applyCut);
+CutApart.addEventListener('input', applyCut);
+CutApartRun.addEventListener('change', applyCut);
 $('CutClose').addEventListener('click', () => Cut.close());
 besideDialog(Cut, () => state.Viewer.changeTasks({ cut: null }));
 
 // The plane's shift in edges, as the core writes it: "+0.3", "0", "-1.5".
 const shiftText = () => tr(words.cutShiftValue).replace('%1', state.Module.cutShiftDigits(Number(CutShift.value)));
+// The pieces' gap in edges: "0", "0.4", "1".
+const apartText = () => tr(words.cutShiftValue).replace('%1', state.Module.cutApartDigits(Number(CutApart.value)));
 
 // The choice as the dialog shows it, cut at once; under it what the cut is,
 // or why there is none, in the language in force.
@@ -73,7 +85,10 @@ function applyCut() {
   const shift = Number(CutShift.value);
   $('CutShiftValue').textContent = shiftText();
   CutShift.setAttribute('aria-valuetext', shiftText());
-  const cut = Viewer.applyCut(points.map((p) => p.value), shift, CutHideAway.checked, state.english);
+  $('CutApartValue').textContent = apartText();
+  CutApart.setAttribute('aria-valuetext', apartText());
+  const cut = Viewer.applyCut(points.map((p) => p.value), shift, CutHideAway.checked, Number(CutPieces.value),
+                              Number(CutApart.value), CutApartRun.checked, state.english);
   const applied = guard(() => cut.error);
   // Said again only when it says something else.
   const said = cut.text.trimEnd();
@@ -88,6 +103,9 @@ export function showCut() {
     points.forEach((p, k) => { p.value = cut.points[k]; });
     CutShift.value = String(cut.shift);
     CutHideAway.checked = cut.hidden;
+    CutPieces.value = String(cut.pieces);
+    CutApart.value = String(cut.apart);
+    CutApartRun.checked = cut.apartRun;
   }
   openBeside(Cut);
   // By touch the dialog itself, not its first field: a field would open the
@@ -202,6 +220,9 @@ export function applyLanguage() {
   });
   $('CutShiftValue').textContent = shiftText();
   CutShift.setAttribute('aria-valuetext', shiftText());
+  words.cutPiecesListed.forEach((text, k) => { CutPieces.options[k].text = tr(text); });
+  $('CutApartValue').textContent = apartText();
+  CutApart.setAttribute('aria-valuetext', apartText());
   $('ViewsTurnValue').textContent = turnText();
   ViewsTurn.setAttribute('aria-valuetext', turnText());
   followLettersNote();
