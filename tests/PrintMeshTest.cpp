@@ -1,6 +1,7 @@
 // A solid to print: the mesh of a closed polyhedron is watertight, turned
 // outward, as large as its volume says, lying on its face on the plate and
-// centred; several bodies lie apart; the binary STL holds those triangles.
+// centred; several bodies lie apart; the binary STL holds those triangles;
+// a cut's pieces print as the setting shows them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,10 @@
 #include "BinaryStl.h"
 #include "ExactCorners.h"
 #include "PrintMesh.h"
+#include "ExactCut.h"
+#include "Section.h"
 #include "SolidFacts.h"
+#include "SolidToPrint.h"
 
 namespace {
 
@@ -160,6 +164,91 @@ TEST(BinaryStl, HoldsEveryTriangleWithItsNormalOutward) {
   }
   EXPECT_EQ(StlTriangleCount(std::vector<std::uint8_t>(83)), -1);
   EXPECT_EQ(StlTriangleCount(std::vector<std::uint8_t>(85)), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TCutState CutOf(int SolidNo, const std::array<const char*, 3>& Points, int ShiftTenths, TCutPieces Pieces) {
+  TCutState cut;
+  cut.SolidNo = SolidNo;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const TCutPointText p = ReadCutPoint(SolidNo, Points[i]);
+    EXPECT_EQ(p.Error, "") << Points[i];
+    cut.Points[i] = p.Point;
+  }
+  cut.ShiftTenths = ShiftTenths;
+  cut.Pieces = Pieces;
+  return cut;
+}
+
+// The cut's pieces to print: each closed, outward, on its section, of its
+// exact volume; the two together the solid's; as cut, the one the picture
+// keeps (on the centre's side).
+TEST(SolidToPrint, TheCutsPiecesAreClosedOnTheirSectionAndOfTheirExactVolume) {
+  const struct {
+    int SolidNo;
+    std::array<const char*, 3> Points;
+    int ShiftTenths;
+  } cuts[] = {
+      {2, {"B", "D", "E"}, 0},          {2, {"AB:0.5", "BC:0.5", "GH:0.5"}, 0}, {2, {"A", "C", "G"}, 0},
+      {2, {"AB:1/3", "AD:0.5", "G"}, 0}, {1, {"AB:0.5", "AC:0.5", "D"}, 0},     {3, {"AB:0.5", "AC:0.5", "AD:0.5"}, 2},
+      {4, {"A", "B", "C"}, -3},          {5, {"AB:0.25", "AC:0.25", "AD:0.25"}, 0},
+  };
+  const double edge = 30, cube = edge * edge * edge;
+  for (const auto& c : cuts) {
+    SCOPED_TRACE("solid " + std::to_string(c.SolidNo) + " " + c.Points[0] + "," + c.Points[1] + "," + c.Points[2] +
+                 " shift " + std::to_string(c.ShiftTenths));
+    double pieceVolume[2] = {};
+    for (const TCutPieces pieces : {TCutPieces::First, TCutPieces::Second, TCutPieces::Both, TCutPieces::AsCut}) {
+      const TCutState cut = CutOf(c.SolidNo, c.Points, c.ShiftTenths, pieces);
+      const std::optional<TSection> section = SectionOfCut(cut);
+      ASSERT_TRUE(section.has_value());
+      const TSolidToPrint print = SolidToPrint(c.SolidNo, cut, edge, false);
+      ASSERT_EQ(print.Mesh.Bodies.size(), pieces == TCutPieces::Both ? 2u : 1u);
+      ASSERT_EQ(print.Names.size(), print.Mesh.Bodies.size());
+      for (const TMeshBody& body : print.Mesh.Bodies) {
+        EXPECT_EQ(MeshLeak(body), "");
+        EXPECT_GT(MeshVolume(body), 0);
+        EXPECT_EQ(LowestZ(body), 0.0);
+        // On its section: as many corners on the plate as the section has.
+        int onPlate = 0;
+        for (const TPoint3D& p : body.Points) onPlate += p.Z < 1e-9 * edge;
+        EXPECT_EQ(onPlate, static_cast<int>(section->Corners.size()));
+      }
+      EXPECT_NEAR(MeshVolume(print.Mesh) / print.VolumeMm3, 1, 1e-6);
+      if (pieces == TCutPieces::First || pieces == TCutPieces::Second)
+        pieceVolume[pieces == TCutPieces::Second] = print.VolumeMm3;
+      if (pieces == TCutPieces::Both) {
+        EXPECT_NEAR(print.VolumeMm3 / (FactsOf(c.SolidNo).Volume * cube), 1, 1e-12);
+        const TExtent a = ExtentOf({print.Mesh.Bodies[0]}), b = ExtentOf({print.Mesh.Bodies[1]});
+        EXPECT_NEAR(b.Low[0] - a.High[0], PrintPiecesGapEdges * edge, 1e-9);
+      }
+      if (pieces == TCutPieces::AsCut) {
+        // The piece on the centre's side (the normal's back side for a
+        // plane through it): every corner of it on that side.
+        const bool first =
+            SolidToPrint(c.SolidNo, CutOf(c.SolidNo, c.Points, c.ShiftTenths, TCutPieces::First), edge, false)
+                .Mesh.Bodies[0]
+                .Points == print.Mesh.Bodies[0].Points;
+        const TExactCut exact = ExactCutOf(c.SolidNo, cut.Points, cut.ShiftTenths);
+        // The sign Dot(Normal, x) - Offset has at the centre (-Offset).
+        const double centreSide = section->Offset > 0 ? -1 : section->Offset < 0 ? 1 : -1;
+        for (const TPoint3D& p : exact.Pieces.at(first ? 0 : 1).Points)
+          EXPECT_GE(centreSide * (Dot(section->Normal, p) - section->Offset), -1e-9);
+      }
+    }
+    EXPECT_NEAR((pieceVolume[0] + pieceVolume[1]) / (FactsOf(c.SolidNo).Volume * cube), 1, 1e-12);
+  }
+}
+
+// A cut of another solid, or none, prints the solid whole.
+TEST(SolidToPrint, ACutOfAnotherSolidPrintsTheSolidWhole) {
+  const TSolidToPrint print = SolidToPrint(3, CutOf(2, {"B", "D", "E"}, 0, TCutPieces::Both), 10, true);
+  EXPECT_EQ(print.Mesh.Bodies.size(), 1u);
+  EXPECT_EQ(print.Title, "octahedron");
+  EXPECT_NEAR(print.VolumeMm3, FactsOf(3).Volume * 1000, 1e-9);
 }
 
 }  // namespace

@@ -209,6 +209,9 @@ TEST(SolidPrintFiles, RenderOptionsForASolidToPrint) {
       {{"-o", "a.stl"}, 40, ""},
       {{"-o", "a.3MF", "--edge", "12.5"}, 12.5, ""},
       {{"--solid", "icosahedron", "-o", "a.stl", "--lang", "en"}, 40, ""},
+      {{"--cut", "B,D,E", "-o", "a.3mf"}, 40, ""},
+      {{"--cut", "B,D,E", "--piece", "both", "--cut-apart", "0.5", "-o", "a.stl"}, 40, ""},
+      {{"--cut", "B,D,E", "--cut-apart-run", "20", "-o", "a.stl"}, 0, "--cut-apart-run is for frames"},
       {{"-o", "a.stl", "--edge", "0.5"}, 0, "--edge: expected millimetres from 1 to 1000"},
       {{"-o", "a.stl", "--edge", "1001"}, 0, "--edge: expected millimetres"},
       {{"-o", "a.stl", "--color", "blue"}, 0, "--color is for frames, not for a solid to print"},
@@ -250,13 +253,24 @@ TEST(SolidPrintFiles, RenderWritesTheSolidToPrint) {
   EXPECT_EQ(back.Objects, 1);
   EXPECT_NEAR(back.Volume / (FactsOf(3).Volume * PrintEdgeMm * PrintEdgeMm * PrintEdgeMm), 1, 1e-5);
 
+  // The cube cut through B, D and E, both pieces apart: two shells, the
+  // cube's volume.
+  const TChildRun both = Render({"--cut", "B,D,E", "--piece", "both", "-o", folder / "both.stl"});
+  EXPECT_EQ(both.Status, 0) << both.Err;
+  report = AdmeshReport(folder / "both.stl");
+  EXPECT_EQ(report["Number of parts"], 2);
+  EXPECT_EQ(report["Number of facets"], 4 + 10);
+  EXPECT_EQ(report["Total disconnected facets"], 0);
+  EXPECT_EQ(report["Edges fixed"], 0);
+  EXPECT_NEAR(report["Volume"] / (PrintEdgeMm * PrintEdgeMm * PrintEdgeMm), 1, 1e-5);
+
   const TChildRun missing = Render({"-o", folder / "missing/c.stl"});
   EXPECT_EQ(missing.Status, 1);
   ExpectOneLine(missing.Err);
   EXPECT_NE(missing.Err.find("missing"), std::string::npos) << missing.Err;
   const TChildRun unknown = Render({"-o", folder / "c.obj"});
   EXPECT_EQ(unknown.Status, 2);
-  EXPECT_EQ(folder.Names(), (std::set<std::string>{"d.stl", "o.3mf"}));
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"d.stl", "o.3mf", "both.stl"}));
 }
 
 }  // namespace

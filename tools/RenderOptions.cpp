@@ -122,7 +122,10 @@ window.
                        --cut-apart E widening
   -o NAME.stl, .3mf    a solid to print instead of frames: a closed mesh in
                        millimetres lying on a face on the build plate, as
-                       binary STL or 3MF
+                       binary STL or 3MF; with --cut the part kept (on the
+                       centre's side, drawn bright) lying on its section, or
+                       as --piece says: 1 or 2 alone, or both side by side
+                       --cut-apart E edges apart (0.2 at least)
       --edge MM        with a solid to print: its edge, 1 to 1000 (default
                        40)
   --views              the solid's front view above its top view, resting on
@@ -566,10 +569,8 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     o.Work = TRenderOptions::SolidPrint;
     for (const TOptionId id : {OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat, OptLon, OptSize, OptScale,
                                OptFrames, OptDelay, OptUnfold, OptZoom, OptOutline, OptDual, OptLetters, OptMorph,
-                               OptMorphRun, OptCutAway, OptFormat})
+                               OptMorphRun, OptCutAway, OptCutApartRun, OptFormat})
       if (has(id)) return NameOf(Options[id]) + " is for frames, not for a solid to print";
-    // FIXME: the cut's pieces to print, once their exact corners are there.
-    if (has(OptCut)) return "--cut is not yet for a solid to print";
     o.EdgeMm = PrintEdgeMm;
     if (has(OptEdge) && !(ParseDouble(value(OptEdge), o.EdgeMm) && std::isfinite(o.EdgeMm) &&
                           o.EdgeMm >= MinPrintEdgeMm && o.EdgeMm <= MaxPrintEdgeMm))

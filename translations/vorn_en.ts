@@ -568,12 +568,12 @@ Distributed under the MIT License.</translation>
         <translation>Edge (mm)</translation>
     </message>
     <message>
-        <source>表示している立体を 3D プリンター用のファイル（3MF か STL）に保存します。一辺の長さを mm で決めます。立体は面を下にして台の上に置かれます。</source>
-        <translation>Saves the solid shown as a file for a 3-D printer (3MF or STL), its edge in millimetres, lying on a face on the build plate.</translation>
+        <source>表示している立体を 3D プリンター用のファイル（3MF か STL）に保存します。一辺の長さを mm で決めます。立体は面を下にして台の上に置かれます。切断しているときは、表示している部分（残した部分、どちらか一方、または両方を並べて）を切り口を下にして保存します。</source>
+        <translation>Saves the solid shown as a file for a 3-D printer (3MF or STL), its edge in millimetres, lying on a face on the build plate. Cut, it saves the pieces shown (the part kept, either piece, or both side by side), each lying on its section.</translation>
     </message>
     <message>
-        <source>表示している立体を 3D プリンター用の STL ファイルに保存します。立体は面を下にして台の上に置かれます。</source>
-        <translation>Saves the solid shown as an STL file for a 3-D printer, lying on a face on the build plate.</translation>
+        <source>表示している立体を 3D プリンター用の STL ファイルに保存します。立体は面を下にして台の上に置かれます。切断しているときは、表示している部分（残した部分、どちらか一方、または両方を並べて）を切り口を下にして保存します。</source>
+        <translation>Saves the solid shown as an STL file for a 3-D printer, lying on a face on the build plate. Cut, it saves the pieces shown (the part kept, either piece, or both side by side), each lying on its section.</translation>
     </message>
     <message>
         <source>展開する</source>
