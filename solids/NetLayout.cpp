@@ -1,6 +1,7 @@
 #include "NetLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -33,18 +34,79 @@ std::vector<TPoint2D> FirstFace(int corners) {
   return c;
 }
 
-// A face hinged on the edge from pb to pa (its own order), the rest of it
-// turning counter-clockwise from there.
-std::vector<TPoint2D> HingedFace(std::size_t n, std::size_t k, TPoint2D pb, TPoint2D pa) {
-  std::vector<TPoint2D> corners(n);
-  corners[k] = pb;
-  corners[(k + 1) % n] = pa;
-  TPoint2D direction = Minus(pa, pb);
-  for (std::size_t step = 2; step < n; ++step) {
-    direction = Rotated(direction, 2 * pi / static_cast<double>(n));
-    corners[(k + step) % n] = Plus(corners[(k + step - 1) % n], direction);
+// The faces of a tree laid flat in plain arrays (no allocation: the
+// listing lays every kept tree): parents before children, each child hinged
+// on its parent's edge from a to b and turning counter-clockwise from there.
+struct TFlatFaces {
+  int Count = 0, Corners = 0;
+  int Face[20] = {}, Parent[20] = {}, HingeA[20] = {}, HingeB[20] = {};
+  TPoint2D At[20][5] = {};
+};
+
+// Each edge with its faces and where its ends stand in each face's corners.
+struct THingeSlots {
+  int Left = 0, Right = 0, A = 0, B = 0;
+  int AInLeft = 0, BInLeft = 0, AInRight = 0, BInRight = 0;
+};
+
+const std::vector<THingeSlots>& SlotsOf(int SolidNo) {
+  static const std::array<std::vector<THingeSlots>, 5> all = [] {
+    std::array<std::vector<THingeSlots>, 5> slots;
+    for (int n = 1; n <= 5; ++n) {
+      const TSolidShape& s = ShapeFor(n);
+      for (const TSolidEdge& e : s.Edges) {
+        const std::vector<int>& l = s.Faces[static_cast<std::size_t>(e.Left)];
+        const std::vector<int>& r = s.Faces[static_cast<std::size_t>(e.Right)];
+        slots[static_cast<std::size_t>(n - 1)].push_back(
+            {e.Left, e.Right, e.A, e.B, static_cast<int>(IndexOf(l, e.A)), static_cast<int>(IndexOf(l, e.B)),
+             static_cast<int>(IndexOf(r, e.A)), static_cast<int>(IndexOf(r, e.B))});
+      }
+    }
+    return slots;
+  }();
+  return all[static_cast<std::size_t>(SolidNo - 1)];
+}
+
+// Lays the faces of a spanning tree (unchecked: the callers check it).
+void LayFaces(int SolidNo, std::uint32_t folds, TFlatFaces& flat) {
+  const int n = ShapeFor(SolidNo).Corners;
+  const std::vector<THingeSlots>& slots = SlotsOf(SolidNo);
+  const THingeSlots* hinge = slots.data();
+  const int edges = static_cast<int>(slots.size());
+  const double step = 2 * pi / n, c = std::cos(step), sn = std::sin(step);
+  const std::vector<TPoint2D> first = FirstFace(n);
+  flat.Count = 1, flat.Corners = n;
+  flat.Face[0] = 0, flat.Parent[0] = -1;
+  for (int j = 0; j < n; ++j) flat.At[0][j] = first[static_cast<std::size_t>(j)];
+  std::uint32_t placed = 1;
+  for (int at = 0; at < flat.Count; ++at) {
+    const int parent = flat.Face[at];
+    for (int e = 0; e < edges; ++e) {
+      if (!(folds >> e & 1)) continue;
+      const THingeSlots& h = hinge[e];
+      // The hinge runs a to b in the parent, b to a in the child.
+      const bool left = h.Left == parent;
+      if (!left && h.Right != parent) continue;
+      const int child = left ? h.Right : h.Left;
+      if (placed >> child & 1) continue;
+      placed |= 1u << child;
+      const int i = flat.Count++;
+      flat.Face[i] = child, flat.Parent[i] = at;
+      flat.HingeA[i] = left ? h.A : h.B, flat.HingeB[i] = left ? h.B : h.A;
+      const TPoint2D pa = flat.At[at][left ? h.AInLeft : h.BInRight], pb = flat.At[at][left ? h.BInLeft : h.AInRight];
+      const int k = left ? h.BInRight : h.AInLeft;
+      TPoint2D* corners = flat.At[i];
+      corners[k] = pb;
+      corners[(k + 1) % n] = pa;
+      double dx = pa.X - pb.X, dy = pa.Y - pb.Y;
+      for (int t = 2; t < n; ++t) {
+        const double x = c * dx - sn * dy, y = sn * dx + c * dy;
+        dx = x, dy = y;
+        const TPoint2D& before = corners[(k + t - 1) % n];
+        corners[(k + t) % n] = {before.X + dx, before.Y + dy};
+      }
+    }
   }
-  return corners;
 }
 
 double Distance(TPoint2D a, TPoint2D b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
@@ -165,31 +227,63 @@ bool Regular(const std::vector<TPoint2D>& p, std::size_t n) {
 
 TNet LaidFlatFaces(const TNetTree& Tree) {
   if (!IsSpanningTree(Tree)) throw ERangeError();
-  const TSolidShape& s = ShapeFor(Tree.SolidNo);
+  TFlatFaces flat;
+  LayFaces(Tree.SolidNo, Tree.Folds, flat);
   TNet net;
   net.SolidNo = Tree.SolidNo;
-  std::vector<bool> placed(s.Faces.size(), false);
-  net.Faces.push_back({0, -1, 0, 0, FirstFace(s.Corners)});
-  placed[0] = true;
-  for (std::size_t at = 0; at < net.Faces.size(); ++at) {
-    const int parent = net.Faces[at].Face;
-    for (std::size_t e = 0; e < s.Edges.size(); ++e) {
-      if (!(Tree.Folds >> e & 1)) continue;
-      const TSolidEdge& edge = s.Edges[e];
-      // The hinge runs a to b in the parent, b to a in the child.
-      const bool left = edge.Left == parent;
-      if (!left && edge.Right != parent) continue;
-      const int child = left ? edge.Right : edge.Left;
-      if (placed[static_cast<std::size_t>(child)]) continue;
-      const int a = left ? edge.A : edge.B, b = left ? edge.B : edge.A;
-      const std::vector<int>& pc = s.Faces[static_cast<std::size_t>(parent)];
-      const TPoint2D pa = net.Faces[at].Corners[IndexOf(pc, a)], pb = net.Faces[at].Corners[IndexOf(pc, b)];
-      const std::vector<int>& cc = s.Faces[static_cast<std::size_t>(child)];
-      placed[static_cast<std::size_t>(child)] = true;
-      net.Faces.push_back({child, static_cast<int>(at), a, b, HingedFace(cc.size(), IndexOf(cc, b), pb, pa)});
+  for (int i = 0; i < flat.Count; ++i)
+    net.Faces.push_back({flat.Face[i], flat.Parent[i], flat.HingeA[i], flat.HingeB[i],
+                         std::vector<TPoint2D>(flat.At[i], flat.At[i] + flat.Corners)});
+  return net;
+}
+
+bool LaysFlatWithoutOverlap(const TNetTree& Tree) {
+  if (!IsSpanningTree(Tree)) throw ERangeError();
+  return FlatWithoutOverlap(Tree);
+}
+
+bool FlatWithoutOverlap(const TNetTree& Tree) {
+  TFlatFaces flat;
+  LayFaces(Tree.SolidNo, Tree.Folds, flat);
+  const int n = flat.Corners;
+  const double reach = 1 / std::sin(pi / n);  // twice the circle around a face
+  const double near = (reach - 1e-9) * (reach - 1e-9);
+  double x[20], y[20];
+  for (int i = 0; i < flat.Count; ++i) {
+    double sx = 0, sy = 0;
+    for (int j = 0; j < n; ++j) sx += flat.At[i][j].X, sy += flat.At[i][j].Y;
+    x[i] = sx / n, y[i] = sy / n;
+  }
+  for (int i = 0; i < flat.Count; ++i)
+    for (int j = i + 1; j < flat.Count; ++j) {
+      const double dx = x[i] - x[j], dy = y[i] - y[j];
+      if (dx * dx + dy * dy < near &&
+          ConvexOverlap({flat.At[i], static_cast<std::size_t>(n)}, {flat.At[j], static_cast<std::size_t>(n)}))
+        return false;
+    }
+  return true;
+}
+
+bool ConvexOverlap(std::span<const TPoint2D> A, std::span<const TPoint2D> B) {
+  // Separating axes: the normals of both polygons' edges, as Overlap.
+  for (const std::span<const TPoint2D> p : {A, B}) {
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      const TPoint2D edge = Minus(p[(i + 1) % p.size()], p[i]);
+      const double length = std::hypot(edge.X, edge.Y);
+      const TPoint2D axis = {-edge.Y / length, edge.X / length};
+      double minA = std::numeric_limits<double>::infinity(), maxA = -minA, minB = minA, maxB = -minA;
+      for (const TPoint2D& q : A) {
+        const double d = q.X * axis.X + q.Y * axis.Y;
+        minA = std::min(minA, d), maxA = std::max(maxA, d);
+      }
+      for (const TPoint2D& q : B) {
+        const double d = q.X * axis.X + q.Y * axis.Y;
+        minB = std::min(minB, d), maxB = std::max(maxB, d);
+      }
+      if (maxA <= minB + 1e-9 || maxB <= minA + 1e-9) return false;
     }
   }
-  return net;
+  return true;
 }
 
 double TidyTurnOf(const TNet& Net) {

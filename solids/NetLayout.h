@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "NetTrees.h"
@@ -28,6 +29,17 @@ TNet LaidFlat(const TNetTree& Tree);
 // The same turn of a net NetOf or LaidFlatFaces laid (radians): what
 // LaidFlat turns by.
 double TidyTurnOf(const TNet& Net);
+
+// Whether the tree's faces lie flat with no two overlapping: the listing's
+// check, in plain arrays (a tree that is not a spanning tree raises the
+// range error).
+bool LaysFlatWithoutOverlap(const TNetTree& Tree);
+// The same for a tree known to be a spanning tree (the listing's own).
+bool FlatWithoutOverlap(const TNetTree& Tree);
+
+// Overlap (SolidNet.h) on any convex polygons without copying them: whether
+// they overlap in more than an edge or a corner (by more than 1e-9).
+bool ConvexOverlap(std::span<const TPoint2D> A, std::span<const TPoint2D> B);
 
 // Whether any two faces of a laid net overlap (Overlap, each pair whose
 // corner circles meet).

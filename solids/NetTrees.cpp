@@ -42,7 +42,7 @@ TFaceGraph GraphOf(int SolidNo) {
 
 // A symmetry's action on fold masks, a byte at a time.
 struct TMaskTurn {
-  std::array<std::array<std::uint32_t, 256>, 4> Byte{};
+  std::uint32_t Byte[4][256] = {};
 
   std::uint32_t operator()(std::uint32_t mask) const {
     return Byte[0][mask & 0xff] | Byte[1][(mask >> 8) & 0xff] | Byte[2][(mask >> 16) & 0xff] | Byte[3][mask >> 24];
@@ -88,33 +88,36 @@ bool SpanningTreeOf(const TFaceGraph& g, std::uint32_t folds) {
 // in a tree. A tree is kept where no symmetry makes its mask smaller.
 class TTreeGrower {
 public:
-  TTreeGrower(const TFaceGraph& graph, const std::vector<TMaskTurn>& turns) : G(graph), Turns(turns) {
-    Neighbours.assign(static_cast<std::size_t>(G.Faces), 0);
-    for (const std::array<int, 2>& ends : G.Ends) {
-      Neighbours[static_cast<std::size_t>(ends[0])] |= 1u << ends[1];
-      Neighbours[static_cast<std::size_t>(ends[1])] |= 1u << ends[0];
+  TTreeGrower(const TFaceGraph& graph, const std::vector<TMaskTurn>& turns) : Turns(turns) {
+    Faces = graph.AllFaces;
+    for (std::size_t e = 0; e < graph.Ends.size(); ++e) {
+      const int a = graph.Ends[e][0], b = graph.Ends[e][1];
+      NearEnd[e] = a, FarEnd[e] = b;
+      Neighbours[a] |= 1u << b;
+      Neighbours[b] |= 1u << a;
     }
+    for (std::size_t f = 0; f < graph.Around.size(); ++f) Around[f] = graph.Around[f];
   }
 
   std::vector<std::uint32_t> LeastOfOrbits() {
-    Grow(1, G.Around[0], 0, 0);
+    Grow(1, Around[0], 0, 0);
     return std::move(Kept);
   }
 
 private:
+  // Plain arrays and builtins: this runs some twenty million times for the
+  // big solids, also in the unoptimised sanitizer build.
   void Grow(std::uint32_t grown, std::uint32_t leaving, std::uint32_t cut, std::uint32_t folds) {
-    if (grown == G.AllFaces) return Keep(folds);
+    if (grown == Faces) return Keep(folds);
     const std::uint32_t open = leaving & ~cut;
-    const int e = std::countr_zero(open);
-    int near = G.Ends[static_cast<std::size_t>(e)][0], far = G.Ends[static_cast<std::size_t>(e)][1];
-    if (grown >> far & 1) std::swap(near, far);
-    Grow(grown | 1u << far, leaving ^ G.Around[static_cast<std::size_t>(far)], cut, folds | 1u << e);
-    std::uint32_t& n = Neighbours[static_cast<std::size_t>(near)];
-    std::uint32_t& f = Neighbours[static_cast<std::size_t>(far)];
-    const std::uint32_t oldN = n, oldF = f;
-    n &= ~(1u << far), f &= ~(1u << near);
+    const int e = __builtin_ctz(open);
+    int near = NearEnd[e], far = FarEnd[e];
+    if (grown >> far & 1) near = FarEnd[e], far = NearEnd[e];
+    Grow(grown | 1u << far, leaving ^ Around[far], cut, folds | 1u << e);
+    const std::uint32_t oldNear = Neighbours[near], oldFar = Neighbours[far];
+    Neighbours[near] &= ~(1u << far), Neighbours[far] &= ~(1u << near);
     if (StillJoined(far, grown)) Grow(grown, leaving, cut | 1u << e, folds);
-    n = oldN, f = oldF;
+    Neighbours[near] = oldNear, Neighbours[far] = oldFar;
   }
 
   // Whether face `from` reaches the grown faces along the edges not cut.
@@ -122,7 +125,7 @@ private:
     std::uint32_t reached = 1u << from, fresh = reached;
     while (fresh) {
       std::uint32_t next = 0;
-      for (std::uint32_t m = fresh; m; m &= m - 1) next |= Neighbours[static_cast<std::size_t>(std::countr_zero(m))];
+      for (std::uint32_t m = fresh; m; m &= m - 1) next |= Neighbours[__builtin_ctz(m)];
       if (next & grown) return true;
       fresh = next & ~reached;
       reached |= next;
@@ -131,14 +134,21 @@ private:
   }
 
   void Keep(std::uint32_t folds) {
-    for (std::size_t g = 1; g < Turns.size(); ++g)
-      if (Turns[g](folds) < folds) return;
+    const TMaskTurn* turn = Turns.data();
+    const std::size_t count = Turns.size();
+    const std::uint32_t b0 = folds & 0xff, b1 = (folds >> 8) & 0xff, b2 = (folds >> 16) & 0xff, b3 = folds >> 24;
+    for (std::size_t g = 1; g < count; ++g) {
+      const std::uint32_t(*byte)[256] = turn[g].Byte;
+      if ((byte[0][b0] | byte[1][b1] | byte[2][b2] | byte[3][b3]) < folds) return;
+    }
     Kept.push_back(folds);
   }
 
-  const TFaceGraph& G;
   const std::vector<TMaskTurn>& Turns;
-  std::vector<std::uint32_t> Neighbours;  // by the edges not cut
+  std::uint32_t Faces = 0;
+  int NearEnd[32] = {}, FarEnd[32] = {};
+  std::uint32_t Around[32] = {};
+  std::uint32_t Neighbours[32] = {};  // by the edges not cut
   std::vector<std::uint32_t> Kept;
 };
 
@@ -298,7 +308,7 @@ std::vector<TNetTree> ListNetTrees(int SolidNo) {
   std::vector<TNetTree> nets;
   for (const std::uint32_t m : masks) {
     const TNetTree tree{SolidNo, m};
-    if (!FacesOverlap(LaidFlatFaces(tree))) nets.push_back(tree);
+    if (FlatWithoutOverlap(tree)) nets.push_back(tree);
   }
   if (SolidNo == 2) {
     std::vector<std::pair<std::pair<int, std::vector<int>>, TNetTree>> keyed;

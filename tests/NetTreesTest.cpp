@@ -34,6 +34,15 @@ struct TSolidCase {
 const TSolidCase Solids[] = {
     {1, 24, 16, 2}, {2, 48, 384, 11}, {3, 48, 384, 11}, {4, 120, 5184000, 43380}, {5, 120, 5184000, 43380}};
 
+// The big solids' 43 380 nets each are all laid flat and checked in the
+// release build; the sanitizer build, some ten times slower, checks every
+// 29th (about 1 500 of each).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int BigStride = 29;
+#else
+constexpr int BigStride = 1;
+#endif
+
 double Length(TPoint2D a, TPoint2D b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
 
 bool Near(TPoint2D a, TPoint2D b) { return Length(a, b) < 1e-6; }
@@ -110,7 +119,8 @@ TEST(NetTrees, SmallListsEqualBruteForce) {
 }
 
 // The whole listing of each solid, the big ones too (they take the most of
-// this file's time, about a second each in the sanitizer build).
+// this file's time: about 0.3 s each in the release build, 2 s in the
+// sanitizer build).
 TEST(NetTrees, ListedNetsAreDistinctAndCanonical) {
   for (const TSolidCase& c : Solids) {
     SCOPED_TRACE(c.SolidNo);
@@ -181,8 +191,38 @@ void ExpectFolds(const TNet& net, const TSolidShape& s, int number) {
 TEST(NetTrees, EveryListedNetFolds) {
   for (const TSolidCase& c : Solids) {
     const TSolidShape& s = ExactSolid(c.SolidNo).Shape;
-    for (int n = 1; n <= c.Nets; ++n) ExpectFolds(LaidFlatFaces(NetTreeOf(c.SolidNo, n)), s, n);
+    for (int n = 1; n <= c.Nets; n += c.Nets > 100 ? BigStride : 1) {
+      const TNet net = LaidFlatFaces(NetTreeOf(c.SolidNo, n));
+      ExpectFolds(net, s, n);
+      ASSERT_TRUE(LaysFlatWithoutOverlap(NetTreeOf(c.SolidNo, n))) << n;
+    }
   }
+}
+
+// The listing's copy-free overlap test against NetOf's, on pairs of regular
+// polygons of edge 1 placed at random near each other.
+TEST(NetTrees, ConvexOverlapIsOverlap) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> place(-1.5, 1.5), turn(0, 6.283185307179586);
+  int overlapping = 0;
+  for (int round = 0; round < 20000; ++round) {
+    const int n = 3 + round % 3;
+    const auto polygon = [&] {
+      const TPoint2D at{place(random), place(random)};
+      const double a = turn(random), r = 0.5 / std::sin(3.14159265358979323846 / n);
+      std::vector<TPoint2D> p;
+      for (int j = 0; j < n; ++j) p.push_back(Plus(at, Rotated({r, 0}, a + 2 * 3.14159265358979323846 * j / n)));
+      return p;
+    };
+    std::vector<TPoint2D> a = polygon(), b = polygon();
+    // Now and then exactly edge to edge, where the tolerance decides.
+    if (round % 5 == 0) b = {a[1], a[0], Plus(a[0], Minus(a[0], a[2]))};
+    const bool want = Overlap(a, b);
+    overlapping += want;
+    ASSERT_EQ(ConvexOverlap(a, b), want) << "round " << round;
+  }
+  EXPECT_GT(overlapping, 1000);
+  EXPECT_LT(overlapping, 19000);
 }
 
 // The tidy drawing keeps all that, adds the tabs clear of everything, and
