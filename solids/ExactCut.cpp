@@ -413,7 +413,8 @@ TExactCut ExactCutOf(int SolidNo, const std::array<TCutPoint, 3>& Points, int Sh
     out.Error = "the plane does not cut the solid", out.Problem = TCutProblem::MissesSolid;
     return out;
   }
-  OrderSection(w, CutSolid(SolidNo, Points, ShiftTenths / 10.0).Section);
+  out.Section = CutSolid(SolidNo, Points, ShiftTenths / 10.0).Section;
+  OrderSection(w, out.Section);
 
   const TExactNumber& edgeSquare = w.Exact->EdgeSquare;
   const std::size_t k = w.Section.size();

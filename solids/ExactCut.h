@@ -54,6 +54,7 @@ struct TExactCut {
   int SolidNo = 0;
   std::string Error;  // why there is no cut, as CutSolid says it
   TCutProblem Problem = TCutProblem::None;
+  TSection Section;   // CutSolid's, in decimals, for drawing and its shape's name
   // The section's corners in CutSolid's order, in words ("A", "AB:1/3",
   // from the earlier letter), and where they are on ExactSolid's sphere.
   std::vector<std::string> Corners;

@@ -16,6 +16,7 @@
 #include "ExactCut.h"
 #include "ExactFormEval.h"
 #include "RunErrors.h"
+#include "SectionWords.h"
 #include "SolidFacts.h"
 #include "SurdCorners.h"
 
@@ -126,6 +127,46 @@ TEST(ExactCut, TheTextbooksCutsHaveTheirKnownVolumesAndMeasures) {
   EXPECT_EQ(face.Pieces[0].Volume.Exact, "1");
   EXPECT_EQ(face.Pieces[0].Name, "立方体");
   EXPECT_EQ(face.VolumeRatio, "");
+}
+
+// The facts in words and as JSON: every measure exact, none left out.
+TEST(ExactCut, TheFactsSayEveryMeasureExactlyWithThePieces) {
+  const TExactCut corner = ExactCutOf(2, PointsOf(2, {"B", "D", "E"}));
+  const std::string ja = SectionFactsText(corner, false) + PiecesFactsText(corner, false);
+  for (const char* line : {"切断面の周：3√2 ≈ 4.242641\n", "切断面の頂点（順に）：E、B、D\n", "立体1：三角錐（頂点 4、辺 6、面 4）\n",
+                           "立体1の頂点：A、E、B、D\n", "立体2の体積：5/6 ≈ 0.833333\n", "体積の比：1:5\n"})
+    EXPECT_NE(ja.find(line), std::string::npos) << line << "\n" << ja;
+  const std::string en = PiecesFactsText(ExactCutOf(2, PointsOf(2, {"AB:1/3", "AD:1/3", "AE:1/3"})), true);
+  for (const char* line : {"piece 1: triangular pyramid (V = 4, E = 6, F = 4)\n", "piece 1's volume: 1/162 ≈ 0.006173\n",
+                           "ratio of the volumes: 1:161\n", "edges divided: AB 1:2, AD 1:2, AE 1:2\n"})
+    EXPECT_NE(en.find(line), std::string::npos) << line << "\n" << en;
+  const struct {
+    int SolidNo;
+    std::array<const char*, 3> Points;
+    int ShiftTenths;
+  } cuts[] = {{2, {"B", "D", "E"}, 0}, {2, {"AB:0.5", "AD:0.5", "G"}, 3}, {4, {"A", "C", "H"}, 0},
+              {5, {"AB:1/3", "C", "HI:0.5"}, -2}, {1, {"AB:0.5", "AC:0.5", "AD:0.5"}, 1}};
+  for (const auto& c : cuts) {
+    const TExactCut cut = ExactCutOf(c.SolidNo, PointsOf(c.SolidNo, c.Points), c.ShiftTenths);
+    ASSERT_EQ(cut.Error, "") << c.Points[0];
+    const std::string json = SectionJson(cut, true);
+    EXPECT_EQ(json.find("null"), std::string::npos) << json;
+    std::size_t keys = 0;
+    for (const char* key : {"\"corners\"", "\"shape\"", "\"sides\"", "\"sidesExact\"", "\"perimeter\"",
+                            "\"perimeterExact\"", "\"area\"", "\"areaExact\"", "\"cornerNames\"", "\"pieces\"",
+                            "\"volumeRatio\"", "\"meets\""}) {
+      const std::size_t at = json.find(key);
+      ASSERT_NE(at, std::string::npos) << key << " " << json;
+      EXPECT_GT(at, keys) << key;
+      keys = at;
+    }
+    // Each number with its exact twin.
+    for (const char* key : {"\"volume\": ", "\"surface\": ", "\"fraction\": "}) {
+      const std::string twin = std::string(key).substr(0, std::string(key).size() - 3) + "Exact\": \"";
+      for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at + 1))
+        EXPECT_NE(json.find(twin, at), std::string::npos) << key;
+    }
+  }
 }
 
 TEST(ExactCut, BadPointsAndPlanesAreSaidAndCutNothing) {

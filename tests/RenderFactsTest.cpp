@@ -38,14 +38,20 @@ TEST(RenderTool, TheSectionOfACut) {
   ASSERT_EQ(text.Status, 0) << text.Err;
   EXPECT_NE(text.Out.find("切断面：正六角形\n切断面の頂点：6\n"), std::string::npos) << text.Out;
   EXPECT_NE(text.Out.find("切断面の面積：3√3/4 ≈ 1.299038\n"), std::string::npos) << text.Out;
+  EXPECT_NE(text.Out.find("立体1の体積：1/2 ≈ 0.500000\n"), std::string::npos) << text.Out;
+  EXPECT_NE(text.Out.find("体積の比：1:1\n辺を分ける比：AB 1:1、AE 1:1、BC 1:1、CG 1:1、EH 1:1、GH 1:1\n"), std::string::npos)
+      << text.Out;
   const TChildRun json = Render({"--facts", "--cut", "B,D,E", "--format", "json", "--lang", "en"});
   ASSERT_EQ(json.Status, 0) << json.Err;
   EXPECT_NE(json.Out.find("\"dual\": \"octahedron\",\n  \"section\": {\"corners\": 3, \"shape\": \"equilateral triangle\", "
                           "\"sides\": [1.414213562373, 1.414213562373, 1.414213562373], \"sidesExact\": [\"√2\", \"√2\", \"√2\"], "
                           "\"perimeter\": 4.242640687119, \"perimeterExact\": \"3√2\", \"area\": 0.866025403784, "
-                          "\"areaExact\": \"√3/2\"}\n}\n"),
+                          "\"areaExact\": \"√3/2\", \"cornerNames\": [\"E\", \"B\", \"D\"], \"pieces\": [{\"corners\": "
+                          "[\"A\", \"E\", \"B\", \"D\"], \"counts\": {\"corners\": 4, \"edges\": 6, \"faces\": 4}, "
+                          "\"name\": \"triangular pyramid\", \"volume\": 0.166666666667, \"volumeExact\": \"1/6\", "),
             std::string::npos)
       << json.Out;
+  EXPECT_NE(json.Out.find("\"volumeRatio\": \"1:5\", \"meets\": []}\n}\n"), std::string::npos) << json.Out;
   const struct {
     std::vector<std::string> Args;
     const char* Err;

@@ -45,6 +45,22 @@ void StepCut(TTaskState& Tasks, int Ticks) {
   Tasks.Cut->ApartTick = std::fmod(Tasks.Cut->ApartTick + Ticks + cycle, cycle);
 }
 
+// The cut's facts worked out exactly from its points (asked rarely, so
+// worked out afresh), the section's decimals alone should the exact cut
+// find no section where the decimals do.
+std::string CutFacts(const TTaskFrame& f, bool English) {
+  if (!f.Section) return "";
+  const TExactCut cut = ExactCutOf(f.Tasks.Cut->SolidNo, f.Tasks.Cut->Points, f.Tasks.Cut->ShiftTenths);
+  if (cut.Problem != TCutProblem::None) return SectionFactsText(*f.Section, English);
+  return SectionFactsText(cut, English) + PiecesFactsText(cut, English);
+}
+
+std::string CutJson(const TTaskFrame& f, bool English) {
+  if (!f.Section) return "";
+  const TExactCut cut = ExactCutOf(f.Tasks.Cut->SolidNo, f.Tasks.Cut->Points, f.Tasks.Cut->ShiftTenths);
+  return "\"section\": " + (cut.Problem != TCutProblem::None ? SectionJson(*f.Section, English) : SectionJson(cut, English));
+}
+
 // The corners' letters where the picture has the solid's corners: on the
 // solid, whole or cut, and the dual over it; on the unfolding, at every
 // place a corner is; on the family only at 0, the solid itself, since its
@@ -90,10 +106,7 @@ constexpr TTaskRow Rows[] = {
        const TCutState& cut = *f.Tasks.Cut;
        DrawCutSolid(f.View, f.Image, *f.Section, cut.Away, cut.Pieces, CutApartNow(cut));
      },
-     [](const TTaskFrame& f, bool English) { return f.Section ? SectionFactsText(*f.Section, English) : ""; },
-     [](const TTaskFrame& f, bool English) {
-       return f.Section ? "\"section\": " + SectionJson(*f.Section, English) : "";
-     }},
+     CutFacts, CutJson},
     {Dual, "dual", TMenuCommand::Dual, OverSolid, true, nullptr, [](const TTaskState& t, int) { return t.Dual; },
      [](const TTaskFrame& f) { DrawDualLines(f.View, f.Image); },
      [](const TTaskFrame& f, bool English) { return DualDrawnText(f.View.SolidNo, English); }, DualJson},
