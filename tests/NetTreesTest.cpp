@@ -35,13 +35,23 @@ const TSolidCase Solids[] = {
     {1, 24, 16, 2}, {2, 48, 384, 11}, {3, 48, 384, 11}, {4, 120, 5184000, 43380}, {5, 120, 5184000, 43380}};
 
 // The big solids' 43 380 nets each are all laid flat and checked in the
-// release build; the sanitizer build, some ten times slower, checks every
-// 29th (about 1 500 of each).
+// release build. The sanitizer build, some ten times slower and running
+// each test in a process of its own, lists them in one test only, which
+// also lays every 29th flat (about 1 500 of each); the other tests take the
+// small solids there.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int BigStride = 29;
+constexpr bool Sanitized = true;
 #else
-constexpr int BigStride = 1;
+constexpr bool Sanitized = false;
 #endif
+
+// The solids a test beside the listing's takes.
+std::vector<TSolidCase> Checked() {
+  std::vector<TSolidCase> cases;
+  for (const TSolidCase& c : Solids)
+    if (!Sanitized || c.Nets < 100) cases.push_back(c);
+  return cases;
+}
 
 double Length(TPoint2D a, TPoint2D b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
 
@@ -118,42 +128,6 @@ TEST(NetTrees, SmallListsEqualBruteForce) {
   }
 }
 
-// The whole listing of each solid, the big ones too (they take the most of
-// this file's time: about 0.3 s each in the release build, 2 s in the
-// sanitizer build).
-TEST(NetTrees, ListedNetsAreDistinctAndCanonical) {
-  for (const TSolidCase& c : Solids) {
-    SCOPED_TRACE(c.SolidNo);
-    ASSERT_EQ(NetCount(c.SolidNo), c.Nets);
-    std::set<std::uint32_t> masks;
-    for (int n = 1; n <= c.Nets; ++n) {
-      const TNetTree& t = NetTreeOf(c.SolidNo, n);
-      ASSERT_EQ(t.SolidNo, c.SolidNo);
-      ASSERT_TRUE(IsSpanningTree(t)) << n;
-      ASSERT_EQ(CanonicalFolds(t), t.Folds) << n;
-      masks.insert(t.Folds);
-    }
-    EXPECT_EQ(static_cast<int>(masks.size()), c.Nets);
-  }
-}
-
-// A net moved by a symmetry is still the same net, by number.
-TEST(NetTrees, NumbersSurviveSymmetries) {
-  std::mt19937 random(20240611);
-  for (const TSolidCase& c : Solids) {
-    const TSolidShape& s = ExactSolid(c.SolidNo).Shape;
-    const std::vector<TSolidSymmetry>& group = SymmetriesOf(c.SolidNo);
-    for (int round = 0; round < 200; ++round) {
-      const int n = std::uniform_int_distribution<int>(1, c.Nets)(random);
-      const TSolidSymmetry& g = group[std::uniform_int_distribution<std::size_t>(0, group.size() - 1)(random)];
-      std::uint32_t moved = 0;
-      for (std::size_t e = 0; e < s.Edges.size(); ++e)
-        if (NetTreeOf(c.SolidNo, n).Folds >> e & 1) moved |= 1u << g.Edge[e];
-      ASSERT_EQ(NetNumberOf({c.SolidNo, moved}), n) << "solid " << c.SolidNo << " net " << n << " mask " << moved;
-    }
-  }
-}
-
 // Laid flat, a net folds back into its solid: each face the regular
 // polygon of edge 1, no two faces overlapping, every cut edge glued to one
 // of equal length whose ends are the same corners, every corner of the
@@ -188,10 +162,47 @@ void ExpectFolds(const TNet& net, const TSolidShape& s, int number) {
   }
 }
 
-TEST(NetTrees, EveryListedNetFolds) {
+// The whole listing of each solid, the big ones too (they take the most of
+// this file's time: about 0.3 s each in the release build, 2 s in the
+// sanitizer build).
+TEST(NetTrees, ListedNetsAreDistinctAndCanonical) {
   for (const TSolidCase& c : Solids) {
+    SCOPED_TRACE(c.SolidNo);
+    ASSERT_EQ(NetCount(c.SolidNo), c.Nets);
+    std::set<std::uint32_t> masks;
+    for (int n = 1; n <= c.Nets; ++n) {
+      const TNetTree& t = NetTreeOf(c.SolidNo, n);
+      ASSERT_EQ(t.SolidNo, c.SolidNo);
+      ASSERT_TRUE(IsSpanningTree(t)) << n;
+      ASSERT_EQ(CanonicalFolds(t), t.Folds) << n;
+      masks.insert(t.Folds);
+      if (Sanitized && c.Nets > 100 && n % 29 == 1) ExpectFolds(LaidFlatFaces(t), ExactSolid(c.SolidNo).Shape, n);
+    }
+    EXPECT_EQ(static_cast<int>(masks.size()), c.Nets);
+  }
+}
+
+// A net moved by a symmetry is still the same net, by number.
+TEST(NetTrees, NumbersSurviveSymmetries) {
+  std::mt19937 random(20240611);
+  for (const TSolidCase& c : Checked()) {
     const TSolidShape& s = ExactSolid(c.SolidNo).Shape;
-    for (int n = 1; n <= c.Nets; n += c.Nets > 100 ? BigStride : 1) {
+    const std::vector<TSolidSymmetry>& group = SymmetriesOf(c.SolidNo);
+    for (int round = 0; round < 200; ++round) {
+      const int n = std::uniform_int_distribution<int>(1, c.Nets)(random);
+      const TSolidSymmetry& g = group[std::uniform_int_distribution<std::size_t>(0, group.size() - 1)(random)];
+      std::uint32_t moved = 0;
+      for (std::size_t e = 0; e < s.Edges.size(); ++e)
+        if (NetTreeOf(c.SolidNo, n).Folds >> e & 1) moved |= 1u << g.Edge[e];
+      ASSERT_EQ(NetNumberOf({c.SolidNo, moved}), n) << "solid " << c.SolidNo << " net " << n << " mask " << moved;
+    }
+  }
+}
+
+TEST(NetTrees, EveryListedNetFolds) {
+  for (const TSolidCase& c : Checked()) {
+    const TSolidShape& s = ExactSolid(c.SolidNo).Shape;
+    for (int n = 1; n <= c.Nets; ++n) {
       const TNet net = LaidFlatFaces(NetTreeOf(c.SolidNo, n));
       ExpectFolds(net, s, n);
       ASSERT_TRUE(LaysFlatWithoutOverlap(NetTreeOf(c.SolidNo, n))) << n;
@@ -228,7 +239,7 @@ TEST(NetTrees, ConvexOverlapIsOverlap) {
 // The tidy drawing keeps all that, adds the tabs clear of everything, and
 // gives a flat arrangement that folds along the same tree.
 TEST(NetTrees, TidyDrawingFoldsBackAlongItsTree) {
-  for (const TSolidCase& c : Solids) {
+  for (const TSolidCase& c : Checked()) {
     const TSolidShape& s = ExactSolid(c.SolidNo).Shape;
     const int step = c.Nets > 100 ? 997 : 1;
     for (int n = 1; n <= c.Nets; n += step) {
