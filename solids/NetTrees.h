@@ -36,8 +36,9 @@ bool IsSpanningTree(const TNetTree& Tree);
 std::uint32_t CanonicalFolds(const TNetTree& Tree);
 
 // The listing computed afresh (every spanning tree visited once, each kept
-// where it is the least of its orbit), in the numbering's order. Plain
-// work of about a second for the dodecahedron; NetTreeOf keeps it.
+// where it is the least of its orbit), in the numbering's order: some
+// 0.2 s for the dodecahedron and 0.35 s for the icosahedron in a release
+// build; NetTreeOf keeps it.
 std::vector<TNetTree> ListNetTrees(int SolidNo);
 
 // The number of nets of solid 1..5, and net Number (1..NetCount) of it,
