@@ -53,7 +53,17 @@ const CutPieces = $('CutPieces');
 const CutApart = $('CutApart');
 const CutApartRun = $('CutApartRun');
 CutApart.max = String(Start.cutApartSteps);
-for (let k = 0; k < words.cutPiecesListed.length; ++k) CutPieces.append(new Option('', String(k)));
+// A radio item each, as the core lists them (their words may carry ふりがな,
+// which a select's options cannot).
+words.cutPiecesListed.forEach((_, k) => {
+  const item = document.createElement('label');
+  item.className = 'check';
+  const radio = Object.assign(document.createElement('input'), { type: 'radio', name: 'CutPieces', value: String(k) });
+  radio.checked = k === 0;
+  item.append(radio, document.createElement('span'));
+  CutPieces.append(item);
+});
+const piecesChosen = () => Number(CutPieces.querySelector('input:checked')?.value ?? 0);
 
 // The field a click on the picture fills: the one chosen last.
 let current = 0;
@@ -87,7 +97,7 @@ function applyCut() {
   CutShift.setAttribute('aria-valuetext', shiftText());
   $('CutApartValue').textContent = apartText();
   CutApart.setAttribute('aria-valuetext', apartText());
-  const cut = Viewer.applyCut(points.map((p) => p.value), shift, CutHideAway.checked, Number(CutPieces.value),
+  const cut = Viewer.applyCut(points.map((p) => p.value), shift, CutHideAway.checked, piecesChosen(),
                               Number(CutApart.value), CutApartRun.checked, state.english);
   const applied = guard(() => cut.error);
   // Said again only when it says something else.
@@ -103,7 +113,7 @@ export function showCut() {
     points.forEach((p, k) => { p.value = cut.points[k]; });
     CutShift.value = String(cut.shift);
     CutHideAway.checked = cut.hidden;
-    CutPieces.value = String(cut.pieces);
+    CutPieces.querySelectorAll('input').forEach((radio, k) => { radio.checked = k === cut.pieces; });
     CutApart.value = String(cut.apart);
     CutApartRun.checked = cut.apartRun;
   }
@@ -220,7 +230,7 @@ export function applyLanguage() {
   });
   $('CutShiftValue').textContent = shiftText();
   CutShift.setAttribute('aria-valuetext', shiftText());
-  words.cutPiecesListed.forEach((text, k) => { CutPieces.options[k].text = tr(text); });
+  words.cutPiecesListed.forEach((text, k) => { CutPieces.querySelectorAll(':scope > label > span')[k].textContent = tr(text); });
   $('CutApartValue').textContent = apartText();
   CutApart.setAttribute('aria-valuetext', apartText());
   $('ViewsTurnValue').textContent = turnText();

@@ -84,6 +84,23 @@ for (const b of Browsers) {
         await assertFrame(page, ['--cut', 'B,D,E'], at, 'cut');
         await changed(page, () => page.click('#CutHideAway'));
         await assertFrame(page, ['--cut', 'B,D,E', '--cut-away', 'hidden'], at, 'cut, the part cut away hidden');
+        // The pieces: both, pulled half an edge apart by the slider, then the
+        // other alone; the run apart and back in the address.
+        const hidden = ['--cut', 'B,D,E', '--cut-away', 'hidden'];
+        assert.deepEqual(await page.$$eval('#CutPieces label', (list) => list.map((o) => o.textContent)),
+          ['切断したまま', '両方', '片方（A側）', 'もう片方']);
+        await changed(page, () => page.click('#CutPieces input[value="1"]'));
+        await changed(page, () => setValue(page, '#CutApart', '5'));
+        assert.equal(await page.$eval('#CutApart', (s) => s.getAttribute('aria-valuetext')), '0.5 辺');
+        await assertFrame(page, [...hidden, '--piece', 'both', '--cut-apart', '0.5'], at, 'both pieces apart');
+        await changed(page, () => page.click('#CutPieces input[value="3"]'));
+        await assertFrame(page, [...hidden, '--piece', '2', '--cut-apart', '0.5'], at, 'the other piece alone');
+        await changed(page, () => page.click('#CutApartRun'));
+        await page.waitForFunction(() => location.search.includes('cut-piece=2&cut-apart=0.5&cut-apart-run=60'));
+        await changed(page, () => page.click('#CutApartRun'));
+        await changed(page, () => page.click('#CutPieces input[value="0"]'));
+        await changed(page, () => setValue(page, '#CutApart', '0'));
+        await assertFrame(page, hidden, at, 'as cut again');
         // Closed: whole again, the focus on the picture.
         await changed(page, () => page.click('#CutClose'));
         await page.waitForFunction(() => document.activeElement.id === 'KivoImage1');
