@@ -79,9 +79,8 @@ std::string CornerWords(const TCutWork& w, const TSectionCorner& c) {
   const bool fromA = w.Letters->LetterOf(e.A) < w.Letters->LetterOf(e.B);
   const int from = fromA ? e.A : e.B, to = fromA ? e.B : e.A;
   const TExactNumber t = fromA ? c.T : TExactNumber(1) - c.T;
-  const std::string letters = {w.Letters->LetterOf(from), w.Letters->LetterOf(to)};
-  if (const std::optional<TCutPoint> p = FractionPoint(from, to, t)) return letters + ":" + FractionWords(*p);
-  return letters + ":" + WrittenForm(t);
+  if (const std::optional<TCutPoint> p = FractionPoint(from, to, t)) return CutPointWords(w.SolidNo, *p);
+  return std::string{w.Letters->LetterOf(from), w.Letters->LetterOf(to), ':'} + WrittenForm(t);
 }
 
 TRational FractionOf(const TCutPoint& p) {

@@ -231,6 +231,14 @@ std::string FractionWords(const TCutPoint& p) {
   return digits;
 }
 
+std::string CutPointWords(int SolidNo, const TCutPoint& Point) {
+  const TCornerLetters& letters = CornerLetters(SolidNo);
+  std::string words(1, letters.LetterOf(Point.From));
+  if (Point.To == 0) return words;
+  words += letters.LetterOf(Point.To);
+  return words + ":" + FractionWords(Point);
+}
+
 std::string SectionShapeName(const TSection& c, bool English) {
   const std::size_t k = c.Corners.size();
   const auto side = [&](std::size_t i) { return Minus(c.Corners[(i + 1) % k], c.Corners[i % k]); };

@@ -80,6 +80,9 @@ std::string SectionShapeName(const TSection& Section, bool English);
 // A point's fraction in the words a link and the dialogs use: the decimal
 // where it has a short one ("0.25"), else the fraction ("1/3").
 std::string FractionWords(const TCutPoint& Point);
+// A cut's point in the words the dialogs, the link and the facts use: a
+// corner "A", a point on an edge "AB:0.25", its From's letter first.
+std::string CutPointWords(int SolidNo, const TCutPoint& Point);
 
 // A length or an area as a mathematician writes it when it is simple (a√b/c
 // with small whole a, b, c: "√2/2", "3√3/4", "1"), "" otherwise.

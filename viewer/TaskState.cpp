@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "CornerLetters.h"
 #include "Unfolding.h"
 
 std::optional<double> FamilyTNow(const TTaskState& Tasks) {
@@ -40,14 +39,6 @@ void ShowFamilyAt(TTaskState& Tasks, std::optional<double> T, int RunTicks) {
 void ShowUnfoldingAt(TTaskState& Tasks, std::optional<double> T) {
   Tasks.Unfolding = T.has_value();
   Tasks.UnfoldTick = T ? UnfoldTickOf(*T) : 0;
-}
-
-std::string CutPointWords(int SolidNo, const TCutPoint& Point) {
-  const TCornerLetters& letters = CornerLetters(SolidNo);
-  std::string words(1, letters.LetterOf(Point.From));
-  if (Point.To == 0) return words;
-  words += letters.LetterOf(Point.To);
-  return words + ":" + FractionWords(Point);
 }
 
 std::optional<TSection> SectionOfCut(const TCutState& Cut) {

@@ -73,9 +73,6 @@ void ShowFamilyAt(TTaskState& Tasks, std::optional<double> T, int RunTicks = 0);
 // The unfolding on, starting where it is T open (0..1), or off.
 void ShowUnfoldingAt(TTaskState& Tasks, std::optional<double> T);
 
-// The cut's points in the words the dialogs and the link use: a corner
-// "A", a point on an edge "AB:0.25" from the earlier letter.
-std::string CutPointWords(int SolidNo, const TCutPoint& Point);
 // X with Decimals decimals, a point for the decimal mark.
 std::string FixedDecimals(double X, int Decimals);
 // X with the fewest decimals that ReadsBack (a function of the digits)
