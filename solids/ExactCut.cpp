@@ -44,6 +44,7 @@ struct TCutWork {
   TExactNumber Offset;
   std::vector<TExactNumber> Side;  // Dot(Normal, corner) - Offset, by vertex number
   std::vector<TSectionCorner> Section;
+  std::vector<std::string> Words;  // the section's corners'
   TExactNumber TwiceArea;          // the section's, times |Normal|
   TRootTerm Area;                  // the section's, for edge 1
 
@@ -131,13 +132,22 @@ void OrderSection(TCutWork& w, const TSection& Doubles) {
   std::rotate(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(start), c.end());
 }
 
-// Twice a polygon's area along Normal, times Normal's length: Σ Normal·(pᵢ × pᵢ₊₁).
+// Twice a plane polygon's area times its Normal's length: Normal·Σ pᵢ × pᵢ₊₁,
+// from the one coordinate of the sum that the other two make (x and y for
+// z): that coordinate is the whole sum's share along the normal, n_z/|n|.
 TExactNumber TwiceArea(const TExactPoint& Normal, const std::vector<TExactPoint>& Points, const std::vector<int>& Face) {
+  const auto rational = [](const TExactNumber& x) { return x.IsRational() && !x.IsZero(); };
+  const int axis = rational(Normal.Z) ? 2 : rational(Normal.Y) ? 1 : rational(Normal.X) ? 0 : !Normal.Z.IsZero() ? 2
+                   : !Normal.Y.IsZero() ? 1 : 0;
+  const auto along = [&](const TExactPoint& p, int k) -> const TExactNumber& { return k == 0 ? p.X : k == 1 ? p.Y : p.Z; };
+  const int u = (axis + 1) % 3, v = (axis + 2) % 3;
   TExactNumber sum;
-  for (std::size_t i = 0; i < Face.size(); ++i)
-    sum = sum + Dot(Cross(Normal, Points[static_cast<std::size_t>(Face[i])]),
-                    Points[static_cast<std::size_t>(Face[(i + 1) % Face.size()])]);
-  return sum;
+  for (std::size_t i = 0; i < Face.size(); ++i) {
+    const TExactPoint& a = Points[static_cast<std::size_t>(Face[i])];
+    const TExactPoint& b = Points[static_cast<std::size_t>(Face[(i + 1) % Face.size()])];
+    sum = sum + along(a, u) * along(b, v) - along(a, v) * along(b, u);
+  }
+  return sum * Dot(Normal, Normal) / along(Normal, axis);
 }
 
 // The polygons' words: 三角, 四角, …, with their English adjectives.
@@ -266,8 +276,9 @@ std::optional<TCutPiece> PieceOn(const TCutWork& w, int Side) {
     exact.push_back(w.Exact->At(v));
   }
   const int first = static_cast<int>(corners.size());
-  for (const TSectionCorner& c : w.Section) {
-    piece.Corners.push_back(CornerWords(w, c));
+  for (std::size_t i = 0; i < w.Section.size(); ++i) {
+    const TSectionCorner& c = w.Section[i];
+    piece.Corners.push_back(w.Words[i]);
     piece.Points.push_back(c.Point);
     exact.push_back(c.At);
   }
@@ -419,7 +430,8 @@ TExactCut ExactCutOf(int SolidNo, const std::array<TCutPoint, 3>& Points, int Sh
   const std::size_t k = w.Section.size();
   std::vector<TExactPoint> section;
   for (const TSectionCorner& c : w.Section) {
-    out.Corners.push_back(CornerWords(w, c));
+    w.Words.push_back(CornerWords(w, c));
+    out.Corners.push_back(w.Words.back());
     out.CornerPoints.push_back(c.Point);
     section.push_back(c.At);
   }
