@@ -331,6 +331,9 @@ TEST(ExactCut, RandomCutsOfEverySolidSplitItIntoTwoClosedConvexPiecesAddingUpExa
         EXPECT_NEAR(FractionOfRatio(cut.VolumeRatio, inputs), first / (first + second), 1e-9) << inputs;
       }
       // The first piece holds corner A, or the first corner off the plane.
+      // …the same side as the drawing's first piece.
+      for (const TPoint3D& q : cut.Pieces[0].Points)
+        EXPECT_GT(FirstPieceSide(c) * (Dot(c.Normal, q) - c.Offset), -1e-9) << inputs;
       const std::vector<std::string>& held = cut.Pieces[0].Corners;
       for (int v : letters.Vertex)
         if (std::abs(Dot(c.Normal, s.At(v)) - c.Offset) > 1e-9) {
