@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "NetTrees.h"
 #include "Unfolding.h"
 
 std::optional<double> FamilyTNow(const TTaskState& Tasks) {
@@ -39,6 +40,16 @@ void ShowFamilyAt(TTaskState& Tasks, std::optional<double> T, int RunTicks) {
 void ShowUnfoldingAt(TTaskState& Tasks, std::optional<double> T) {
   Tasks.Unfolding = T.has_value();
   Tasks.UnfoldTick = T ? UnfoldTickOf(*T) : 0;
+}
+
+int NetNumberOn(const TTaskState& Tasks, int SolidNo) {
+  if (Tasks.NetNumber <= 0 || Tasks.NetSolidNo != SolidNo || SolidNo < 1 || SolidNo > 5) return 0;
+  return Tasks.NetNumber <= NetCount(SolidNo) ? Tasks.NetNumber : 0;
+}
+
+void ChooseNet(TTaskState& Tasks, int SolidNo, int Number) {
+  Tasks.NetSolidNo = Number > 0 ? SolidNo : 0;
+  Tasks.NetNumber = Number > 0 ? Number : 0;
 }
 
 std::optional<TSection> SectionOfCut(const TCutState& Cut) {

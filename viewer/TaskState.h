@@ -59,6 +59,12 @@ struct TTaskState {
   bool Dual = false;
   bool Unfolding = false;
   double UnfoldTick = 0;  // where in the unfolding's cycle
+  // The net printed and unfolded: 0 the designed net (NetOf), 1..NetCount
+  // a listed net (NetTrees.h) of solid NetSolidNo. It belongs to its solid,
+  // as the cut does: another solid selected shows its designed net, and
+  // the number comes back with its solid (NetNumberOn).
+  int NetSolidNo = 0;
+  int NetNumber = 0;
 
   friend bool operator==(const TTaskState&, const TTaskState&) = default;
 };
@@ -72,6 +78,12 @@ std::optional<double> FamilyTNow(const TTaskState& Tasks);
 void ShowFamilyAt(TTaskState& Tasks, std::optional<double> T, int RunTicks = 0);
 // The unfolding on, starting where it is T open (0..1), or off.
 void ShowUnfoldingAt(TTaskState& Tasks, std::optional<double> T);
+
+// The net chosen for solid SolidNo: NetNumber where it was chosen for that
+// solid and is one of its nets, else 0 (the designed net).
+int NetNumberOn(const TTaskState& Tasks, int SolidNo);
+// Net Number (0: the designed net) chosen for solid SolidNo.
+void ChooseNet(TTaskState& Tasks, int SolidNo, int Number);
 
 // X with Decimals decimals, a point for the decimal mark.
 std::string FixedDecimals(double X, int Decimals);
