@@ -142,8 +142,7 @@ TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options) {
     // Each side on its face, each point's name and ratio just inside every
     // face it ends a side on.
     const TSectionTrace trace = TraceOf(*section);
-    const bool through = Options.Cut->ShiftTenths == 0;
-    const std::vector<TTraceWords> words = TraceWordsOf(SolidNo, trace, Options.Cut->Points, through);
+    const std::vector<TTraceWords> words = TraceWordsOf(SolidNo, trace, Options.Cut->Points, Options.Cut->ShiftTenths);
     page.PointMm = NetPointShare * std::clamp(NetLetterEdgeShare * e, NetLetterMinMm, NetLetterMaxMm);
     for (const TNetTraceSide& side : TraceOnNet(best, trace)) {
       page.Trace.push_back(segment(side.Segment));

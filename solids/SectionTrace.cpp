@@ -7,6 +7,7 @@
 
 #include "CornerLetters.h"
 #include "ExactCorners.h"
+#include "ExactCut.h"
 #include "RunErrors.h"
 
 namespace {
@@ -52,6 +53,10 @@ std::string NameAt(int SolidNo, std::size_t Index) {
   return std::string(1, static_cast<char>(first + static_cast<int>(Index)));
 }
 
+// A ratio's words beside a point on a net: "1 : 3√2 - 4" at most (√ is
+// three bytes).
+constexpr std::size_t MostRatioBytes = 16;
+
 std::string Joined(std::int64_t a, std::int64_t b) { return std::to_string(a) + ":" + std::to_string(b); }
 
 }  // namespace
@@ -95,9 +100,21 @@ std::string RatioWords(double T) {
 }
 
 std::vector<TTraceWords> TraceWordsOf(int SolidNo, const TSectionTrace& Trace, const std::array<TCutPoint, 3>& Given,
-                                      bool ThroughGiven) {
+                                      int ShiftTenths) {
   const TExactSolid& s = ExactSolid(SolidNo);
   const TCornerLetters& letters = CornerLetters(SolidNo);
+  const bool ThroughGiven = ShiftTenths == 0;
+  const TExactCut exact = ExactCutOf(SolidNo, Given, ShiftTenths);
+  // The exact ratio of the edge a trace point is on where it is short
+  // enough to stand beside a point on paper ("1:2", "1 : √2"), else the
+  // decimals'.
+  const auto ratio = [&](const TTracePoint& p) {
+    std::string edge{letters.LetterOf(p.A), letters.LetterOf(p.B)};
+    if (edge[0] > edge[1]) std::swap(edge[0], edge[1]);
+    for (const TEdgeMeet& meet : exact.Meets)
+      if (meet.Edge == edge && meet.Ratio.size() <= MostRatioBytes) return meet.Ratio;
+    return RatioWords(p.T);
+  };
   std::vector<TTraceWords> words(Trace.Count);
   std::vector<bool> named(Trace.Count, false);
   std::size_t start = 0;
@@ -110,13 +127,7 @@ std::vector<TTraceWords> TraceWordsOf(int SolidNo, const TSectionTrace& Trace, c
       for (std::size_t i = 0; i < Trace.Count; ++i) {
         if (named[i] || Trace.Point[i].B == 0 || Distance(WhereOnSolid(SolidNo, Trace.Point[i]), at) > Near) continue;
         words[i].Name = NameAt(SolidNo, g);
-        // Exactly as given, turned to run from the earlier letter.
-        const bool fromEarlier = letters.LetterOf(p.From) < letters.LetterOf(p.To);
-        if (p.Denominator > 0)
-          words[i].Ratio = fromEarlier ? Joined(p.Numerator, p.Denominator - p.Numerator)
-                                       : Joined(p.Denominator - p.Numerator, p.Numerator);
-        else
-          words[i].Ratio = RatioWords(Trace.Point[i].T);
+        words[i].Ratio = ratio(Trace.Point[i]);
         named[i] = true;
         if (!started) start = i, started = true;
       }
@@ -127,7 +138,7 @@ std::vector<TTraceWords> TraceWordsOf(int SolidNo, const TSectionTrace& Trace, c
   for (std::size_t step = 0; step < Trace.Count; ++step) {
     const std::size_t i = (start + step) % Trace.Count;
     if (named[i] || Trace.Point[i].B == 0) continue;
-    words[i] = {NameAt(SolidNo, next++), RatioWords(Trace.Point[i].T)};
+    words[i] = {NameAt(SolidNo, next++), ratio(Trace.Point[i])};
   }
   return words;
 }

@@ -58,11 +58,12 @@ TPoint3D WhereOnSolid(int SolidNo, const TTracePoint& Point);
 struct TTraceWords {
   std::string Name, Ratio;
 };
-// The words of each corner of the trace, in its order. Given are the three
-// points the plane was laid through and whether it still passes through
-// them (not moved): each of them then keeps its name and its exact ratio.
+// The words of each corner of the trace, in its order, for the cut through
+// the three points Given moved by ShiftTenths tenths of an edge: each given
+// point the plane still passes through (not moved) keeps its name; every
+// ratio is the exact cut's (ExactCut.h), "1:2" or "1 : x" with x exact.
 std::vector<TTraceWords> TraceWordsOf(int SolidNo, const TSectionTrace& Trace, const std::array<TCutPoint, 3>& Given,
-                                      bool ThroughGiven);
+                                      int ShiftTenths);
 // The ratio a point at fraction T of an edge divides it in, T : 1 − T: in
 // small whole numbers where it is such a ratio to 1e-9 ("1:2", "1:1"),
 // otherwise in decimals ("0.382:0.618").

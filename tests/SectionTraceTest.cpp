@@ -223,11 +223,13 @@ TEST(SectionTrace, WordsOfItsPoints) {
       {{2, {"BA:0.25", "BC:0.5", "F"}, 0}, {"P 3:1", "Q 1:1"}},  // 0.25 from B is 3:1 from A
       {{2, {"AB:0.5", "BC:1/3", "CG:0.5"}, 0}, {"P 1:1", "Q 1:2", "R 1:1"}},
       {{4, {"AB:0.5", "FK:0.5", "PQ:0.5"}, 0}, {"p 1:1", "q 1:1", "r 1:1"}},  // the dodecahedron's corners run to T
+      // The corners found, not given, exactly too.
+      {{2, {"AB:1/3", "BC:1:2", "G"}, 0}, {"P 1:2", "Q 1:2", "S 1:1", "T 1:3"}},
   };
   for (const auto& row : rows) {
     const TCutState cut = StateOf(row.Cut);
     const TSectionTrace trace = TraceOf(*SectionOfCut(cut));
-    const std::vector<TTraceWords> words = TraceWordsOf(cut.SolidNo, trace, cut.Points, true);
+    const std::vector<TTraceWords> words = TraceWordsOf(cut.SolidNo, trace, cut.Points, cut.ShiftTenths);
     std::vector<std::string> named;
     for (const TTraceWords& w : words)
       if (!w.Name.empty()) named.push_back(w.Name + " " + w.Ratio);
