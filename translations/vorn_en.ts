@@ -811,5 +811,49 @@ Distributed under the MIT License.</translation>
         <source>五つの正多面体をすべて</source>
         <translation>All five regular solids</translation>
     </message>
+    <message>
+        <source>展開図の一覧</source>
+        <translation>Nets</translation>
+    </message>
+    <message>
+        <source>展開図は %1 種類あります。</source>
+        <translation>There are %1 nets.</translation>
+    </message>
+    <message>
+        <source>展開図 %1</source>
+        <translation>Net %1</translation>
+    </message>
+    <message>
+        <source>%1 / %2 ページ</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>前のページ</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>次のページ</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>ランダムに選ぶ</source>
+        <translation>Pick at random</translation>
+    </message>
+    <message>
+        <source>いつもの展開図</source>
+        <translation>The usual net</translation>
+    </message>
+    <message>
+        <source>選んでいる展開図: %1</source>
+        <translation>Chosen net: %1</translation>
+    </message>
 </context>
 </TS>
