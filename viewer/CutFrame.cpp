@@ -6,13 +6,11 @@
 
 #include "FrameFaces.h"
 #include "RunErrors.h"
+#include "SectionPens.h"
 #include "SolidTables.h"
 
 namespace {
 
-// The section's own colour, bright and dim (white and light grey).
-constexpr std::uint8_t SectionColor = 7;
-constexpr std::uint8_t SectionDimColor = SectionColor + 8;
 // A corner's mark: a cross this many device pixels from the corner.
 constexpr int MarkPixels = 3;
 
@@ -151,12 +149,7 @@ void DrawCut(TViewSettings& View, TKivoImage& Image, const TSection& Section, TC
   }
 
   const std::vector<TPoint3D>& corners = Section.Corners;
-  const auto sectionPen = [&](bool front) {
-    Image.SetPenWidth(front ? frontPenWidth : 0);
-    Image.SetPenStyle(front ? TPenStyle::Solid : TPenStyle::Dot);
-    Image.SetPenMode(front ? TPenMode::Copy : TPenMode::Merge);
-    Image.SetPenColor(front ? SectionColor : SectionDimColor);
-  };
+  const auto sectionPen = [&](bool front) { SetSectionPens(Image, front, frontPenWidth); };
   for (const TPiece* piece : {&kept, &away}) {
     if (piece->Look != TPieceLook::Designed || !piece->Front) continue;
     // Hatched first, while nothing else lies inside its outline to stop
@@ -164,7 +157,7 @@ void DrawCut(TViewSettings& View, TKivoImage& Image, const TSection& Section, TC
     const TSectionCorners section(corners, piece->Shift);
     sectionPen(true);
     Outline(Image, section.Corners());
-    Image.SetBrushColor(SectionColor);
+    Image.SetBrushColor(SectionPenColor);
     Image.SetBrushStyle(TBrushStyle::DiagCross);
     const TPoint3D c = Centre(section.Corners());
     Image.FillAtWorldWithin(TFillStyle::Surface, c.X, c.Y, c.Z, section.Corner.data(), section.Count, frontPenWidth);
