@@ -1,0 +1,303 @@
+// The shortest string over a solid's surface: the lengths a textbook knows,
+// a chain a teacher chooses and the chains refused, and over random pairs
+// of points of every solid a path that really lies on the faces it names,
+// crosses the edges it names, is as long as it says and no longer than the
+// shortest a fine graph of points on the edges finds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <queue>
+#include <random>
+#include <set>
+
+#include "CornerLetters.h"
+#include "ExactCorners.h"
+#include "ExactFormEval.h"
+#include "SurfacePath.h"
+
+namespace {
+
+TCutPoint PointOf(int SolidNo, const char* Words) {
+  const TCutPointText p = ReadCutPoint(SolidNo, Words);
+  EXPECT_EQ(p.Error, "") << Words;
+  return p.Point;
+}
+
+// The face whose corners are Letters, in any order.
+int FaceOf(int SolidNo, const std::string& Letters) {
+  const TSolidShape& shape = ExactSolid(SolidNo).Shape;
+  std::set<int> want;
+  for (char c : Letters) want.insert(CornerLetters(SolidNo).VertexOf(c));
+  for (std::size_t f = 0; f < shape.Faces.size(); ++f)
+    if (std::set<int>(shape.Faces[f].begin(), shape.Faces[f].end()) == want) return static_cast<int>(f);
+  ADD_FAILURE() << "no face " << Letters;
+  return -1;
+}
+
+TPoint3D SpaceOf(int SolidNo, const TCutPoint& p) {
+  const TExactSolid& s = ExactSolid(SolidNo);
+  if (p.To == 0) return s.At(p.From);
+  return Mix(1 - p.Fraction, s.At(p.From), p.Fraction, s.At(p.To));
+}
+
+double DistanceOf(const TPoint3D& a, const TPoint3D& b) { return std::sqrt(Dot(Minus(a, b), Minus(a, b))); }
+
+// Lengths for edge 1, worked by hand on the unfolded faces.
+// - Cube A to G (opposite corners): over ABFE and BCGF unfolded, G is 2
+//   along and 1 up from A: √(4 + 1) = √5.
+// - Cube A to the midpoint of GH, the far edge of the top EFGH: over AEHD
+//   and DHGC unfolded about DH, the midpoint is 1.5 along and 1 up:
+//   √(9/4 + 1) = √13/2; over ABCD and DCGH, or ABFE and EFGH, it is 0.5
+//   and 2: √17/2, longer.
+// - Tetrahedron A to the midpoint of CD: every edge not through a corner
+//   of the tetrahedron lies on a face with it, here ACD, so the string
+//   stays on that face: its height √3/2 (over ABC and BCD it would be
+//   √(1 + 3/4) = √7/2).
+// - Tetrahedron, midpoints of the opposite edges AB and CD: ABC and BCD
+//   unfolded about BC make a rhombus whose two long sides hold them, one
+//   side apart across it: (1/2, 0) to (1, √3/2), length 1.
+// - Octahedron A to F (opposite corners, √2 apart through space): every
+//   path crosses the loop BCDE around the middle, at a point P on an edge
+//   such as BC; A and F each make a face with BC, so |AP| and |PF| are at
+//   least the face's height √3/2 and the path at least √3, which the
+//   straight line over ABC and FBC, across the middle of BC, reaches. Not
+//   2: that is along the edges A-B-F.
+// - Points on one face: their distance on it (a pentagon's diagonal is φ).
+struct TKnownPath {
+  int SolidNo;
+  const char *From, *To, *Exact;
+  int Faces;
+};
+
+constexpr TKnownPath KnownPaths[] = {
+    {2, "A", "G", "√5", 2},
+    {2, "A", "GH:1/2", "√13/2", 2},
+    {1, "A", "CD:1/2", "√3/2", 1},
+    {1, "AB:1/2", "CD:1/2", "1", 2},
+    {3, "A", "F", "√3", 2},
+    {2, "A", "BC:1/2", "√5/2", 1},
+    {4, "A", "C", "(1 + √5)/2", 1},
+    {5, "A", "B", "1", 1},
+    {2, "AB:1/3", "AB:2/3", "1/3", 1},
+    {2, "A", "A", "0", 1},
+    {2, "AB:0", "A", "0", 1},
+};
+
+TEST(SurfacePath, KnownLengths) {
+  for (const TKnownPath& k : KnownPaths) {
+    const TSurfacePath p = ShortestSurfacePath(k.SolidNo, PointOf(k.SolidNo, k.From), PointOf(k.SolidNo, k.To));
+    const std::string row = std::to_string(k.SolidNo) + " " + k.From + " " + k.To;
+    EXPECT_EQ(p.Error, "") << row;
+    EXPECT_EQ(p.Length.Exact, k.Exact) << row;
+    const std::optional<long double> v = TExactFormReader::ValueOf(p.Length.Exact);
+    ASSERT_TRUE(v) << row << ": " << p.Length.Exact;
+    EXPECT_NEAR(static_cast<double>(*v), p.Length.Value, 1e-12) << row;
+    EXPECT_EQ(static_cast<int>(p.Faces.size()), k.Faces) << row;
+  }
+}
+
+// A chain chosen by hand, with the edges it crosses and their ratios.
+// Tetrahedron A to the midpoint of CD over ABC and BCD: A (0, 0), B (1, 0),
+// C (1/2, √3/2), D unfolded to (3/2, √3/2), the midpoint (1, √3/2); the
+// line (λ, λ√3/2) meets BC (1 − u/2, u√3/2) at u = 2/3, so BP:PC = 2:1.
+TEST(SurfacePath, OverAChosenChain) {
+  const TSurfacePath p = SurfacePathOver(1, PointOf(1, "A"), PointOf(1, "CD:1/2"), {FaceOf(1, "ABC"), FaceOf(1, "BCD")});
+  ASSERT_EQ(p.Error, "");
+  EXPECT_EQ(p.Length.Exact, "√7/2");
+  ASSERT_EQ(p.Crossings.size(), 1u);
+  EXPECT_EQ(p.Crossings[0].Edge, "BC");
+  EXPECT_EQ(p.Crossings[0].Ratio, "2:1");
+  EXPECT_EQ(p.Crossings[0].Fraction.Exact, "2/3");
+  EXPECT_EQ(p.FaceWords, (std::vector<std::string>{"ABC", "BDC"}));
+  ASSERT_EQ(p.ExactFlatPoints.size(), 3u);
+  EXPECT_EQ(WrittenForm(p.ExactFlatPoints[2].X), "1");
+  EXPECT_EQ(WrittenForm(p.ExactFlatPoints[2].Y), "√3/2");
+
+  // The cube's A to G over the front and the right: the middle of BF.
+  const TSurfacePath q = SurfacePathOver(2, PointOf(2, "A"), PointOf(2, "G"), {FaceOf(2, "ABFE"), FaceOf(2, "BCGF")});
+  ASSERT_EQ(q.Error, "");
+  EXPECT_EQ(q.Length.Exact, "√5");
+  ASSERT_EQ(q.Crossings.size(), 1u);
+  EXPECT_EQ(q.Crossings[0].Edge, "BF");
+  EXPECT_EQ(q.Crossings[0].Ratio, "1:1");
+}
+
+// Chains that are none, or that the straight line does not stay on.
+// Cube A to the middle of BC over ABFE, EFGH, BCGF: unfolded, the middle of
+// BC is at (2, 3/2), and the line from A meets EF's line (y = 1) at x = 4/3,
+// beyond F.
+struct TRefusedChain {
+  int SolidNo;
+  const char *From, *To;
+  std::vector<std::string> Faces;
+  const char* Error;
+};
+
+TEST(SurfacePath, RefusesWithItsReason) {
+  const TRefusedChain rows[] = {
+      {2, "A", "BC:1/2", {"ABFE", "EFGH", "BCGF"},
+       "the straight line leaves the chain: it passes edge EF between faces AEFB and EHGF outside the edge"},
+      {2, "A", "G", {"ABFE", "CDHG"}, "faces AEFB and CGHD share no edge"},
+      {2, "A", "G", {"BCGF"}, "the start is not on the chain's first face BFGC"},
+      {2, "A", "G", {"ABCD"}, "the end is not on the chain's last face ABCD"},
+      {2, "A", "C", {"ABFE", "BCGF"}, "the straight line meets corner B on edge BF between faces AEFB and BFGC"},
+      {2, "AB:1/2", "G", {"ABFE", "ABCD", "BCGF"},
+       "the start lies on edge AB between faces AEFB and ABCD: the chain begins with the face after it"},
+      {2, "A", "B", {"ABFE", "ABCD"}, "the straight line runs along edge AB between faces AEFB and ABCD"},
+      {2, "A", "G", {}, "the chain has no face"},
+  };
+  for (const TRefusedChain& r : rows) {
+    std::vector<int> chain;
+    for (const std::string& f : r.Faces) chain.push_back(FaceOf(r.SolidNo, f));
+    const TSurfacePath p = SurfacePathOver(r.SolidNo, PointOf(r.SolidNo, r.From), PointOf(r.SolidNo, r.To), chain);
+    EXPECT_EQ(p.Error, r.Error) << r.From << " " << r.To;
+    EXPECT_TRUE(p.Crossings.empty() && p.Faces.empty());
+  }
+  const TCornerLetters& cube = CornerLetters(2);
+  EXPECT_EQ(SurfacePathOver(2, PointOf(2, "A"), PointOf(2, "G"), {0, 6}).Error, "face 6 is no face of the cube (0 to 5)");
+  EXPECT_EQ(ShortestSurfacePath(6, PointOf(2, "A"), PointOf(2, "G")).Error, "no solid numbered 6 (1 to 5)");
+  EXPECT_EQ(ShortestSurfacePath(1, PointOf(1, "A"), {0, 0, 0, 0, 0}).Error, "the end's corner is no corner of the tetrahedron");
+  EXPECT_EQ(ShortestSurfacePath(2, {cube.VertexOf('A'), cube.VertexOf('C'), 0.5, 1, 2}, PointOf(2, "G")).Error, "the start is on no edge of the cube");
+  EXPECT_EQ(ShortestSurfacePath(2, PointOf(2, "A"), {cube.VertexOf('A'), cube.VertexOf('B'), 1.5, 3, 2}).Error, "the end's fraction is not from 0 to 1");
+  EXPECT_EQ(ShortestSurfacePath(2, PointOf(2, "A"), {cube.VertexOf('A'), cube.VertexOf('B'), std::nan(""), 0, 0}).Error, "the end's fraction is not from 0 to 1");
+}
+
+// ---- the independent search: a fine graph of points on the edges ----
+
+// The shortest path over the graph whose nodes are the corners, Steps − 1
+// points inside every edge and the two ends, joined by a straight segment
+// wherever two lie on one face. Every such path lies on the surface, so it
+// is never shorter than the shortest; and moving each crossing of the
+// shortest to the nearest node lengthens it only to second order, so the
+// graph's comes down to it as Steps grows.
+double GraphLength(int SolidNo, const TCutPoint& From, const TCutPoint& To, int Steps) {
+  const TExactSolid& solid = ExactSolid(SolidNo);
+  const TSolidShape& shape = solid.Shape;
+  std::vector<TPoint3D> nodes{SpaceOf(SolidNo, From), SpaceOf(SolidNo, To)};
+  std::vector<std::vector<int>> onFace(shape.Faces.size());
+  std::vector<std::vector<int>> facesOf;
+  const auto onFaceOf = [&](const TCutPoint& p, int f) {
+    const std::vector<int>& face = shape.Faces[static_cast<std::size_t>(f)];
+    const auto has = [&](int v) { return std::find(face.begin(), face.end(), v) != face.end(); };
+    return has(p.From) && (p.To == 0 || has(p.To) || p.Fraction == 0);
+  };
+  for (const TCutPoint& p : {From, To}) {
+    facesOf.emplace_back();
+    const TCutPoint q = p.To != 0 && p.Fraction == 1 ? TCutPoint{p.To, 0, 0, 0, 0} : p;
+    for (int f = 0; f < static_cast<int>(shape.Faces.size()); ++f)
+      if (onFaceOf(q, f)) facesOf.back().push_back(f);
+  }
+  for (int v : shape.Vertices) {
+    nodes.push_back(solid.At(v));
+    facesOf.emplace_back();
+    for (int f = 0; f < static_cast<int>(shape.Faces.size()); ++f)
+      if (onFaceOf({v, 0, 0, 0, 0}, f)) facesOf.back().push_back(f);
+  }
+  for (const TSolidEdge& e : shape.Edges)
+    for (int i = 1; i < Steps; ++i) {
+      const double t = static_cast<double>(i) / Steps;
+      nodes.push_back(Mix(1 - t, solid.At(e.A), t, solid.At(e.B)));
+      facesOf.push_back({e.Left, e.Right});
+    }
+  for (std::size_t n = 0; n < nodes.size(); ++n)
+    for (int f : facesOf[n]) onFace[static_cast<std::size_t>(f)].push_back(static_cast<int>(n));
+  std::vector<double> best(nodes.size(), INFINITY);
+  using TItem = std::pair<double, int>;
+  std::priority_queue<TItem, std::vector<TItem>, std::greater<>> queue;
+  best[0] = 0, queue.push({0, 0});
+  while (!queue.empty()) {
+    const auto [d, n] = queue.top();
+    queue.pop();
+    if (d > best[static_cast<std::size_t>(n)]) continue;
+    if (n == 1) return d / solid.Edge;
+    for (int f : facesOf[static_cast<std::size_t>(n)])
+      for (int m : onFace[static_cast<std::size_t>(f)]) {
+        const double e = d + DistanceOf(nodes[static_cast<std::size_t>(n)], nodes[static_cast<std::size_t>(m)]);
+        if (e < best[static_cast<std::size_t>(m)]) best[static_cast<std::size_t>(m)] = e, queue.push({e, m});
+      }
+  }
+  return INFINITY;
+}
+
+// A corner, or a point on an edge at a whole number of twelfths.
+TCutPoint RandomPoint(int SolidNo, std::mt19937& Random) {
+  const TSolidShape& shape = ExactSolid(SolidNo).Shape;
+  const TSolidEdge& e = shape.Edges[std::uniform_int_distribution<std::size_t>(0, shape.Edges.size() - 1)(Random)];
+  const int k = std::uniform_int_distribution<int>(0, 15)(Random);
+  if (k > 11) return {k % 2 ? e.A : e.B, 0, 0, 0, 0};
+  return {e.A, e.B, k / 12.0, k / std::gcd(k, 12), 12 / std::gcd(k, 12)};
+}
+
+// Whether P lies on face Face of the solid: in its plane and inside it.
+bool LiesOnFace(int SolidNo, int Face, const TPoint3D& P) {
+  const TExactSolid& solid = ExactSolid(SolidNo);
+  const std::vector<int>& face = solid.Shape.Faces[static_cast<std::size_t>(Face)];
+  const TPoint3D a = solid.At(face[0]);
+  const TPoint3D n = Unit(Cross(Minus(solid.At(face[1]), a), Minus(solid.At(face[2]), a)));
+  if (std::abs(Dot(n, Minus(P, a))) > 1e-9) return false;
+  for (std::size_t i = 0; i < face.size(); ++i) {
+    const TPoint3D p = solid.At(face[i]), q = solid.At(face[(i + 1) % face.size()]);
+    if (Dot(Cross(Minus(q, p), Minus(P, p)), n) < -1e-9) return false;
+  }
+  return true;
+}
+
+TEST(SurfacePath, RandomPairsLieOnTheirFacesAndMatchAFineGraph) {
+  std::mt19937 random(20270104);
+  for (int n = 1; n <= 5; ++n) {
+    const TExactSolid& solid = ExactSolid(n);
+    const TCornerLetters& letters = CornerLetters(n);
+    double widest = 0;
+    for (int trial = 0; trial < 40; ++trial) {
+      const TCutPoint from = RandomPoint(n, random), to = RandomPoint(n, random);
+      const std::string pair = std::to_string(n) + " " + CutPointWords(n, from) + " to " + CutPointWords(n, to);
+      const TSurfacePath p = ShortestSurfacePath(n, from, to);
+      ASSERT_EQ(p.Error, "") << pair;
+      ASSERT_EQ(p.Faces.size(), p.Crossings.size() + 1) << pair;
+      ASSERT_EQ(p.Points.size(), p.Crossings.size() + 2) << pair;
+      ASSERT_EQ(p.FlatPoints.size(), p.Points.size()) << pair;
+      // Every piece lies on its face, the crossings on the edges named.
+      double along = 0;
+      for (std::size_t i = 0; i + 1 < p.Points.size(); ++i) {
+        EXPECT_TRUE(LiesOnFace(n, p.Faces[i], p.Points[i]) && LiesOnFace(n, p.Faces[i], p.Points[i + 1])) << pair << " piece " << i;
+        const double space = DistanceOf(p.Points[i], p.Points[i + 1]) / solid.Edge;
+        const TPoint2D d = Minus(p.FlatPoints[i + 1], p.FlatPoints[i]);
+        EXPECT_NEAR(std::hypot(d.X, d.Y), space, 1e-9) << pair << " piece " << i;
+        along += space;
+      }
+      for (std::size_t i = 0; i < p.Crossings.size(); ++i) {
+        const TPathCrossing& c = p.Crossings[i];
+        EXPECT_EQ(c.Edge, (std::string{letters.LetterOf(c.From), letters.LetterOf(c.To)})) << pair;
+        EXPECT_LT(letters.LetterOf(c.From), letters.LetterOf(c.To)) << pair;
+        bool shared = false;
+        for (const TSolidEdge& e : solid.Shape.Edges)
+          shared = shared || (e.A == std::min(c.From, c.To) && e.B == std::max(c.From, c.To) &&
+                              std::set<int>{e.Left, e.Right} == std::set<int>{p.Faces[i], p.Faces[i + 1]});
+        EXPECT_TRUE(shared) << pair << " " << c.Edge;
+        EXPECT_TRUE(c.Fraction.Value > 0 && c.Fraction.Value < 1) << pair << " " << c.Edge;
+        const TPoint3D on = Mix(1 - c.Fraction.Value, solid.At(c.From), c.Fraction.Value, solid.At(c.To));
+        EXPECT_LT(DistanceOf(on, p.Points[i + 1]), 1e-12) << pair << " " << c.Edge;
+      }
+      // The flat points on one straight line.
+      const TPoint2D a = p.FlatPoints.front(), b = p.FlatPoints.back();
+      for (const TPoint2D& q : p.FlatPoints)
+        EXPECT_NEAR((b.X - a.X) * (q.Y - a.Y) - (b.Y - a.Y) * (q.X - a.X), 0, 1e-9) << pair;
+      EXPECT_NEAR(along, p.Length.Value, 1e-9) << pair;
+      EXPECT_GE(p.Length.Value, DistanceOf(SpaceOf(n, from), SpaceOf(n, to)) / solid.Edge - 1e-12) << pair;
+      const std::optional<long double> v = TExactFormReader::ValueOf(p.Length.Exact);
+      ASSERT_TRUE(v) << pair << ": " << p.Length.Exact;
+      EXPECT_NEAR(static_cast<double>(*v), p.Length.Value, 1e-9) << pair << ": " << p.Length.Exact;
+      // Its own chain, chosen by hand, gives it again.
+      EXPECT_EQ(SurfacePathOver(n, from, to, p.Faces).Length.Exact, p.Length.Exact) << pair;
+      const double graph = GraphLength(n, from, to, 40);
+      EXPECT_GE(graph, p.Length.Value - 1e-9) << pair << ": " << p.Length.Exact;
+      EXPECT_LE(graph, p.Length.Value + 2e-3) << pair << ": " << p.Length.Exact;
+      widest = std::max(widest, graph - p.Length.Value);
+    }
+    RecordProperty("graph_gap_" + std::to_string(n), std::to_string(widest));
+  }
+}
+
+}  // namespace
