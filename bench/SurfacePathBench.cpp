@@ -1,6 +1,6 @@
 // The shortest string over a solid's surface: from corner A to the point
 // farthest from it through space (the opposite corner, or for the
-// tetrahedron the middle of the opposite edge), and over a fixed set of
+// tetrahedron the next corner), and over a fixed set of
 // random pairs of corners and points on edges, for every solid. The counter
 // "chains" is how many chains of faces the search unfolds for one path.
 #include <benchmark/benchmark.h>

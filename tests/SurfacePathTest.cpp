@@ -64,7 +64,13 @@ double DistanceOf(const TPoint3D& a, const TPoint3D& b) { return std::sqrt(Dot(M
 //   least the face's height √3/2 and the path at least √3, which the
 //   straight line over ABC and FBC, across the middle of BC, reaches. Not
 //   2: that is along the edges A-B-F.
+// - Icosahedron A to L (opposite corners): over ABC, BGC, CGH and GLH the
+//   faces lie in the lattice of triangles, and L is two edges along one of
+//   its directions and one along the next from A: √(4 + 2·2·1·cos 60° + 1)
+//   = √7 (that no chain is shorter, the fine graph below confirms).
 // - Points on one face: their distance on it (a pentagon's diagonal is φ).
+double GraphLength(int SolidNo, const TCutPoint& From, const TCutPoint& To, int Steps);
+
 struct TKnownPath {
   int SolidNo;
   const char *From, *To, *Exact;
@@ -77,6 +83,7 @@ constexpr TKnownPath KnownPaths[] = {
     {1, "A", "CD:1/2", "√3/2", 1},
     {1, "AB:1/2", "CD:1/2", "1", 2},
     {3, "A", "F", "√3", 2},
+    {5, "A", "L", "√7", 4},
     {2, "A", "BC:1/2", "√5/2", 1},
     {4, "A", "C", "(1 + √5)/2", 1},
     {5, "A", "B", "1", 1},
@@ -95,6 +102,7 @@ TEST(SurfacePath, KnownLengths) {
     ASSERT_TRUE(v) << row << ": " << p.Length.Exact;
     EXPECT_NEAR(static_cast<double>(*v), p.Length.Value, 1e-12) << row;
     EXPECT_EQ(static_cast<int>(p.Faces.size()), k.Faces) << row;
+    EXPECT_GE(GraphLength(k.SolidNo, PointOf(k.SolidNo, k.From), PointOf(k.SolidNo, k.To), 40), p.Length.Value - 1e-9) << row;
   }
 }
 
@@ -250,6 +258,7 @@ TEST(SurfacePath, RandomPairsLieOnTheirFacesAndMatchAFineGraph) {
     const TExactSolid& solid = ExactSolid(n);
     const TCornerLetters& letters = CornerLetters(n);
     double widest = 0;
+    int rootRatios = 0;
     for (int trial = 0; trial < 40; ++trial) {
       const TCutPoint from = RandomPoint(n, random), to = RandomPoint(n, random);
       const std::string pair = std::to_string(n) + " " + CutPointWords(n, from) + " to " + CutPointWords(n, to);
@@ -279,6 +288,14 @@ TEST(SurfacePath, RandomPairsLieOnTheirFacesAndMatchAFineGraph) {
         EXPECT_TRUE(c.Fraction.Value > 0 && c.Fraction.Value < 1) << pair << " " << c.Edge;
         const TPoint3D on = Mix(1 - c.Fraction.Value, solid.At(c.From), c.Fraction.Value, solid.At(c.To));
         EXPECT_LT(DistanceOf(on, p.Points[i + 1]), 1e-12) << pair << " " << c.Edge;
+        // The ratio FromP:PTo, as whole numbers or as 1 : x.
+        const std::size_t colon = c.Ratio.find(':');
+        ASSERT_NE(colon, std::string::npos) << pair << " " << c.Ratio;
+        const std::optional<long double> first = TExactFormReader::ValueOf(c.Ratio.substr(0, colon)),
+                                         second = TExactFormReader::ValueOf(c.Ratio.substr(colon + 1));
+        ASSERT_TRUE(first && second) << pair << " " << c.Ratio;
+        rootRatios += c.Ratio.find("√") != std::string::npos;
+        EXPECT_NEAR(static_cast<double>(*first / (*first + *second)), c.Fraction.Value, 1e-12) << pair << " " << c.Ratio;
       }
       // The flat points on one straight line.
       const TPoint2D a = p.FlatPoints.front(), b = p.FlatPoints.back();
@@ -297,6 +314,10 @@ TEST(SurfacePath, RandomPairsLieOnTheirFacesAndMatchAFineGraph) {
       widest = std::max(widest, graph - p.Length.Value);
     }
     RecordProperty("graph_gap_" + std::to_string(n), std::to_string(widest));
+    // The pentagons' crossings are mostly no ratio of whole numbers.
+    if (n == 4) {
+      EXPECT_GT(rootRatios, 0);
+    }
   }
 }
 
