@@ -1,0 +1,290 @@
+// The section found step by step by the textbook's three rules: the cube's
+// textbook cuts with the rules in the order a teacher draws them, and over
+// random cuts of every solid a construction a student could follow — each
+// step from points known before it, joins on one face, parallels on
+// parallel faces, helpers on the plane and on both lines extended — whose
+// sides are exactly the section's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ExactCorners.h"
+#include "Section.h"
+#include "SectionSteps.h"
+
+namespace {
+
+double Length(const TPoint3D& v) { return std::sqrt(Dot(v, v)); }
+double Distance(const TPoint3D& a, const TPoint3D& b) { return Length(Minus(a, b)); }
+
+constexpr double Close = 1e-7;
+
+// Whether x lies on the line through a and b (a ≠ b).
+bool OnLine(const TPoint3D& x, const TPoint3D& a, const TPoint3D& b) {
+  const TPoint3D u = Minus(b, a);
+  return Length(Cross(Minus(x, a), u)) < Close * Length(u) * std::max(1.0, Length(x));
+}
+
+// Whether x lies on the segment from a to b.
+bool OnSegment(const TPoint3D& x, const TPoint3D& a, const TPoint3D& b) {
+  const TPoint3D u = Minus(b, a);
+  const double t = Dot(Minus(x, a), u) / Dot(u, u);
+  return OnLine(x, a, b) && t > -Close && t < 1 + Close;
+}
+
+struct TFacePlane {
+  TPoint3D Normal;
+  double Offset;
+};
+
+TFacePlane PlaneOf(int SolidNo, int Face) {
+  const TExactSolid& s = ExactSolid(SolidNo);
+  const std::vector<int>& f = s.Shape.Faces.at(static_cast<std::size_t>(Face));
+  const TPoint3D n = Unit(Cross(Minus(s.At(f[1]), s.At(f[0])), Minus(s.At(f[2]), s.At(f[0]))));
+  return {n, Dot(n, s.At(f[0]))};
+}
+
+bool OnPlane(const TPoint3D& x, const TPoint3D& Normal, double Offset) {
+  return std::abs(Dot(Normal, x) - Offset) < Close * std::max(1.0, Length(x));
+}
+
+bool OnFacePlane(int SolidNo, int Face, const TPoint3D& x) {
+  const TFacePlane p = PlaneOf(SolidNo, Face);
+  return OnPlane(x, p.Normal, p.Offset);
+}
+
+std::array<TCutPoint, 3> Read(int SolidNo, const std::array<const char*, 3>& Texts) {
+  std::array<TCutPoint, 3> points;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const TCutPointText p = ReadCutPoint(SolidNo, Texts[i]);
+    EXPECT_EQ(p.Error, "") << Texts[i];
+    points[i] = p.Point;
+  }
+  return points;
+}
+
+std::string RulesOf(const TSectionSteps& Steps) {
+  std::string rules;
+  for (const TSectionStep& s : Steps.Steps)
+    rules += std::string(rules.empty() ? "" : " ") +
+             (s.Rule == TStepRule::Join ? "join" : s.Rule == TStepRule::Parallel ? "parallel" : "extend");
+  return rules;
+}
+
+// Every step a student may take, and the sides drawn the section's, each
+// once; what fails is said with Label (the cut) and the steps' words.
+void ExpectConstruction(const TSectionSteps& Steps, const std::string& Label) {
+  const std::string where = Label + "\n" + SectionStepsText(Steps, false) + SectionStepsText(Steps, true);
+  ASSERT_EQ(Steps.Error, "") << where;
+  ASSERT_FALSE(Steps.Steps.empty()) << where;
+  const TSection& section = Steps.Section;
+  const int solid = section.SolidNo;
+  const std::size_t n = section.Corners.size();
+  std::vector<int> drawnAt(n, -1);  // the step that drew each side
+  const auto sideEnd = [&](std::size_t k, int end) { return section.Corners[(k + static_cast<std::size_t>(end)) % n]; };
+  for (std::size_t i = 0; i < Steps.Steps.size(); ++i) {
+    const TSectionStep& s = Steps.Steps[i];
+    const std::string at = where + "step " + std::to_string(i + 1);
+    EXPECT_FALSE(s.Words.empty()) << at;
+    EXPECT_FALSE(s.EnglishWords.empty()) << at;
+    for (std::size_t u : s.Uses) {
+      ASSERT_LT(u, Steps.Points.size()) << at;
+      EXPECT_LT(Steps.Points[u].Step, static_cast<int>(i)) << at << ": uses " << Steps.Points[u].Name;
+    }
+    for (std::size_t f : s.Found) {
+      ASSERT_LT(f, Steps.Points.size()) << at;
+      EXPECT_EQ(Steps.Points[f].Step, static_cast<int>(i)) << at;
+      EXPECT_TRUE(OnPlane(Steps.Points[f].At, section.Normal, section.Offset)) << at << ": " << Steps.Points[f].Name;
+    }
+    // The section is a face: one step, all its sides, the face's plane the plane's.
+    if (s.Sides.size() > 1) {
+      EXPECT_EQ(Steps.Steps.size(), 1u) << at;
+      EXPECT_EQ(s.Sides.size(), n) << at;
+      for (const TPoint3D& c : section.Corners) EXPECT_TRUE(OnFacePlane(solid, s.Face, c)) << at;
+      for (std::size_t k : s.Sides) drawnAt[k] = static_cast<int>(i);
+      continue;
+    }
+    switch (s.Rule) {
+      case TStepRule::Join:
+        ASSERT_EQ(s.Uses.size(), 2u) << at;
+        for (std::size_t u : s.Uses) {
+          EXPECT_TRUE(OnFacePlane(solid, s.Face, Steps.Points[u].At)) << at << ": " << Steps.Points[u].Name;
+          EXPECT_TRUE(OnSegment(Steps.Points[u].At, s.From, s.To)) << at;
+        }
+        // At least one of the two is on the face itself, not a helper.
+        EXPECT_FALSE(Steps.Points[s.Uses[0]].Helper && Steps.Points[s.Uses[1]].Helper &&
+                     s.Found.size() < 2) << at;
+        break;
+      case TStepRule::Parallel: {
+        ASSERT_EQ(s.Uses.size(), 1u) << at;
+        const TStepPoint& r = Steps.Points[s.Uses[0]];
+        EXPECT_TRUE(OnFacePlane(solid, s.Face, r.At)) << at;
+        EXPECT_TRUE(OnSegment(r.At, s.From, s.To)) << at;
+        // Parallel to a side drawn before on the other face, which is
+        // parallel to this one, or runs parallel to this face's plane.
+        const bool facing = Dot(PlaneOf(solid, s.Face).Normal, PlaneOf(solid, s.Other).Normal) < -1 + 1e-9;
+        bool parallel = false;
+        for (std::size_t k = 0; k < n; ++k) {
+          if (drawnAt[k] < 0 || !OnFacePlane(solid, s.Other, sideEnd(k, 0)) || !OnFacePlane(solid, s.Other, sideEnd(k, 1)))
+            continue;
+          const TPoint3D d = Minus(sideEnd(k, 1), sideEnd(k, 0)), e = Minus(s.To, s.From);
+          const bool alongFace = std::abs(Dot(PlaneOf(solid, s.Face).Normal, d)) < Close * Length(d);
+          if (Length(Cross(d, e)) < Close * Length(d) * Length(e) && (facing || alongFace)) parallel = true;
+        }
+        EXPECT_TRUE(parallel) << at;
+        break;
+      }
+      case TStepRule::Extend: {
+        ASSERT_EQ(s.Found.size(), 1u) << at;
+        const TStepPoint& x = Steps.Points[s.Found[0]];
+        EXPECT_TRUE(x.Helper) << at;
+        EXPECT_TRUE(OnPlane(x.At, section.Normal, section.Offset)) << at;
+        EXPECT_TRUE(OnFacePlane(solid, s.Other, x.At)) << at;
+        EXPECT_TRUE(OnSegment(x.At, s.From, s.To)) << at;
+        EXPECT_TRUE(OnSegment(x.At, s.AlongFrom, s.AlongTo)) << at;
+        // Outside the solid: beyond every face's plane but within none.
+        bool outside = false;
+        for (std::size_t f = 0; f < ExactSolid(solid).Shape.Faces.size(); ++f) {
+          const TFacePlane p = PlaneOf(solid, static_cast<int>(f));
+          if (Dot(p.Normal, x.At) > p.Offset + Close) outside = true;
+        }
+        EXPECT_TRUE(outside) << at;
+        ASSERT_EQ(s.Uses.size(), 2u) << at;
+        if (s.Edge[0] != 0) {
+          // An edge of the face extended, and the line of a side drawn on it.
+          const TExactSolid& e = ExactSolid(solid);
+          EXPECT_TRUE(Distance(s.From, e.At(s.Edge[0])) < Close) << at;
+          EXPECT_TRUE(OnSegment(e.At(s.Edge[1]), s.From, s.To)) << at;
+          EXPECT_TRUE(OnFacePlane(solid, s.Face, e.At(s.Edge[0])) && OnFacePlane(solid, s.Face, e.At(s.Edge[1]))) << at;
+          EXPECT_TRUE(OnFacePlane(solid, s.Other, e.At(s.Edge[0])) && OnFacePlane(solid, s.Other, e.At(s.Edge[1]))) << at;
+          for (std::size_t u : s.Uses) EXPECT_TRUE(OnSegment(Steps.Points[u].At, s.AlongFrom, s.AlongTo)) << at;
+        } else {
+          // A line through two known points, met in the face's plane by its shadow there.
+          for (std::size_t u : s.Uses) EXPECT_TRUE(OnSegment(Steps.Points[u].At, s.From, s.To)) << at;
+          EXPECT_TRUE(OnFacePlane(solid, s.Other, s.AlongFrom) && OnFacePlane(solid, s.Other, s.AlongTo)) << at;
+        }
+        EXPECT_TRUE(s.Sides.empty()) << at;
+        break;
+      }
+    }
+    if (s.Rule == TStepRule::Extend) continue;
+    ASSERT_EQ(s.Sides.size(), 1u) << at;
+    const std::size_t k = s.Sides[0];
+    ASSERT_LT(k, n) << at;
+    EXPECT_EQ(drawnAt[k], -1) << at << ": side " << k << " drawn twice";
+    drawnAt[k] = static_cast<int>(i);
+    // The side is on the line drawn, within it, on the face.
+    EXPECT_TRUE(OnSegment(sideEnd(k, 0), s.From, s.To) && OnSegment(sideEnd(k, 1), s.From, s.To)) << at;
+    EXPECT_TRUE(OnFacePlane(solid, s.Face, sideEnd(k, 0)) && OnFacePlane(solid, s.Face, sideEnd(k, 1))) << at;
+    // Its ends known once it is drawn.
+    for (int end = 0; end < 2; ++end) {
+      bool known = false;
+      for (const TStepPoint& p : Steps.Points)
+        if (!p.Helper && p.Step <= static_cast<int>(i) && Distance(p.At, sideEnd(k, end)) < Close) known = true;
+      EXPECT_TRUE(known) << at;
+    }
+  }
+  for (std::size_t k = 0; k < n; ++k) EXPECT_GE(drawnAt[k], 0) << where << "side " << k << " never drawn";
+}
+
+struct TTextbookCut {
+  std::array<const char*, 3> Points;
+  const char* Rules;
+  std::vector<const char*> Words;  // the steps' Japanese
+};
+
+const TTextbookCut CubeCuts[] = {
+    // The equilateral triangle: three joins.
+    {{"B", "D", "E"}, "join join join", {"面ABCD上の2点B, Dを結ぶ", "面ABFE上の2点B, Eを結ぶ", "面ADHE上の2点D, Eを結ぶ"}},
+    // The trapezoid through A, C and the midpoint of FG: the side on the top parallel to AC.
+    {{"A", "C", "FG:0.5"},
+     "join join parallel join",
+     {"面ABCD上の2点A, Cを結ぶ", "面BCGF上の2点C, Rを結ぶ", "面EFGHに、ACに平行な線をRから引き、辺EFとの交点をSとする",
+      "面ABFE上の2点A, Sを結ぶ"}},
+    // The pentagon through the midpoints of AB and AD and corner G: PQ
+    // extended to the line of CB, whose point X joins G on face BCGF.
+    {{"AB:0.5", "AD:0.5", "G"},
+     "join extend join join parallel join",
+     {"面ABCD上の2点P, Qを結ぶ", "直線PQと辺CBの延長の交点をXとする", "面BCGF上で、XとGを結び、辺BFとの交点をTとする",
+      "面ABFE上の2点P, Tを結ぶ", "面ADHEに、GTに平行な線をQから引き、辺DHとの交点をSとする", "面CDHG上の2点G, Sを結ぶ"}},
+    // The regular hexagon through the midpoints: one extension, then parallels.
+    {{"BC:0.5", "CD:0.5", "DH:0.5"},
+     "join join extend join parallel parallel join",
+     {"面ABCD上の2点P, Qを結ぶ", "面CDHG上の2点Q, Rを結ぶ", "直線PQと辺ADの延長の交点をXとする",
+      "面ADHE上で、XとRを結び、辺EHとの交点をSとする"}},
+    // A face's own plane: one step.
+    {{"A", "B", "C"}, "join", {"3点は面ABCD上にあるので、切り口は面ABCDそのものになる"}},
+    // No two of the points on one face: the line through two of them met in a face's plane.
+    {{"AE:0.5", "CD:0.5", "FG:0.5"},
+     "extend join join parallel join parallel join",
+     {"直線PQを延ばし、面BCGFを広げた平面との交点をXとする", "面BCGF上で、XとRを結び、辺CGとの交点をTとする"}},
+    // A plane along an edge: the rectangle ABGH, its sides on AB and GH.
+    {{"A", "B", "G"}, "join join parallel join", {}},
+};
+
+TEST(SectionStepsTest, TextbookCutsOfTheCubeTakeTheRulesInTheTextbooksOrder) {
+  for (const TTextbookCut& c : CubeCuts) {
+    const std::string label = std::string("cube ") + c.Points[0] + "," + c.Points[1] + "," + c.Points[2];
+    const TSectionSteps steps = SectionSteps(2, Read(2, c.Points));
+    ExpectConstruction(steps, label);
+    const std::string text = SectionStepsText(steps, false);
+    EXPECT_EQ(RulesOf(steps), c.Rules) << label << "\n" << text;
+    for (std::size_t i = 0; i < c.Words.size() && i < steps.Steps.size(); ++i)
+      EXPECT_EQ(steps.Steps[i].Words, c.Words[i]) << label << "\n" << text;
+  }
+}
+
+// A point on an edge at a fraction picked at random (fixed seed), a corner
+// one time in five.
+TCutPoint RandomPoint(std::mt19937& Random, int SolidNo) {
+  const TExactSolid& s = ExactSolid(SolidNo);
+  const TSolidEdge& e = s.Shape.Edges[std::uniform_int_distribution<std::size_t>(0, s.Shape.Edges.size() - 1)(Random)];
+  if (std::uniform_int_distribution<int>(0, 4)(Random) == 0) return {e.A, 0, 0, 0, 0};
+  const std::int64_t den = std::uniform_int_distribution<std::int64_t>(2, 6)(Random);
+  const std::int64_t num = std::uniform_int_distribution<std::int64_t>(1, den - 1)(Random);
+  return {e.A, e.B, static_cast<double>(num) / static_cast<double>(den), num, den};
+}
+
+std::string Named(int SolidNo, const std::array<TCutPoint, 3>& Points) {
+  std::string name = "solid " + std::to_string(SolidNo) + ":";
+  for (const TCutPoint& p : Points) name += " " + CutPointWords(SolidNo, p);
+  return name;
+}
+
+TEST(SectionStepsTest, RandomCutsOfEverySolidAreFoundStepByStep) {
+  std::mt19937 random(20270104);
+  for (int solid = 1; solid <= 5; ++solid) {
+    int cuts = 0, parallels = 0, extensions = 0;
+    for (int round = 0; round < 400 && cuts < 120; ++round) {
+      const std::array<TCutPoint, 3> points{RandomPoint(random, solid), RandomPoint(random, solid),
+                                            RandomPoint(random, solid)};
+      const TSectionResult section = CutSolid(solid, points);
+      const TSectionSteps steps = SectionSteps(solid, points);
+      if (section.Problem != TCutProblem::None) {
+        EXPECT_NE(steps.Error, "") << Named(solid, points);
+        EXPECT_TRUE(steps.Steps.empty()) << Named(solid, points);
+        continue;
+      }
+      ++cuts;
+      ExpectConstruction(steps, Named(solid, points));
+      ASSERT_EQ(steps.Section.Corners.size(), section.Section.Corners.size()) << Named(solid, points);
+      for (const TSectionStep& s : steps.Steps) {
+        parallels += s.Rule == TStepRule::Parallel;
+        extensions += s.Rule == TStepRule::Extend;
+      }
+      if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_GE(cuts, 100) << "solid " << solid;
+    // Every solid but the tetrahedron has parallel faces to use.
+    if (solid != 1) {
+      EXPECT_GT(parallels, 0) << "solid " << solid;
+    }
+    EXPECT_GT(extensions, 0) << "solid " << solid;
+  }
+}
+
+}  // namespace
