@@ -191,8 +191,9 @@ double DistanceToSegment(TPoint2D P, TPoint2D A, TPoint2D B) {
 }
 
 // A window narrower than this share of its edge lets only lines through a
-// corner pass, and no shortest path goes through one.
-constexpr double NarrowestWindow = 1e-9;
+// corner pass (within the decimals' error), and no shortest path goes
+// through one.
+constexpr double NarrowestWindow = 1e-12;
 constexpr double Slack = 1e-9;
 
 struct TSearch {
@@ -215,18 +216,23 @@ struct TSearch {
     const bool first = Entry < 0;
     const TPoint2D r0 = Minus(W0, Start), r1 = Minus(W1, Start);
     const double reach = std::max(LengthOf(r0), LengthOf(r1));
-    const auto inWedge = [&](TPoint2D X) {
+    // Inside the wedge by Margin of the lengths (less than 0 for a point
+    // just outside it).
+    const auto inWedge = [&](TPoint2D X, double Margin) {
       const TPoint2D x = Minus(X, Start);
-      return CrossOf(r0, x) >= -Slack * reach * LengthOf(x) && CrossOf(x, r1) >= -Slack * reach * LengthOf(x);
+      return CrossOf(r0, x) >= Margin * reach * LengthOf(x) && CrossOf(x, r1) >= Margin * reach * LengthOf(x);
     };
-    // An end on the side it came in by was met on the face before.
+    // An end on the side it came in by was met on the face before. An end
+    // on the wedge's edge within the decimals' reach may be a line through
+    // a corner, which the exact check refuses: it is kept, but the length
+    // it gives prunes nothing.
     if (E.OnFace(*T.Shape, Face) && (first || !E.OnSide(*T.Shape, Face, Entry))) {
       const TPoint2D end = FlatOf(*T.Shape, E, Face, Flat);
-      if (first || inWedge(end)) {
+      if (first || inWedge(end, -Slack)) {
         const double length = LengthOf(Minus(end, Start));
         if (length < Best + Slack) {
           Found.push_back({length, Chain});
-          Best = std::min(Best, length);
+          if (first || inWedge(end, NarrowestWindow)) Best = std::min(Best, length);
         }
       }
     }
@@ -470,7 +476,6 @@ TSurfacePath ShortestSurfacePath(int SolidNo, const TCutPoint& From, const TCutP
   std::stable_sort(search.Found.begin(), search.Found.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [length, chain] : search.Found) {
-    if (length > search.Best + Slack) break;
     TSurfacePath path = PathOver(table, s, e, chain);
     if (!path.Error.empty()) continue;
     path.ChainsUnfolded = search.Unfolded;
