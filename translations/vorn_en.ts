@@ -855,5 +855,9 @@ Distributed under the MIT License.</translation>
         <source>選んでいる展開図: %1</source>
         <translation>Chosen net: %1</translation>
     </message>
+    <message>
+        <source>展開図の一覧…</source>
+        <translation>Nets…</translation>
+    </message>
 </context>
 </TS>

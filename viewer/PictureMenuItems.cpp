@@ -20,6 +20,7 @@ struct TMenuTexts {
       {SaveSolidPrint, "print3d", VORN_TEXT("3Dプリント用に保存…"), "", false, false},
       {Unfold, "unfold", VORN_TEXT("展開する"), "", true, false},
       {Facts, "facts", VORN_TEXT("この立体について"), "", false, false},
+      {NetGallery, "gallery", VORN_TEXT("展開図の一覧…"), "", false, false},
       {Letters, "letters", VORN_TEXT("頂点の文字"), "", true, true},
       {Cut, "cut", VORN_TEXT("切断…"), "", false, false},
       {Views, "views", VORN_TEXT("投影図…"), "", false, false},

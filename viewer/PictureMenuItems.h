@@ -25,6 +25,7 @@ enum class TMenuCommand : std::uint8_t {
   ResetView,
   Help,
   About,
+  NetGallery,
 };
 
 struct TMenuItem {

@@ -29,6 +29,7 @@
 #include "HandSteps.h"
 #include "NetChoice.h"
 #include "NetPage.h"
+#include "NetTrees.h"
 #include "OrbitAnimation.h"
 #include "RunErrorWords.h"
 #include "RunErrors.h"
@@ -223,7 +224,8 @@ public:
   // unfolding (booleans); cut ({points: three texts, shift: tenths, hidden,
   // pieces: the index in CutPiecesListed, apart: tenths, apartRun})
   // or null; views (the turn) or null; family (t now) or null, familyRun
-  // (ticks each way, 0 still); shown: the words of the tasks drawn now, in
+  // (ticks each way, 0 still); net: the net chosen for the solid shown (0
+  // the designed one); shown: the words of the tasks drawn now, in
   // the table's order (Tasks.h); lettersWhyNot: why the letters, ticked,
   // are not drawn now ("" when they are or are not ticked).
   emscripten::val Tasks() {
@@ -250,6 +252,7 @@ public:
     const std::optional<double> t = FamilyTNow(tasks);
     v.set("family", t ? emscripten::val(*t) : emscripten::val::null());
     v.set("familyRun", tasks.FamilyRun);
+    v.set("net", NetNumberOn(tasks, solid));
     emscripten::val shown = emscripten::val::array();
     int k = 0;
     for (const TTaskRow* row : TasksShown(tasks, solid)) shown.set(k++, std::string(row->Word));
@@ -261,7 +264,8 @@ public:
   // Changes the tasks that Change names and shows them at once: letters,
   // dual, unfolding (booleans: the unfolding starts closed); cut: null ends
   // it; views: a turn, or null; family: null ends it; familyRun: ticks each
-  // way from where the family stands.
+  // way from where the family stands; net: the number of the net chosen
+  // for the solid shown (0 the designed one).
   std::string ChangeTasks(const emscripten::val& Change) {
     return Guarded([&] {
       const auto given = [&](const char* name) { return !Change[name].isUndefined(); };
@@ -275,6 +279,11 @@ public:
           t.ViewsTurn = Change["views"].isNull() ? std::nullopt : std::optional<double>(Change["views"].as<double>());
         if (given("family") && Change["family"].isNull()) ShowFamilyAt(t, std::nullopt);
         if (given("familyRun")) ShowFamilyAt(t, FamilyTNow(t), Change["familyRun"].as<int>());
+        if (given("net")) {
+          const int net = Change["net"].as<int>(), solid = FViewer.View.SolidNo;
+          if (net < 0 || net > NetCount(solid)) throw ERangeError();
+          ChooseNet(t, solid, net);
+        }
       });
     });
   }

@@ -29,6 +29,7 @@ void BringUp(QWidget& Dialog) {
 
 TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solids, QWidget& Panel)
     : QObject(&Shell.Window), FShell(Shell), FPanel(Panel) {
+  NetGalleryAction = AddPictureMenuItem(FShell, TMenuCommand::NetGallery);
   LettersAction = AddPictureMenuItem(FShell, TMenuCommand::Letters);
   CutAction = AddPictureMenuItem(FShell, TMenuCommand::Cut);
   ViewsAction = AddPictureMenuItem(FShell, TMenuCommand::Views);
@@ -44,6 +45,7 @@ TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solid
       if (family != nullptr && family->isVisible()) family->Follow();
     });
   });
+  connect(NetGalleryAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowNetGallery(); }); });
   connect(CutAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowCut(); }); });
   connect(ViewsAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowViews(); }); });
   connect(FamilyAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowFamily(); }); });
@@ -56,6 +58,8 @@ TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solid
     if (cut != nullptr && cut->isVisible()) RunGuarded([cut] { cut->Apply(); });
     TFamilyDialog* family = FFamily;
     if (family != nullptr && family->isVisible()) RunGuarded([family] { family->ShowFamily(); });
+    TNetGalleryDialog* gallery = FNetGallery;
+    if (gallery != nullptr && gallery->isVisible()) RunGuarded([gallery] { gallery->ShowSolid(); });
   });
   FShell.Picture.installEventFilter(this);
 }
@@ -70,6 +74,7 @@ TDialog& TTextbookActions::Opened(QPointer<TDialog>& Dialog, TArgs&... Args) {
   closeOther(FCut);
   closeOther(FViews);
   closeOther(FFamily);
+  closeOther(FNetGallery);
   // One closed is gone, though Qt deletes it only later.
   if (const QWidget* closed = Dialog.data(); closed != nullptr && !closed->isVisible()) Dialog = nullptr;
   if (Dialog == nullptr) {
@@ -121,6 +126,14 @@ void TTextbookActions::ShowFamily() {
   TFamilyDialog& dialog = Opened(FFamily, FShell.Picture, FShell.Running, *FShell.Buttons.front());
   if (!shown.FamilyT) return dialog.ShowFamily();
   dialog.GoOnWith(shown.FamilyRun);
+}
+
+void TTextbookActions::ShowNetGallery() {
+  const QWidget* before = FNetGallery.data();
+  const bool made = before == nullptr || !before->isVisible();
+  TNetGalleryDialog& dialog = Opened(FNetGallery);
+  // Opened again, it goes to the page of the net chosen meanwhile.
+  if (!made) dialog.ShowSolid();
 }
 
 void TTextbookActions::FollowTasks() {

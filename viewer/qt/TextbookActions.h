@@ -3,7 +3,8 @@
 // 切断… opens the cut's dialog (CutDialog.h), where a click on the picture
 // picks a point, 投影図… the views' dialog (ViewsDialog.h), 切頂から双対へ…
 // the family's (FamilyDialog.h), and 双対を重ねる ticks the dual drawn over
-// the solid. Each dialog
+// the solid; 展開図の一覧…, beside the net's items, every net of the solid
+// to choose from (NetGalleryDialog.h). Each dialog
 // is one, brought to the front when open already, and stands beside the
 // window so that the picture stays in sight (DialogPlace.h).
 #pragma once
@@ -15,6 +16,7 @@
 
 #include "CutDialog.h"
 #include "FamilyDialog.h"
+#include "NetGalleryDialog.h"
 #include "ViewerShell.h"
 #include "ViewsDialog.h"
 
@@ -27,6 +29,7 @@ public:
   // the family's words follow; Panel: the panel, which no dialog covers.
   TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solids, QWidget& Panel);
 
+  QAction* NetGalleryAction;
   QAction* LettersAction;  // checkable
   QAction* CutAction;
   QAction* ViewsAction;
@@ -38,10 +41,12 @@ public:
   void ShowCut();
   void ShowViews();
   void ShowFamily();
+  void ShowNetGallery();
   // The dialogs while they are open.
   TCutDialog* CutDialog() const { return FCut; }
   TViewsDialog* ViewsDialog() const { return FViews; }
   TFamilyDialog* FamilyDialog() const { return FFamily; }
+  TNetGalleryDialog* NetGalleryDialog() const { return FNetGallery; }
 
 protected:
   // A click on the picture (a press and release without a drag) picks a
@@ -62,6 +67,7 @@ private:
   QPointer<TCutDialog> FCut;
   QPointer<TViewsDialog> FViews;
   QPointer<TFamilyDialog> FFamily;
+  QPointer<TNetGalleryDialog> FNetGallery;
   QPointF FPressedAt;
   bool FPressed = false;
 };

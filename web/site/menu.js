@@ -13,6 +13,7 @@ import { showFacts, showNet, toggleUnfolding } from './solid-actions.js';
 import { fitSolid, resetView, showAbout, showHelp } from './view-menu.js';
 import { showCut, showViews, toggleLetters } from './textbook.js';
 import { showFamily, toggleDual } from './family.js';
+import { showGallery } from './gallery.js';
 import { copyLink, showQrCode } from './handover.js';
 
 // The items by their data-action.
@@ -30,6 +31,7 @@ const actions = {
   print3d: saveSolidPrint,
   unfold: toggleUnfolding,
   facts: showFacts,
+  gallery: showGallery,
   letters: toggleLetters,
   cut: showCut,
   views: showViews,
