@@ -128,7 +128,8 @@ TCutPointText ReadCutPoint(int SolidNo, std::string_view Text) {
   }
   if (Text.size() < 4 || Text[2] != ':' || !corner(Text[0], r.Point.From) || !corner(Text[1], r.Point.To) ||
       !ReadFraction(Text.substr(3), r.Point)) {
-    r.Error = "a corner (A to " + last + ") or a point on an edge (AB:0.25, from 0 to 1)";
+    r.Error = "a corner (A to " + last +
+              ") or a point on an edge (AB:0.25, from 0 to 1; a fraction AB:1/3; the ratio AP:PB, AB:1:2)";
     r.Problem = TCutProblem::Malformed;
     return r;
   }

@@ -1,5 +1,10 @@
 #include "SectionWords.h"
 
+#include <cstdio>
+
+#include "CornerLetters.h"
+#include "ExactCorners.h"
+#include "SectionSteps.h"
 #include "SolidWords.h"
 
 namespace {
@@ -18,6 +23,9 @@ std::string JsonExact(double Value) {
 }
 
 std::string Quoted(const std::string& Text) { return "\"" + Text + "\""; }
+
+// Between members of the solid's JSON object, as TasksFactsJson joins them.
+constexpr const char* MemberGap = ",\n  ";
 
 // Words joined as a list is written in the language.
 std::string Listed(const std::vector<std::string>& Words, bool English) {
@@ -86,8 +94,7 @@ std::string SectionJson(const TExactCut& Cut, bool English) {
   return "{\"corners\": " + std::to_string(Cut.Corners.size()) + ", \"shape\": " +
          Quoted(SectionShapeName(Cut.Section, English)) + ", \"sides\": " + JsonList(sides) +
          ", \"sidesExact\": " + JsonList(exact) + ", " + JsonMeasure("perimeter", Cut.Perimeter) + ", " +
-         JsonMeasure("area", Cut.Area) + ", \"cornerNames\": " + JsonList(names) + ", " + PiecesJson(Cut, English) +
-         "}";
+         JsonMeasure("area", Cut.Area) + ", \"cornerNames\": " + JsonList(names) + "}";
 }
 
 std::string PiecesFactsText(const TExactCut& Cut, bool English) {
@@ -126,6 +133,43 @@ std::string PiecesJson(const TExactCut& Cut, bool English) {
   for (const TEdgeMeet& m : Cut.Meets)
     meets.push_back("{\"edge\": " + Quoted(m.Edge) + ", \"ratio\": " + Quoted(m.Ratio) + ", " +
                     JsonMeasure("fraction", m.Fraction) + "}");
-  return "\"pieces\": " + JsonList(pieces) + ", \"volumeRatio\": " +
-         (Cut.VolumeRatio.empty() ? std::string("null") : Quoted(Cut.VolumeRatio)) + ", \"meets\": " + JsonList(meets);
+  return "\"pieces\": " + JsonList(pieces) + MemberGap + "\"volumeRatio\": " +
+         (Cut.VolumeRatio.empty() ? std::string("null") : Quoted(Cut.VolumeRatio)) + MemberGap + "\"meets\": " +
+         JsonList(meets);
+}
+
+std::string CutFactsText(const TExactCut& Cut, bool English) {
+  return SectionFactsText(Cut, English) + PiecesFactsText(Cut, English);
+}
+
+std::string CutMembersJson(const TExactCut& Cut, bool English) {
+  if (Cut.Problem != TCutProblem::None) return "\"section\": null";
+  std::vector<std::string> distances, angles;
+  for (const int v : CornerLetters(Cut.SolidNo).Vertex)
+    distances.push_back("{\"corner\": " + Quoted(std::string(1, CornerLetters(Cut.SolidNo).LetterOf(v))) + ", " +
+                        JsonMeasure("distance", CornerDistance(Cut, v)) + "}");
+  const int faces = static_cast<int>(ExactSolid(Cut.SolidNo).Shape.Faces.size());
+  for (int f = 0; f < faces; ++f) {
+    const TFaceAngle angle = SectionFaceAngle(Cut, f);
+    angles.push_back("{\"face\": " + Quoted(FaceLetters(Cut.SolidNo, f)) + ", \"degrees\": " +
+                     Decimals(angle.Degrees, 12) + ", " + JsonMeasure("cos", angle.Cos) + "}");
+  }
+  return "\"section\": " + SectionJson(Cut, English) + MemberGap + PiecesJson(Cut, English) + MemberGap +
+         "\"distances\": " + JsonList(distances) + MemberGap + "\"faceAngles\": " + JsonList(angles);
+}
+
+std::string CornerDistanceText(const TExactCut& Cut, int VertexNo, bool English) {
+  const std::string letter(1, CornerLetters(Cut.SolidNo).LetterOf(VertexNo));
+  const std::string distance = Measure(CornerDistance(Cut, VertexNo));
+  return English ? "distance from " + letter + " to the section: " + distance
+                 : letter + "から切断面までの距離: " + distance;
+}
+
+std::string FaceAngleText(const TExactCut& Cut, int Face, bool English) {
+  const TFaceAngle angle = SectionFaceAngle(Cut, Face);
+  char degrees[32];
+  std::snprintf(degrees, sizeof degrees, "%.2f°", angle.Degrees);
+  const std::string face = FaceLetters(Cut.SolidNo, Face);
+  return English ? "angle with face " + face + ": cos = " + angle.Cos.Exact + " (" + degrees + ")"
+                 : "面" + face + "との角: cos = " + angle.Cos.Exact + "（" + degrees + "）";
 }

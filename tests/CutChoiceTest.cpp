@@ -36,6 +36,11 @@ TEST(CutChoice, WhatThreePointsCutOrWhyNot) {
       {2, {"A", "AB:0.5", "B"}, 0, 0, "三つの点が一直線の上にあります。", "The three points lie on one line."},
       {2, {"B", "D", "E"}, 15, 0, "ここまで動かした平面は立体を切りません。",
        "The plane moved so far cuts nothing of the solid."},
+      // The facts exact, with the pieces, their ratio and the edges met.
+      {2, {"B", "D", "E"}, 0, 3, "立体1の体積：1/6 ≈ 0.166667\n立体1の表面積：", "ratio of the volumes: 1:5"},
+      {2, {"AB:1/3", "BC:1:2", "G"}, 0, 5, "辺を分ける比：AB 1:2、", "edges divided: AB 1:2, "},
+      {2, {"A", "B", "AB:2/3:1"}, 0, 0, "分数で AB:1/3、比 AP:PB で AB:1:2）を入力します。",
+       "(AB:0.25, from 0 to 1; a fraction AB:1/3; the ratio AP:PB, AB:1:2)."},
   };
   for (const auto& r : rows) {
     TCutChoice choice;
@@ -58,6 +63,70 @@ TEST(CutChoice, WhatThreePointsCutOrWhyNot) {
   beyond.Points = {"B", "D", "E"};
   beyond.ShiftTenths = CutShiftSteps + 1;
   EXPECT_THROW(CutOfChoice(2, beyond, false), ERangeError);
+}
+
+// The distance of the corner chosen and the angle with the face chosen,
+// in words in either language; the first piece's first corner off the
+// plane and the first face where none is chosen, or one the solid has not.
+TEST(CutChoice, TheChosenCornersDistanceAndTheChosenFacesAngle) {
+  const struct {
+    int Solid;
+    std::array<const char*, 3> Points;
+    char Corner;
+    int Face;
+    char CornerShown;
+    int FaceShown;
+    const char *CornerJapanese, *CornerEnglish, *FaceJapanese, *FaceEnglish;
+  } rows[] = {
+      {2, {"B", "D", "E"}, 0, 0, 'A', 0, "Aから切断面までの距離: √3/3 ≈ 0.577350",
+       "distance from A to the section: √3/3 ≈ 0.577350", "面ABCDとの角: cos = √3/3（54.74°）",
+       "angle with face ABCD: cos = √3/3 (54.74°)"},
+      {2, {"B", "D", "E"}, 'g', 5, 'G', 5, "Gから切断面までの距離: 2√3/3 ≈ 1.154701",
+       "distance from G to the section: 2√3/3 ≈ 1.154701", "面EFGHとの角: cos = √3/3（54.74°）",
+       "angle with face EFGH: cos = √3/3 (54.74°)"},
+      // Through A: the first corner off the plane is B's.
+      {2, {"A", "C", "F"}, 0, 0, 'B', 0, "Bから切断面までの距離: √3/3", "distance from B to the section: √3/3", "",
+       ""},
+      // A corner on the plane; faces square to it and along it.
+      {2, {"AB:0.5", "CD:0.5", "EF:0.5"}, 'B', 0, 'B', 0, "Bから切断面までの距離: 1/2 ≈ 0.500000", "",
+       "面ABCDとの角: cos = 0（90.00°）", "angle with face ABCD: cos = 0 (90.00°)"},
+      {2, {"AB:0.5", "CD:0.5", "EF:0.5"}, 'A', 2, 'A', 2, "", "", "面BCGFとの角: cos = 1（0.00°）", ""},
+      {2, {"AB:1/3", "BC:1:2", "G"}, 'G', 1, 'G', 1, "Gから切断面までの距離: 0 ≈ 0.000000", "",
+       "面ABFEとの角: cos = 6√61/61（39.81°）", ""},
+      // Along a face: the solid is the one piece, whose first corner is off it.
+      {1, {"A", "B", "C"}, 0, 1, 'D', 1, "Dから切断面までの距離: √6/3 ≈ 0.816497", "",
+       "面ACDとの角: cos = 1/3（70.53°）", "angle with face ACD: cos = 1/3 (70.53°)"},
+      // What the solid has not is the default.
+      {1, {"A", "B", "C"}, 'E', 4, 'D', 0, "Dから", "distance from D", "面ABCとの角: cos = 1（0.00°）", ""},
+      {2, {"B", "D", "E"}, 'z', -1, 'A', 0, "Aから", "", "面ABCD", "face ABCD"},
+  };
+  for (const auto& r : rows) {
+    TCutChoice choice;
+    for (std::size_t i = 0; i < 3; ++i) choice.Points[i] = r.Points[i];
+    choice.Corner = r.Corner, choice.Face = r.Face;
+    const std::string context = std::string(r.Points[0]) + "," + r.Points[1] + "," + r.Points[2] + " corner " +
+                                std::string(1, r.Corner) + " face " + std::to_string(r.Face);
+    for (const bool english : {false, true}) {
+      const TCutOutcome outcome = CutOfChoice(r.Solid, choice, english);
+      EXPECT_EQ(outcome.Corner, r.CornerShown) << context;
+      EXPECT_EQ(outcome.Face, r.FaceShown) << context;
+      EXPECT_EQ(outcome.CornerWords.find('\n'), std::string::npos) << context;
+      EXPECT_NE(outcome.CornerWords.find(english ? r.CornerEnglish : r.CornerJapanese), std::string::npos)
+          << context << "\n" << outcome.CornerWords;
+      EXPECT_NE(outcome.FaceWords.find(english ? r.FaceEnglish : r.FaceJapanese), std::string::npos)
+          << context << "\n" << outcome.FaceWords;
+    }
+  }
+  // What the choosers list; nothing chosen where nothing is cut.
+  EXPECT_EQ(CutCornerNames(1), (std::vector<std::string>{"A", "B", "C", "D"}));
+  EXPECT_EQ(CutFaceNames(2), (std::vector<std::string>{"ABCD", "ABFE", "BCGF", "CDHG", "ADHE", "EFGH"}));
+  EXPECT_EQ(CutCornerNames(5).size(), 12u);
+  EXPECT_EQ(CutFaceNames(4).size(), 12u);
+  TCutChoice none;
+  none.Points = {"A", "AB:0.5", "B"};
+  const TCutOutcome outcome = CutOfChoice(2, none, false);
+  EXPECT_EQ(outcome.Corner, '\0');
+  EXPECT_EQ(outcome.CornerWords + outcome.FaceWords, "");
 }
 
 // Applied, the viewer shows the cut at once, and its facts tell the

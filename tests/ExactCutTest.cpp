@@ -149,19 +149,31 @@ TEST(ExactCut, TheFactsSayEveryMeasureExactlyWithThePieces) {
   for (const auto& c : cuts) {
     const TExactCut cut = ExactCutOf(c.SolidNo, PointsOf(c.SolidNo, c.Points), c.ShiftTenths);
     ASSERT_EQ(cut.Error, "") << c.Points[0];
-    const std::string json = SectionJson(cut, true);
+    const std::string json = CutMembersJson(cut, true);
     EXPECT_EQ(json.find("null"), std::string::npos) << json;
+    EXPECT_EQ(json.rfind("\"section\": {", 0), 0u) << json;
     std::size_t keys = 0;
-    for (const char* key : {"\"corners\"", "\"shape\"", "\"sides\"", "\"sidesExact\"", "\"perimeter\"",
-                            "\"perimeterExact\"", "\"area\"", "\"areaExact\"", "\"cornerNames\"", "\"pieces\"",
-                            "\"volumeRatio\"", "\"meets\""}) {
+    for (const char* key : {"\"corners\"", "\"shape\"", "\"sides\"", "\"sidesExact\"",
+                            "\"perimeter\"", "\"perimeterExact\"", "\"area\"", "\"areaExact\"", "\"cornerNames\"",
+                            "]},\n  \"pieces\"", ",\n  \"volumeRatio\"", ",\n  \"meets\"", ",\n  \"distances\"",
+                            ",\n  \"faceAngles\""}) {
       const std::size_t at = json.find(key);
       ASSERT_NE(at, std::string::npos) << key << " " << json;
       EXPECT_GT(at, keys) << key;
       keys = at;
     }
+    // Every corner's distance and every face's angle, once each.
+    const std::size_t corners = CornerLetters(c.SolidNo).Vertex.size();
+    const std::size_t faces = ExactSolid(c.SolidNo).Shape.Faces.size();
+    const auto count = [&](const std::string& key) {
+      std::size_t n = 0;
+      for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(count("{\"corner\": "), corners) << json;
+    EXPECT_EQ(count("{\"face\": "), faces) << json;
     // Each number with its exact twin.
-    for (const char* key : {"\"volume\": ", "\"surface\": ", "\"fraction\": "}) {
+    for (const char* key : {"\"volume\": ", "\"surface\": ", "\"fraction\": ", "\"distance\": ", "\"cos\": "}) {
       const std::string twin = std::string(key).substr(0, std::string(key).size() - 3) + "Exact\": \"";
       for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at + 1))
         EXPECT_NE(json.find(twin, at), std::string::npos) << key;

@@ -46,12 +46,23 @@ TEST(RenderTool, TheSectionOfACut) {
   EXPECT_NE(json.Out.find("\"dual\": \"octahedron\",\n  \"section\": {\"corners\": 3, \"shape\": \"equilateral triangle\", "
                           "\"sides\": [1.414213562373, 1.414213562373, 1.414213562373], \"sidesExact\": [\"√2\", \"√2\", \"√2\"], "
                           "\"perimeter\": 4.242640687119, \"perimeterExact\": \"3√2\", \"area\": 0.866025403784, "
-                          "\"areaExact\": \"√3/2\", \"cornerNames\": [\"E\", \"B\", \"D\"], \"pieces\": [{\"corners\": "
+                          "\"areaExact\": \"√3/2\", \"cornerNames\": [\"E\", \"B\", \"D\"]},\n  \"pieces\": [{\"corners\": "
                           "[\"A\", \"E\", \"B\", \"D\"], \"counts\": {\"corners\": 4, \"edges\": 6, \"faces\": 4}, "
                           "\"name\": \"triangular pyramid\", \"volume\": 0.166666666667, \"volumeExact\": \"1/6\", "),
             std::string::npos)
       << json.Out;
-  EXPECT_NE(json.Out.find("\"volumeRatio\": \"1:5\", \"meets\": []}\n}\n"), std::string::npos) << json.Out;
+  // The pieces, their ratio, the edges met, every corner's distance and
+  // every face's angle: members of the solid's object, after the section.
+  for (const char* member :
+       {"\n  \"volumeRatio\": \"1:5\",\n  \"meets\": [],\n  \"distances\": [{\"corner\": \"A\", \"distance\": "
+        "0.577350269190, \"distanceExact\": \"√3/3\"}, {\"corner\": \"B\", \"distance\": 0.000000000000, "
+        "\"distanceExact\": \"0\"}, ",
+        "{\"corner\": \"G\", \"distance\": 1.154700538379, \"distanceExact\": \"2√3/3\"}, {\"corner\": \"H\", "
+        "\"distance\": 0.577350269190, \"distanceExact\": \"√3/3\"}],\n  \"faceAngles\": "
+        "[{\"face\": \"ABCD\", \"degrees\": 54.735610317245, \"cos\": 0.577350269190, \"cosExact\": \"√3/3\"}, "
+        "{\"face\": \"ABFE\", ",
+        "\"cosExact\": \"√3/3\"}]\n}\n"})
+    EXPECT_NE(json.Out.find(member), std::string::npos) << member << "\n" << json.Out;
   const struct {
     std::vector<std::string> Args;
     const char* Err;

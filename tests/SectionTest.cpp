@@ -73,15 +73,17 @@ TEST(Section, TheTextbooksCutsOfTheCube) {
 }
 
 TEST(Section, BadPointsAreSaidAndCutNothing) {
+  const char* const malformed =
+      "a corner (A to H) or a point on an edge (AB:0.25, from 0 to 1; a fraction AB:1/3; the ratio AP:PB, AB:1:2)";
   const struct {
     const char* Text;
     const char* Error;
   } bad[] = {
       {"Q", "is no corner of the cube (A to H)"},
       {"AC:0.5", "is on no edge of the cube"},
-      {"AB:1.5", "a corner (A to H) or a point on an edge (AB:0.25, from 0 to 1)"},
-      {"AB", "a corner (A to H) or a point on an edge (AB:0.25, from 0 to 1)"},
-      {"AB:", "a corner (A to H) or a point on an edge (AB:0.25, from 0 to 1)"},
+      {"AB:1.5", malformed},
+      {"AB", malformed},
+      {"AB:", malformed},
   };
   for (const auto& b : bad) EXPECT_EQ(ReadCutPoint(2, b.Text).Error, b.Error) << b.Text;
   const TSectionResult line = Cut(2, {{"A", "AB:0.5", "B"}, "", 0, "", ""});

@@ -9,6 +9,8 @@
 #include "RunErrors.h"
 #include "SectionWords.h"
 #include "ExactCorners.h"
+#include "ExactCut.h"
+#include "SectionSteps.h"
 #include "SolidTables.h"
 #include "SolidWords.h"
 #include "Viewer.h"
@@ -37,14 +39,18 @@ std::string PointProblem(int SolidNo, std::size_t k, const std::string& Text, TC
                      : "点 " + n + " " + quoted + " は" + solid + "の辺の上にありません。";
     default:
       return English ? "Point " + n + " " + quoted + ": type a corner (A to " + last +
-                           ") or a point on an edge (AB:0.25, from 0 to 1)."
+                           ") or a point on an edge (AB:0.25, from 0 to 1; a fraction AB:1/3; the ratio AP:PB, AB:1:2)."
                      : "点 " + n + " " + quoted + ": 頂点（A から " + last +
-                           "）か、辺の上の点（AB:0.25 のように 0 から 1）を入力します。";
+                           "）か、辺の上の点（AB:0.25 のように 0 から 1、分数で AB:1/3、比 AP:PB で AB:1:2）を入力します。";
   }
 }
 
 // An outcome that cuts nothing, and why.
-TCutOutcome NoCut(std::string Words) { return {std::nullopt, std::move(Words), std::nullopt}; }
+TCutOutcome NoCut(std::string Words) {
+  TCutOutcome outcome;
+  outcome.Words = std::move(Words);
+  return outcome;
+}
 
 }  // namespace
 
@@ -94,7 +100,39 @@ TCutOutcome CutOfChoice(int SolidNo, const TCutChoice& Choice, bool English) {
   state.Pieces = Choice.Pieces;
   ShowCutApartAt(state, RangeChecked(Choice.ApartTenths, 0, CutApartSteps) / double{CutApartSteps},
                  Choice.ApartRun ? CutApartRunTicks : 0);
-  return {cut.Section, SectionFactsText(cut.Section, English), state};
+  TCutOutcome outcome;
+  outcome.Section = cut.Section, outcome.Words = SectionFactsText(cut.Section, English), outcome.Cut = state;
+  // The exact cut for the facts; should it find no section where the
+  // decimals do (a plane grazing a corner), the decimals' facts alone.
+  const TExactCut exact = ExactCutOf(SolidNo, points, tenths);
+  if (exact.Problem != TCutProblem::None) return outcome;
+  outcome.Words = CutFactsText(exact, English);
+  const TCornerLetters& letters = CornerLetters(SolidNo);
+  int corner = letters.VertexOf(Choice.Corner);
+  if (corner == 0) {
+    const std::vector<std::string>* first = exact.Pieces.empty() ? nullptr : &exact.Pieces.front().Corners;
+    const bool off = first != nullptr && !first->empty() && first->front().size() == 1;
+    corner = letters.VertexOf(off ? first->front().front() : 'A');
+  }
+  const int faces = static_cast<int>(ExactSolid(SolidNo).Shape.Faces.size());
+  outcome.Corner = letters.LetterOf(corner);
+  outcome.Face = Choice.Face >= 0 && Choice.Face < faces ? Choice.Face : 0;
+  outcome.CornerWords = CornerDistanceText(exact, corner, English);
+  outcome.FaceWords = FaceAngleText(exact, outcome.Face, English);
+  return outcome;
+}
+
+std::vector<std::string> CutCornerNames(int SolidNo) {
+  std::vector<std::string> names;
+  for (const int v : CornerLetters(SolidNo).Vertex) names.emplace_back(1, CornerLetters(SolidNo).LetterOf(v));
+  return names;
+}
+
+std::vector<std::string> CutFaceNames(int SolidNo) {
+  std::vector<std::string> names;
+  for (std::size_t f = 0; f < ExactSolid(SolidNo).Shape.Faces.size(); ++f)
+    names.push_back(FaceLetters(SolidNo, static_cast<int>(f)));
+  return names;
 }
 
 TCutOutcome ApplyCutChoice(TViewer& Viewer, const TCutChoice& Choice, bool English) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CutFrame.h"
 #include "Section.h"
@@ -32,6 +33,12 @@ struct TCutChoice {
   TCutPieces Pieces = TCutPieces::AsCut;
   int ApartTenths = 0;  // 0..CutApartSteps
   bool ApartRun = false;  // from ApartTenths out to an edge and back, CutApartRunTicks each way
+  // The corner whose distance from the plane is shown, by letter ('\0':
+  // the first piece's first corner off the plane, else A), and the face
+  // whose angle with it is (0-based in the tables' order, as CutFaceNames
+  // lists them); a letter or face the solid has not is the default.
+  char Corner = 0;
+  int Face = 0;
 };
 
 // The pieces' choices in the order the dialogs list them, with their words.
@@ -43,10 +50,24 @@ struct TCutOutcome {
   std::optional<TSection> Section;  // none: the choice cuts nothing
   // In the language asked: the section's facts, or one line of why there
   // is none (a point not given yet, a wrong one quoted with what it should
-  // be, the points on one line, the plane moved off the solid).
+  // be, the points on one line, the plane moved off the solid). A point is a
+// corner or a point on an edge from its earlier letter or its later, given
+// as a decimal (AB:0.25), a fraction (AB:1/3) or the ratio AP:PB (AB:1:2).
   std::string Words;
   std::optional<TCutState> Cut;  // as the viewer's tasks hold it
+  // Where there is a cut: the corner and the face shown (the choice's, or
+  // the default) and their lines (SectionWords.h's CornerDistanceText and
+  // FaceAngleText); else '\0', 0 and "".
+  char Corner = 0;
+  int Face = 0;
+  std::string CornerWords, FaceWords;
 };
+
+// What the corner and face choosers list for solid 1..5: its corners' letters
+// ("A", "B", …) and its faces by their corners' letters in the tables' order
+// ("ABCD", …).
+std::vector<std::string> CutCornerNames(int SolidNo);
+std::vector<std::string> CutFaceNames(int SolidNo);
 
 // The plane's shift in edges as the dialog writes it: "+0.3", "0", "-1.5".
 std::string CutShiftDigits(int Tenths);

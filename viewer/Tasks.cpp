@@ -52,13 +52,14 @@ std::string CutFacts(const TTaskFrame& f, bool English) {
   if (!f.Section) return "";
   const TExactCut cut = ExactCutOf(f.Tasks.Cut->SolidNo, f.Tasks.Cut->Points, f.Tasks.Cut->ShiftTenths);
   if (cut.Problem != TCutProblem::None) return SectionFactsText(*f.Section, English);
-  return SectionFactsText(cut, English) + PiecesFactsText(cut, English);
+  return CutFactsText(cut, English);
 }
 
 std::string CutJson(const TTaskFrame& f, bool English) {
   if (!f.Section) return "";
   const TExactCut cut = ExactCutOf(f.Tasks.Cut->SolidNo, f.Tasks.Cut->Points, f.Tasks.Cut->ShiftTenths);
-  return "\"section\": " + (cut.Problem != TCutProblem::None ? SectionJson(*f.Section, English) : SectionJson(cut, English));
+  if (cut.Problem != TCutProblem::None) return "\"section\": " + SectionJson(*f.Section, English);
+  return CutMembersJson(cut, English);
 }
 
 // The corners' letters where the picture has the solid's corners: on the
