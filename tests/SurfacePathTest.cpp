@@ -92,6 +92,14 @@ constexpr TKnownPath KnownPaths[] = {
     {2, "AB:0", "A", "0", 1},
 };
 
+// A fraction given as a decimal only counts as its binary value exactly.
+TEST(SurfacePath, TakesADecimalFractionAsItsExactValue) {
+  const TCornerLetters& cube = CornerLetters(2);
+  const TSurfacePath p = ShortestSurfacePath(2, {cube.VertexOf('A'), cube.VertexOf('B'), 0.25, 0, 0}, PointOf(2, "G"));
+  EXPECT_EQ(p.Error, "");
+  EXPECT_EQ(p.Length.Exact, ShortestSurfacePath(2, PointOf(2, "AB:1/4"), PointOf(2, "G")).Length.Exact);
+}
+
 TEST(SurfacePath, KnownLengths) {
   for (const TKnownPath& k : KnownPaths) {
     const TSurfacePath p = ShortestSurfacePath(k.SolidNo, PointOf(k.SolidNo, k.From), PointOf(k.SolidNo, k.To));
@@ -306,8 +314,30 @@ TEST(SurfacePath, RandomPairsLieOnTheirFacesAndMatchAFineGraph) {
       const std::optional<long double> v = TExactFormReader::ValueOf(p.Length.Exact);
       ASSERT_TRUE(v) << pair << ": " << p.Length.Exact;
       EXPECT_NEAR(static_cast<double>(*v), p.Length.Value, 1e-9) << pair << ": " << p.Length.Exact;
-      // Its own chain, chosen by hand, gives it again.
+      // Its own chain, chosen by hand, gives it again; the way back is as long.
       EXPECT_EQ(SurfacePathOver(n, from, to, p.Faces).Length.Exact, p.Length.Exact) << pair;
+      EXPECT_EQ(ShortestSurfacePath(n, to, from).Length.Exact, p.Length.Exact) << pair;
+      // The flat chain: faces of edge 1, each hinged to the one before on
+      // the edge crossed, the crossing on that edge flat too.
+      ASSERT_EQ(p.FlatFaces.size(), p.Faces.size()) << pair;
+      for (std::size_t i = 0; i < p.FlatFaces.size(); ++i) {
+        const std::vector<TPoint2D>& f = p.FlatFaces[i];
+        for (std::size_t k = 0; k < f.size(); ++k)
+          EXPECT_NEAR(std::hypot(f[(k + 1) % f.size()].X - f[k].X, f[(k + 1) % f.size()].Y - f[k].Y), 1, 1e-12) << pair;
+        if (i == 0) continue;
+        const TPathCrossing& c = p.Crossings[i - 1];
+        const auto flatCorner = [&](std::size_t Face, int Vertex) {
+          const std::vector<int>& corners = solid.Shape.Faces[static_cast<std::size_t>(p.Faces[Face])];
+          return p.FlatFaces[Face][static_cast<std::size_t>(std::find(corners.begin(), corners.end(), Vertex) - corners.begin())];
+        };
+        for (int corner : {c.From, c.To}) {
+          EXPECT_NEAR(flatCorner(i - 1, corner).X, flatCorner(i, corner).X, 1e-12) << pair;
+          EXPECT_NEAR(flatCorner(i - 1, corner).Y, flatCorner(i, corner).Y, 1e-12) << pair;
+        }
+        const TPoint2D hingeFrom = flatCorner(i, c.From), hingeTo = flatCorner(i, c.To), x = p.FlatPoints[i];
+        EXPECT_NEAR(x.X, hingeFrom.X + c.Fraction.Value * (hingeTo.X - hingeFrom.X), 1e-12) << pair;
+        EXPECT_NEAR(x.Y, hingeFrom.Y + c.Fraction.Value * (hingeTo.Y - hingeFrom.Y), 1e-12) << pair;
+      }
       const double graph = GraphLength(n, from, to, 40);
       EXPECT_GE(graph, p.Length.Value - 1e-9) << pair << ": " << p.Length.Exact;
       EXPECT_LE(graph, p.Length.Value + 2e-3) << pair << ": " << p.Length.Exact;
