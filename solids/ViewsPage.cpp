@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
+#include "PieceViews.h"
 #include "SectionViews.h"
 #include "SolidWords.h"
 #include "TwoViews.h"
@@ -24,7 +26,7 @@ std::string Coordinate(double Value) { return Decimals(std::abs(Value) < 5e-13 ?
 
 }  // namespace
 
-TNetPage LayOutViewsPage(int SolidNo, double TurnDegrees, TPaper Paper, const TSection* Section) {
+TNetPage LayOutViewsPage(int SolidNo, double TurnDegrees, TPaper Paper, const TSection* Section, double PieceSide) {
   const TTwoViews v = TwoViewsOf(SolidNo, TurnDegrees);
   TNetPage page;
   page.WidthMm = Paper == TPaper::A4 ? 210 : 215.9;
@@ -38,20 +40,29 @@ TNetPage LayOutViewsPage(int SolidNo, double TurnDegrees, TPaper Paper, const TS
   const double top = NetMarginMm + (roomHeight - e * (v.Height + 2 * v.HalfDepth)) / 2;
   const double ground = top + e * v.Height;
   const double topView = ground + GapMm + e * v.HalfDepth;  // the top view's axis
-  const auto add = [&](const TViewLine& l, const auto& onPage) {
-    (l.Hidden ? page.Folds : page.Cuts).push_back({onPage(l.From), onPage(l.To)});
+  const auto onFront = [&](const std::array<double, 2>& p) { return TPoint2D{centreX + e * p[0], ground - e * p[1]}; };
+  const auto onTop = [&](const std::array<double, 2>& p) { return TPoint2D{centreX + e * p[0], topView + e * p[1]}; };
+  const auto add = [&](std::span<const TViewLine> lines, const auto& onPage) {
+    for (const TViewLine& l : lines) (l.Hidden ? page.Folds : page.Cuts).push_back({onPage(l.From), onPage(l.To)});
   };
-  for (const TViewLine& l : v.Front) add(l, [&](const std::array<double, 2>& p) { return TPoint2D{centreX + e * p[0], ground - e * p[1]}; });
-  for (const TViewLine& l : v.Top) add(l, [&](const std::array<double, 2>& p) { return TPoint2D{centreX + e * p[0], topView + e * p[1]}; });
-  if (Section != nullptr && Section->SolidNo == SolidNo) {
-    const TSectionViews section = SectionViewsOf(v, *Section);
-    const auto addSide = [&](const TViewLine& l, const auto& onPage) {
-      (l.Hidden ? page.SectionHidden : page.Section).push_back({onPage(l.From), onPage(l.To)});
+  const auto addSides = [&](const TSectionViews& section) {
+    const auto sides = [&](std::span<const TViewLine> lines, const auto& onPage) {
+      for (const TViewLine& l : lines)
+        (l.Hidden ? page.SectionHidden : page.Section).push_back({onPage(l.From), onPage(l.To)});
     };
-    for (std::size_t k = 0; k < section.FrontCount; ++k)
-      addSide(section.Front[k], [&](const std::array<double, 2>& p) { return TPoint2D{centreX + e * p[0], ground - e * p[1]}; });
-    for (std::size_t k = 0; k < section.TopCount; ++k)
-      addSide(section.Top[k], [&](const std::array<double, 2>& p) { return TPoint2D{centreX + e * p[0], topView + e * p[1]}; });
+    sides({section.Front.data(), section.FrontCount}, onFront);
+    sides({section.Top.data(), section.TopCount}, onTop);
+  };
+  const bool cut = Section != nullptr && Section->SolidNo == SolidNo;
+  if (cut && PieceSide != 0) {
+    const TPieceViews piece = PieceViewsOf(v, *Section, PieceSide);
+    add({piece.Front.data(), piece.FrontCount}, onFront);
+    add({piece.Top.data(), piece.TopCount}, onTop);
+    addSides(piece.Section);
+  } else {
+    add(v.Front, onFront);
+    add(v.Top, onTop);
+    if (cut) addSides(SectionViewsOf(v, *Section));
   }
   const double half = e * v.HalfWidth + GroundPastMm;
   page.Cuts.push_back({{centreX - half, ground}, {centreX + half, ground}});

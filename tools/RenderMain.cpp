@@ -36,6 +36,7 @@
 #include "Tasks.h"
 #include "ShownSolid.h"
 #include "ViewsPage.h"
+#include "ViewsSheet.h"
 
 namespace {
 
@@ -182,9 +183,7 @@ int WriteNet(const TRenderOptions& o) {
 }
 
 int WriteViews(const TRenderOptions& o) {
-  const TTaskState tasks = TasksOf(o);
-  const std::optional<TSection> section = tasks.Cut ? SectionOfCut(*tasks.Cut) : std::nullopt;
-  const TNetPage page = LayOutViewsPage(o.SolidNo, o.Turn, o.Paper, section ? &*section : nullptr);
+  const TNetPage page = LayOutViewsSheet(o.SolidNo, o.Turn, o.Paper, TasksOf(o));
   WriteNetFile(page, ViewsCaption(o.SolidNo, o.Turn, page.EdgeMm, o.English), o.Output, o.NetFormat, o.Dpi);
   return 0;
 }

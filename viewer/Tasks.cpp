@@ -85,8 +85,11 @@ void DrawLetters(const TTaskFrame& f) {
 constexpr TTaskRow Rows[] = {
     {Views, "views", TMenuCommand::Views, Alone, false, nullptr,
      [](const TTaskState& t, int) { return t.ViewsTurn.has_value(); },
-     [](const TTaskFrame& f) { DrawViewsFrame(f.View, f.Image, f.Views, f.Section ? &*f.Section : nullptr); }, None,
-     None, true},
+     [](const TTaskFrame& f) {
+       if (!f.Section) return DrawViewsFrame(f.View, f.Image, f.Views);
+       DrawViewsFrame(f.View, f.Image, f.Views, &*f.Section, f.Tasks.Cut->Pieces);
+     },
+     None, None, true},
     {Unfold, "unfold", TMenuCommand::Unfold, Alone, true, StepUnfolding, [](const TTaskState& t, int) { return t.Unfolding; },
      [](const TTaskFrame& f) {
        const double open = UnfoldAmountAt(f.Tasks.UnfoldTick);

@@ -5,9 +5,13 @@
 // visible edge is drawn as a front face's line (bright, thick, solid), a
 // hidden one as a back face's (dim, thin, dotted, with nothing in the gaps
 // between the dots), the ground line thin and white; a cut's section as its
-// outline on the faces (SectionViews.h) in the section's pens over them. The surface's zoom and pixel ratio apply as to the solid.
+// outline on the faces (SectionViews.h) in the section's pens over them;
+// one piece of the cut alone (PieceViews.h) drawn the same way, its section
+// in the section's pens. The surface's zoom and pixel ratio apply as to the
+// solid.
 #pragma once
 
+#include "CutFrame.h"
 #include "KivoImage.h"
 #include "Section.h"
 #include "TwoViews.h"
@@ -22,8 +26,9 @@ inline constexpr double ViewsGroundPast = 0.25;
 inline constexpr int ViewsTurnLimit = 180;
 
 // Clears the picture and draws the views of the view's solid, made for it
-// by TwoViewsOf, with the section of the solid when there is one; the pen
-// and brush are left as they were found, so that the designed frames go on
-// as if the views had never been shown.
+// by TwoViewsOf, with the section of the solid when there is one, and of
+// it the pieces Pieces says (ViewsSheet.h); the pen and brush are left as
+// they were found, so that the designed frames go on as if the views had
+// never been shown.
 void DrawViewsFrame(const TViewSettings& View, TKivoImage& Image, const TTwoViews& Views,
-                    const TSection* Section = nullptr);
+                    const TSection* Section = nullptr, TCutPieces Pieces = TCutPieces::AsCut);

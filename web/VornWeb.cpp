@@ -41,6 +41,7 @@
 #include "Tasks.h"
 #include "Viewer.h"
 #include "ViewsPage.h"
+#include "ViewsSheet.h"
 #include "WheelSteps.h"
 
 namespace {
@@ -382,8 +383,7 @@ public:
     std::string svg;
     return Made(Guarded([&] {
                   const int solid = FViewer.View.SolidNo;
-                  const std::optional<TSection>& section = FViewer.Section();
-                  const TNetPage page = LayOutViewsPage(solid, Turn, TPaper::A4, section ? &*section : nullptr);
+                  const TNetPage page = LayOutViewsSheet(solid, Turn, TPaper::A4, FViewer.Tasks());
                   svg = NetPageSvg(page, ViewsCaption(solid, Turn, page.EdgeMm, English));
                 }),
                 svg);

@@ -16,6 +16,7 @@
 #include "Viewer.h"
 #include "ViewsFrame.h"
 #include "ViewsPage.h"
+#include "ViewsSheet.h"
 #include "Words.h"
 
 TViewsDialog::TViewsDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window), FViewer(Viewer) {
@@ -73,8 +74,7 @@ bool TViewsDialog::SaveTo(const QString& Path) {
     if (!format) throw std::runtime_error(SheetSuffixNeeded().toStdString());
     const int solid = FViewer.View.SolidNo;
     const double turn = Turn->value();
-    const std::optional<TSection>& section = FViewer.Section();
-    const TNetPage page = LayOutViewsPage(solid, turn, TPaper::A4, section ? &*section : nullptr);
+    const TNetPage page = LayOutViewsSheet(solid, turn, TPaper::A4, FViewer.Tasks());
     WriteNetFile(page, ViewsCaption(solid, turn, page.EdgeMm, LanguageInForce() == TLanguage::English), name, *format,
                  150);
   });
