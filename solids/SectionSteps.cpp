@@ -499,7 +499,7 @@ class TBuilder {
       std::size_t A = 0, B = 0;
       int Face = 0;
       TPoint3D At;
-      int Follows = 0;
+      int Follows = 0, Across = 0;
     };
     std::optional<TThrough> best;
     for (std::size_t a = 0; a < FOut.Points.size(); ++a)
@@ -507,6 +507,9 @@ class TBuilder {
         const TStepPoint &p = FOut.Points[a], &q = FOut.Points[b];
         if (p.Helper || q.Helper) continue;
         const TPoint3D d = Minus(q.At, p.At);
+        bool drawnLine = false;
+        for (std::size_t f = 0; f < Faces(); ++f)
+          drawnLine = drawnLine || (FPlanes[f].Holds(p.At) && FPlanes[f].Holds(q.At));
         for (std::size_t k = 0; k < FTrace.Count; ++k) {
           if (FDrawn[k]) continue;
           const int face = FTrace.Side[k].Face;
@@ -517,10 +520,14 @@ class TBuilder {
           if (s > -Same && s < 1 + Same) continue;
           const TPoint3D x = Mix(1, p.At, s, d);
           if (Length(x) > FarOff || KnownAt(face, x)) continue;
-          // Where a join follows at once, then a parallel, then the nearest.
+          // Where a join follows at once, then a parallel; a line drawn on
+          // a face before one across the solid; then the nearest.
           const int follows = !KnownOn(face, true).empty() ? 0 : ParallelOpen(face) ? 1 : 2;
-          if (!best || follows < best->Follows || (follows == best->Follows && Length(x) < Length(best->At) - Same))
-            best = TThrough{a, b, face, x, follows};
+          const int crossing = drawnLine ? 0 : 1;
+          if (!best || std::tuple(follows, crossing) < std::tuple(best->Follows, best->Across) ||
+              (std::tuple(follows, crossing) == std::tuple(best->Follows, best->Across) &&
+               Length(x) < Length(best->At) - Same))
+            best = TThrough{a, b, face, x, follows, crossing};
         }
       }
     if (!best) return false;

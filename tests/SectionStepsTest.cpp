@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "CornerLetters.h"
 #include "ExactCorners.h"
+#include "ExactCut.h"
 #include "Section.h"
 #include "SectionSteps.h"
+#include "SectionTrace.h"
 
 namespace {
 
@@ -255,11 +258,18 @@ std::string Named(int SolidNo, const std::array<TCutPoint, 3>& Points) {
   return name;
 }
 
+// The sanitizer build, some ten times slower, takes a fifth of the cuts.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int RandomCuts = 24;
+#else
+constexpr int RandomCuts = 120;
+#endif
+
 TEST(SectionStepsTest, RandomCutsOfEverySolidAreFoundStepByStep) {
   std::mt19937 random(20270104);
   for (int solid = 1; solid <= 5; ++solid) {
     int cuts = 0, parallels = 0, extensions = 0;
-    for (int round = 0; round < 400 && cuts < 120; ++round) {
+    for (int round = 0; round < 400 && cuts < RandomCuts; ++round) {
       const std::array<TCutPoint, 3> points{RandomPoint(random, solid), RandomPoint(random, solid),
                                             RandomPoint(random, solid)};
       const TSectionResult section = CutSolid(solid, points);
@@ -278,13 +288,160 @@ TEST(SectionStepsTest, RandomCutsOfEverySolidAreFoundStepByStep) {
       }
       if (::testing::Test::HasFailure()) return;
     }
-    EXPECT_GE(cuts, 100) << "solid " << solid;
+    EXPECT_EQ(cuts, RandomCuts) << "solid " << solid;
     // Every solid but the tetrahedron has parallel faces to use.
     if (solid != 1) {
       EXPECT_GT(parallels, 0) << "solid " << solid;
     }
     EXPECT_GT(extensions, 0) << "solid " << solid;
   }
+}
+
+// The other solids' textbook cuts: the tetrahedron's square through
+// midpoints, whose third side runs parallel to an edge of the face it is
+// drawn on, and the octahedron's through two midpoints and a corner.
+TEST(SectionStepsTest, TheTetrahedronsSquareTakesTheParallelToAnEdge) {
+  const TSectionSteps steps = SectionSteps(1, Read(1, {"AB:0.5", "AC:0.5", "BD:0.5"}));
+  ExpectConstruction(steps, "tetrahedron AB:0.5,AC:0.5,BD:0.5");
+  EXPECT_EQ(RulesOf(steps), "join join parallel join");
+  ASSERT_EQ(steps.Steps.size(), 4u);
+  EXPECT_EQ(steps.Steps[2].Words, "PRは辺ADに平行なので、面ACDに、PRに平行な線をQから引き、辺CDとの交点をSとする");
+  EXPECT_EQ(steps.Steps[2].EnglishWords,
+            "PR is parallel to edge AD, so on face ACD, draw the line through Q parallel to PR; it meets edge CD at S");
+  const TSectionSteps octahedron = SectionSteps(3, Read(3, {"AB:0.5", "AD:0.5", "F"}));
+  ExpectConstruction(octahedron, "octahedron AB:0.5,AD:0.5,F");
+}
+
+// The points found are named as the net names them (SectionTrace.h), with
+// the exact cut's ratio from the earlier letter; the helpers' names are
+// none of those nor a corner's.
+TEST(SectionStepsTest, ItsPointsAreNamedAsTheTraceNamesThem) {
+  const struct {
+    int SolidNo;
+    std::array<const char*, 3> Points;
+  } cuts[] = {
+      {2, {"AB:0.5", "AD:0.5", "G"}},      {2, {"AB:1/3", "BC:1:2", "G"}}, {2, {"AE:0.5", "CD:0.5", "FG:0.5"}},
+      {4, {"AB:0.5", "FK:0.3", "PQ:0.5"}}, {5, {"A", "CD:0.5", "GH:0.5"}}, {5, {"AB:0.5", "BC:0.5", "GH:0.5"}},
+  };
+  for (const auto& c : cuts) {
+    const std::array<TCutPoint, 3> points = Read(c.SolidNo, c.Points);
+    const std::string label = Named(c.SolidNo, points);
+    const TSectionSteps steps = SectionSteps(c.SolidNo, points);
+    ExpectConstruction(steps, label);
+    const TSectionTrace trace = TraceOf(steps.Section);
+    const TExactCut cut = ExactCutOf(c.SolidNo, points);
+    const std::vector<TTraceWords> words = TraceWordsOf(c.SolidNo, trace, points, 0);
+    const TExactSolid& s = ExactSolid(c.SolidNo);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < trace.Count; ++i)
+      names.push_back(words[i].Name.empty() ? std::string(1, CornerLetters(c.SolidNo).LetterOf(trace.Point[i].A))
+                                            : words[i].Name);
+    for (int v : s.Shape.Vertices) names.push_back(std::string(1, CornerLetters(c.SolidNo).LetterOf(v)));
+    std::vector<std::string> helpers;
+    for (const TStepPoint& p : steps.Points) {
+      if (p.Helper) {
+        EXPECT_EQ(std::find(names.begin(), names.end(), p.Name), names.end()) << label << ": " << p.Name;
+        EXPECT_EQ(std::find(helpers.begin(), helpers.end(), p.Name), helpers.end()) << label << ": " << p.Name;
+        helpers.push_back(p.Name);
+        continue;
+      }
+      bool found = false;
+      for (std::size_t i = 0; i < trace.Count; ++i) {
+        if (Distance(WhereOnSolid(c.SolidNo, trace.Point[i]), p.At) > Close) continue;
+        found = true;
+        EXPECT_EQ(p.Name, names[i]) << label;
+        if (trace.Point[i].B != 0) {
+          const std::string edge{CornerLetters(c.SolidNo).LetterOf(trace.Point[i].A),
+                                 CornerLetters(c.SolidNo).LetterOf(trace.Point[i].B)};
+          EXPECT_EQ(p.Edge, edge) << label;
+          bool exact = false;
+          for (const TEdgeMeet& m : cut.Meets) exact = exact || (m.Edge == p.Edge && m.Ratio == p.Ratio);
+          EXPECT_TRUE(exact) << label << ": " << p.Name << " " << p.Ratio;
+        }
+      }
+      EXPECT_TRUE(found) << label << ": " << p.Name;
+    }
+  }
+  // Found corners given as whole ratios, exactly: AB:1/3, BC:1:2, G meets EH at 1:1 and AE at 1:3.
+  const TSectionSteps steps = SectionSteps(2, Read(2, {"AB:1/3", "BC:1:2", "G"}));
+  std::vector<std::string> found;
+  for (const TStepPoint& p : steps.Points)
+    if (!p.Helper && !p.Edge.empty()) found.push_back(p.Name + " " + p.Edge + " " + p.Ratio);
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{"P AB 1:2", "Q BC 1:2", "S EH 1:1", "T AE 1:3"}));
+}
+
+// Bad points and planes get the exact cut's error and no steps.
+TEST(SectionStepsTest, NoStepsWithoutASection) {
+  TCutPoint nowhere{99, 0, 0, 0, 0};
+  const std::array<TCutPoint, 3> onALine = Read(2, {"A", "AB:0.5", "B"});
+  const TCutPoint g = Read(2, {"G", "A", "B"})[0];
+  const TCutPoint offEdge{onALine[0].From, g.From, 0.5, 1, 2};  // A to G is no edge of the cube
+  const TCutPoint tooFar{onALine[1].From, onALine[1].To, 1.5, 3, 2};
+  const struct {
+    std::array<TCutPoint, 3> Points;
+    TCutProblem Problem;
+  } rows[] = {
+      {{nowhere, onALine[1], onALine[2]}, TCutProblem::NoCorner},
+      {{offEdge, onALine[1], onALine[2]}, TCutProblem::NoEdge},
+      {{tooFar, onALine[1], g}, TCutProblem::Malformed},
+      {onALine, TCutProblem::OnOneLine},
+  };
+  for (const auto& row : rows) {
+    const TSectionSteps steps = SectionSteps(2, row.Points);
+    EXPECT_EQ(steps.Problem, row.Problem) << Named(2, row.Points);
+    EXPECT_NE(steps.Error, "");
+    EXPECT_TRUE(steps.Steps.empty());
+    EXPECT_EQ(SectionStepsText(steps, false), "");
+    EXPECT_EQ(SectionStepsJson(steps, true), "\"steps\": []");
+  }
+}
+
+// The text a numbered line a step; the JSON a member whose steps carry
+// their rule, words, points and lines, each extension its edge and the
+// face's plane.
+TEST(SectionStepsTest, TheStepsInWordsAndAsJson) {
+  const TSectionSteps steps = SectionSteps(2, Read(2, {"AB:0.5", "AD:0.5", "G"}));
+  const std::string japanese = SectionStepsText(steps, false), english = SectionStepsText(steps, true);
+  EXPECT_EQ(japanese.substr(0, japanese.find('\n')), "1. 面ABCD上の2点P, Qを結ぶ");
+  EXPECT_EQ(std::count(english.begin(), english.end(), '\n'), 6);
+  EXPECT_EQ(std::count(japanese.begin(), japanese.end(), '\n'), 6);
+  EXPECT_NE(english.find("2. Extend PQ and edge CB to meet at X\n"), std::string::npos) << english;
+  const std::string json = SectionStepsJson(steps, false);
+  EXPECT_EQ(json.rfind("\"steps\": [{\"rule\": \"join\", \"words\": \"面ABCD上の2点P, Qを結ぶ\", \"face\": \"ABCD\", "
+                       "\"uses\": [\"P\", \"Q\"], \"from\": [",
+                       0),
+            0u)
+      << json;
+  EXPECT_NE(json.find("{\"rule\": \"extend\", \"words\": \"直線PQと辺CBの延長の交点をXとする\", \"face\": \"ABCD\", \"uses\": [\"P\", \"Q\"]"),
+            std::string::npos) << json;
+  EXPECT_NE(json.find("\"point\": \"X\", \"points\": [{\"name\": \"X\", \"edge\": null, \"ratio\": null, \"helper\": true"),
+            std::string::npos) << json;
+  EXPECT_NE(json.find("\"sides\": [], \"edge\": \"CB\", \"plane\": \"BCGF\", \"along\": {\"from\": ["), std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"rule\": \"parallel\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"parallelTo\": \"BCGF\""), std::string::npos) << json;
+  EXPECT_EQ(json.find("-0.000"), std::string::npos) << json;
+  // Brackets and braces balance, outside the words.
+  int depth = 0, least = 0;
+  bool quoted = false;
+  for (const char c : json) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    depth += (c == '[' || c == '{') - (c == ']' || c == '}');
+    least = std::min(least, depth);
+  }
+  EXPECT_EQ(depth, 0);
+  EXPECT_EQ(least, 0);
+  EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 0);
+  const std::string english_json = SectionStepsJson(steps, true);
+  EXPECT_NE(english_json.find("\"words\": \"Join P and Q, two points on face ABCD\""), std::string::npos);
+  // The faces by their letters, as a textbook names them.
+  EXPECT_EQ(FaceLetters(2, 0), "ABCD");
+  std::vector<std::string> cube;
+  for (int f = 0; f < 6; ++f) cube.push_back(FaceLetters(2, f));
+  std::sort(cube.begin(), cube.end());
+  EXPECT_EQ(cube, (std::vector<std::string>{"ABCD", "ABFE", "ADHE", "BCGF", "CDHG", "EFGH"}));
 }
 
 }  // namespace
