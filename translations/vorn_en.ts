@@ -859,5 +859,9 @@ Distributed under the MIT License.</translation>
         <source>展開図の一覧…</source>
         <translation>Nets…</translation>
     </message>
+    <message>
+        <source>表示している立体の展開図をすべて並べて見せます。選んだ展開図を保存・印刷し、「展開する」もその形に開きます。大きな立体は 12 ずつページで、番号やランダムでも選べます。</source>
+        <translation>Shows every net of the solid side by side. The net chosen is the one saved and printed, and Unfold opens the solid into it. The big solids come twelve a page, and a number or a random pick reach any of them.</translation>
+    </message>
 </context>
 </TS>

@@ -80,6 +80,9 @@ struct THelpTexts {
               Page},
              {MenuText(TMenuCommand::Unfold),
               VORN_TEXT("立体を展開図に開いては閉じます（正多面体の輪郭だけ）。もう一度選ぶと元に戻ります。")},
+             {MenuText(TMenuCommand::NetGallery),
+              VORN_TEXT("表示している立体の展開図をすべて並べて見せます。選んだ展開図を保存・印刷し、「展開する」も"
+                        "その形に開きます。大きな立体は 12 ずつページで、番号やランダムでも選べます。")},
              {MenuText(TMenuCommand::Facts), VORN_TEXT("頂点・辺・面の数、二面角、半径、表面積、体積、双対を示します。")},
              {MenuText(TMenuCommand::Letters),
               VORN_TEXT("頂点に A、B、C … の文字を付けます（立方体は ABCD-EFGH）。保存する展開図にも付きます。")},
