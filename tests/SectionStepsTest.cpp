@@ -111,6 +111,40 @@ void ExpectConstruction(const TSectionSteps& Steps, const std::string& Label) {
       for (std::size_t k : s.Sides) drawnAt[k] = static_cast<int>(i);
       continue;
     }
+    // An extension only where no join and no parallel was open: on no
+    // face holding a side not yet drawn two points known, nor one with a
+    // side drawn on the face opposite or parallel to the face's plane.
+    if (s.Rule == TStepRule::Extend) {
+      const std::size_t faces = ExactSolid(solid).Shape.Faces.size();
+      for (std::size_t k = 0; k < n; ++k) {
+        if (drawnAt[k] >= 0) continue;
+        for (std::size_t f = 0; f < faces; ++f) {
+          const int face = static_cast<int>(f);
+          if (!OnFacePlane(solid, face, sideEnd(k, 0)) || !OnFacePlane(solid, face, sideEnd(k, 1))) continue;
+          std::vector<TPoint3D> known;
+          for (const TStepPoint& p : Steps.Points)
+            if (p.Step < static_cast<int>(i) && OnFacePlane(solid, face, p.At) &&
+                std::none_of(known.begin(), known.end(), [&](const TPoint3D& q) { return Distance(p.At, q) < Close; }))
+              known.push_back(p.At);
+          EXPECT_LT(known.size(), 2u) << at << ": a join was open on face " << FaceLetters(solid, face);
+          if (known.empty()) continue;
+          for (std::size_t j = 0; j < n; ++j) {
+            if (drawnAt[j] < 0) continue;
+            const TPoint3D d = Minus(sideEnd(j, 1), sideEnd(j, 0));
+            const TFacePlane here = PlaneOf(solid, face);
+            bool facing = false;
+            for (std::size_t g = 0; g < faces; ++g) {
+              const TFacePlane there = PlaneOf(solid, static_cast<int>(g));
+              facing = facing || (Dot(here.Normal, there.Normal) < -1 + 1e-9 &&
+                                  OnPlane(sideEnd(j, 0), there.Normal, there.Offset) &&
+                                  OnPlane(sideEnd(j, 1), there.Normal, there.Offset));
+            }
+            const bool alongFace = std::abs(Dot(here.Normal, d)) < 1e-9 * Length(d);
+            EXPECT_FALSE(facing || alongFace) << at << ": a parallel was open on face " << FaceLetters(solid, face);
+          }
+        }
+      }
+    }
     switch (s.Rule) {
       case TStepRule::Join:
         ASSERT_EQ(s.Uses.size(), 2u) << at;
