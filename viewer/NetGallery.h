@@ -7,9 +7,11 @@
 // same seed the same page on every machine. Choosing one sets the tasks'
 // NetNumber, which printing and the unfolding take.
 //
-// The first page of a big solid waits for its listing (NetTrees.h: some
-// 0.2 to 0.35 s in a release build, once a solid); a page after that is
-// twelve layouts, well under a millisecond each.
+// The first page of a big solid waits for its listing (NetTrees.h, once a
+// solid): 0.22 s for the dodecahedron and 0.35 s for the icosahedron in a
+// release build, where a page after that takes 0.3 to 0.4 ms; in the page
+// the icosahedron's first page shows after some 0.5 s in Chromium and 0.55
+// to 0.7 s in Firefox, a page after it in 10 to 100 ms.
 #pragma once
 
 #include <cstdint>
