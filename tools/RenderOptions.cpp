@@ -112,9 +112,10 @@ window.
                        hidden (default dotted)
       --cut-shift E    with --cut: the plane moved along its normal by E
                        edges, -1.5 to 1.5 in tenths (default 0)
-      --piece NAME     with --cut in frames: both (the two pieces whole), 1
-                       (the piece holding corner A, or the first corner by
-                       letter off the plane) or 2 (the other) alone
+      --piece NAME     with --cut in frames and the views: both (the two
+                       pieces whole), 1 (the piece holding corner A, or the
+                       first corner by letter off the plane) or 2 (the
+                       other) alone
       --cut-apart E    with --cut in frames: the pieces pulled apart along
                        the plane's normal, E edges between them, 0 to 1 in
                        tenths (any between with --cut-apart-run)
@@ -464,8 +465,9 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     if (away != "dotted" && away != "hidden") return Bad("--cut-away", "dotted or hidden", value(OptCutAway));
     o.CutAway = away == "dotted" ? TCutAway::Dotted : TCutAway::Hidden;
   }
+  // The views show one piece alone too, but never pulled apart.
   for (const TOptionId id : {OptPiece, OptCutApart, OptCutApartRun})
-    if (has(id) && (!has(OptCut) || has(OptFacts) || has(OptNet) || has(OptViews)))
+    if (has(id) && (!has(OptCut) || has(OptFacts) || has(OptNet) || (has(OptViews) && id != OptPiece)))
       return NameOf(Options[id]) + " is for --cut in frames";
   if (has(OptPiece)) {
     if (const std::string bad = ChooseFromOption(chosen, "cut-piece", value(OptPiece)); !bad.empty())

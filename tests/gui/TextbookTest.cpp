@@ -4,17 +4,23 @@
 // wrong points said in one line with the solid left whole; the views
 // turned by their slider and saved; the family on its slider and running;
 // the dual. Closing a dialog brings the designed frame back; a run while
-// stopped says why it stands still. Run at ratio 1 and, through QT_SCALE_FACTOR, at 2.
+// stopped says why it stands still. The cut stays when the views' dialog
+// takes the cut's place, and shows on the views and their sheet, one piece
+// alone too; closed by its button, the cut ends. Run at ratio 1 and, through QT_SCALE_FACTOR, at 2.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -34,6 +40,7 @@ private slots:
   void wrongPointsAreSaidAndCutNothing_data();
   void wrongPointsAreSaidAndCutNothing();
   void theViewsTurnedAndSaved();
+  void theCutStaysWhenTheViewsOpen();
   void theFamilyOnItsSliderAndRunning();
   void theDualOverTheSolid();
 
@@ -131,7 +138,23 @@ void TTextbookTest::aCutChosenByClicksAndTyping() {
   QTest::keyClicks(cut->Points[2], QStringLiteral("E"));
   QVERIFY2(cut->Words->text().contains(QStringLiteral("正三角形")), qPrintable(cut->Words->text()));
   QVERIFY(ToImage(f.KivoImage1.Canvas()) == Rendered({"--cut", "B,D,E"}));
+  // The facts exact with the pieces; the first piece's corner A measured
+  // and the face ABCD until others are chosen by the keys.
+  QVERIFY2(cut->Words->text().contains(QStringLiteral("\n体積の比：1:5")), qPrintable(cut->Words->text()));
+  QCOMPARE(cut->Corner->count(), 8);
+  QCOMPARE(cut->Face->count(), 6);
+  QCOMPARE(cut->CornerWords->text(), QStringLiteral("Aから切断面までの距離: √3/3 ≈ 0.577350"));
+  QCOMPARE(cut->FaceWords->text(), QStringLiteral("面ABCDとの角: cos = √3/3（54.74°）"));
+  cut->Corner->setFocus();
+  QTest::keyClick(cut->Corner, Qt::Key_End);
+  QTest::keyClick(cut->Corner, Qt::Key_Up);
+  QCOMPARE(cut->CornerWords->text(), QStringLiteral("Gから切断面までの距離: 2√3/3 ≈ 1.154701"));
+  cut->Face->setFocus();
+  QTest::keyClick(cut->Face, Qt::Key_End);
+  QCOMPARE(cut->FaceWords->text(), QStringLiteral("面EFGHとの角: cos = √3/3（54.74°）"));
   cut->HideAway->click();
+  // The corner chosen stays chosen as the cut changes.
+  QCOMPARE(cut->CornerWords->text(), QStringLiteral("Gから切断面までの距離: 2√3/3 ≈ 1.154701"));
   QVERIFY(ToImage(f.KivoImage1.Canvas()) == Rendered({"--cut", "B,D,E", "--cut-away", "hidden"}));
   // Both pieces pulled half an edge apart, the other one alone, and their
   // run apart and back; then as cut again.
@@ -160,6 +183,17 @@ void TTextbookTest::aCutChosenByClicksAndTyping() {
   // Another solid: cut anew by the same letters.
   QTest::mouseClick(f.RdoMensuu->Button(3), Qt::LeftButton);
   QVERIFY(f.Viewer.Tasks().Cut && f.Viewer.Tasks().Cut->SolidNo == 4);
+  // Its corners and faces listed, G still chosen; on the octahedron, none
+  // of whose corners G is, the default again.
+  QCOMPARE(cut->Corner->count(), 20);
+  QCOMPARE(cut->Face->count(), 12);
+  QCOMPARE(cut->Corner->currentText(), QStringLiteral("G"));
+  QTest::mouseClick(f.RdoMensuu->Button(2), Qt::LeftButton);
+  QCOMPARE(cut->Corner->count(), 6);
+  QCOMPARE(cut->Face->count(), 8);
+  QVERIFY(cut->Corner->currentText() != QStringLiteral("G"));
+  QVERIFY2(cut->CornerWords->text().startsWith(cut->Corner->currentText() + QStringLiteral("から")),
+           qPrintable(cut->CornerWords->text()));
   QTest::mouseClick(f.RdoMensuu->Button(1), Qt::LeftButton);
   cut->close();
   QVERIFY(!f.Viewer.Tasks().Cut);
@@ -214,6 +248,71 @@ void TTextbookTest::theViewsTurnedAndSaved() {
   QFile file(pdf);
   QVERIFY(file.open(QIODevice::ReadOnly));
   QVERIFY(file.read(4) == "%PDF");
+  views->close();
+  QVERIFY(!f.Viewer.Tasks().ViewsTurn);
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == Designed());
+}
+
+void TTextbookTest::theCutStaysWhenTheViewsOpen() {
+  TFormVorn& f = *FForm;
+  f.Textbook->CutAction->trigger();
+  TCutDialog* cut = f.Textbook->CutDialog();
+  QVERIFY(cut != nullptr);
+  const QPointer<TCutDialog> before = cut;
+  const QStringList points = {QStringLiteral("B"), QStringLiteral("D"), QStringLiteral("E")};
+  for (std::size_t k = 0; k < 3; ++k) {
+    cut->Points[k]->setFocus();
+    QTest::keyClicks(cut->Points[k], points[static_cast<int>(k)]);
+  }
+  QVERIFY(f.Viewer.Tasks().Cut);
+  // The views' dialog takes the cut's place; the cut stays, its trace on the views.
+  f.Textbook->ViewsAction->trigger();
+  TViewsDialog* views = f.Textbook->ViewsDialog();
+  QVERIFY(views != nullptr && views->isVisible());
+  const TCutDialog* closed = before.data();
+  QVERIFY(closed == nullptr || !closed->isVisible());
+  QVERIFY(f.Viewer.Tasks().Cut && f.Viewer.Tasks().ViewsTurn);
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == Rendered({"--views", "--on-screen", "--cut", "B,D,E"}, true));
+  // The sheet saved from the dialog is vorn-render's with the cut.
+  const auto sameSheet = [&](QStringList Options) {
+    const QString saved = FDir->filePath(QStringLiteral("views.svg")), rendered = FDir->filePath(QStringLiteral("r.svg"));
+    if (!views->SaveTo(saved)) return false;
+    QProcess render;
+    render.start(QStringLiteral(VORN_RENDER_PATH), Options << "--views" << "-o" << rendered);
+    if (!render.waitForFinished(60000) || render.exitCode() != 0) return false;
+    QFile a(saved), b(rendered);
+    return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
+  };
+  QVERIFY(sameSheet({"--cut", "B,D,E"}));
+  // Opened again, the cut's dialog goes on with the cut, the views staying
+  // meanwhile; one piece alone is the views of that piece.
+  f.Textbook->CutAction->trigger();
+  cut = f.Textbook->CutDialog();
+  QVERIFY(cut != nullptr);
+  QCOMPARE(cut->Points[0]->text() + cut->Points[1]->text() + cut->Points[2]->text(), QStringLiteral("BDE"));
+  QVERIFY(f.Viewer.Tasks().ViewsTurn);
+  const auto first = std::find(CutPiecesListed.begin(), CutPiecesListed.end(), TCutPieces::First);
+  cut->Pieces->setCurrentIndex(static_cast<int>(first - CutPiecesListed.begin()));
+  QCOMPARE(f.Viewer.Tasks().Cut->Pieces, TCutPieces::First);
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) ==
+          Rendered({"--views", "--on-screen", "--cut", "B,D,E", "--piece", "1"}, true));
+  f.Textbook->ViewsAction->trigger();
+  views = f.Textbook->ViewsDialog();
+  QVERIFY(views != nullptr);
+  QVERIFY(sameSheet({"--cut", "B,D,E", "--piece", "1"}));
+  // Closed by its button, the cut's dialog ends the cut; the views stay, whole.
+  f.Textbook->CutAction->trigger();
+  cut = f.Textbook->CutDialog();
+  QVERIFY(cut != nullptr);
+  const QDialogButtonBox* buttons = cut->findChild<QDialogButtonBox*>();
+  QVERIFY(buttons != nullptr && buttons->button(QDialogButtonBox::Close) != nullptr);
+  buttons->button(QDialogButtonBox::Close)->click();
+  QVERIFY(!f.Viewer.Tasks().Cut);
+  QVERIFY(f.Viewer.Tasks().ViewsTurn);
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == Rendered({"--views", "--on-screen"}, true));
+  f.Textbook->ViewsAction->trigger();
+  views = f.Textbook->ViewsDialog();
+  QVERIFY(views != nullptr);
   views->close();
   QVERIFY(!f.Viewer.Tasks().ViewsTurn);
   QVERIFY(ToImage(f.KivoImage1.Canvas()) == Designed());

@@ -26,7 +26,13 @@ void TTaskDialog::keyPressEvent(QKeyEvent* Event) {
   QDialog::keyPressEvent(Event);
 }
 
+void TTaskDialog::CloseKeepingTask() {
+  FKeepTask = true;
+  close();
+  FKeepTask = false;
+}
+
 void TTaskDialog::Ended() {
-  RunGuarded([this] { End(); });
+  if (!FKeepTask) RunGuarded([this] { End(); });
   if (parentWidget() != nullptr) parentWidget()->activateWindow();
 }

@@ -15,6 +15,7 @@
 #include "ImageHost.h"
 #include "PictureMenu.h"
 #include "RadioGroup.h"
+#include "Tasks.h"
 #include "Viewer.h"
 
 namespace {
@@ -23,6 +24,23 @@ void BringUp(QWidget& Dialog) {
   Dialog.show();
   Dialog.raise();
   Dialog.activateWindow();
+}
+
+// The task of the table a dialog shows, none for one that shows no task.
+template <class TDialog>
+constexpr std::optional<TTask> TaskShownBy = std::nullopt;
+template <>
+constexpr std::optional<TTask> TaskShownBy<TCutDialog> = TTask::Cut;
+template <>
+constexpr std::optional<TTask> TaskShownBy<TViewsDialog> = TTask::Views;
+template <>
+constexpr std::optional<TTask> TaskShownBy<TFamilyDialog> = TTask::Family;
+
+std::optional<TTask> TaskShownByDialog(QWidget* Dialog) {
+  if (dynamic_cast<TCutDialog*>(Dialog) != nullptr) return TTask::Cut;
+  if (dynamic_cast<TViewsDialog*>(Dialog) != nullptr) return TTask::Views;
+  if (dynamic_cast<TFamilyDialog*>(Dialog) != nullptr) return TTask::Family;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -67,9 +85,15 @@ TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solid
 template <class TDialog, class... TArgs>
 TDialog& TTextbookActions::Opened(QPointer<TDialog>& Dialog, TArgs&... Args) {
   // One task dialog at a time, as on the page: each takes the picture for
-  // its task, and closing one ends what it showed.
+  // its task, and closing one ends what it showed, unless its task goes
+  // with the one opening (the cut with the views, which draw its trace).
+  const std::optional<TTask> opening = TaskShownBy<TDialog>;
   const auto closeOther = [&](QWidget* other) {
-    if (other != nullptr && other != Dialog && other->isVisible()) other->close();
+    if (other == nullptr || other == Dialog || !other->isVisible()) return;
+    const std::optional<TTask> task = TaskShownByDialog(other);
+    auto* shown = dynamic_cast<TTaskDialog*>(other);
+    if (shown != nullptr && task && opening && TasksGoTogether(*task, *opening)) return shown->CloseKeepingTask();
+    other->close();
   };
   closeOther(FCut);
   closeOther(FViews);
