@@ -154,6 +154,10 @@ void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {
       if (!(o.EdgeMm >= MinPrintEdgeMm && o.EdgeMm <= MaxPrintEdgeMm))
         Broken(args, "a solid to print's edge is 1 to 1000 mm", o.Output);
       return CheckCut(args, o);
+    case TRenderOptions::Nets:
+      if (!o.Output.empty() || o.NetNumber != 0 || o.NetSheet)
+        Broken(args, "the nets' listing is the solid's alone, to standard output", o.Output);
+      return;
     case TRenderOptions::DrawFrames:
       break;
   }

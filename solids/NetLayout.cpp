@@ -133,20 +133,6 @@ bool AnyOverlap(const std::vector<std::vector<TPoint2D>>& polygons) {
   return false;
 }
 
-void Bound(TNet& net, const TPoint2D& p) {
-  net.Left = std::min(net.Left, p.X), net.Right = std::max(net.Right, p.X);
-  net.Top = std::min(net.Top, p.Y), net.Bottom = std::max(net.Bottom, p.Y);
-}
-
-void Box(TNet& net) {
-  net.Left = net.Top = std::numeric_limits<double>::infinity();
-  net.Right = net.Bottom = -std::numeric_limits<double>::infinity();
-  for (const TNetFace& f : net.Faces)
-    for (const TPoint2D& p : f.Corners) Bound(net, p);
-  for (const TNetSeam& seam : net.Seams)
-    for (const TPoint2D& p : seam.Tab) Bound(net, p);
-}
-
 std::set<std::pair<int, int>> FoldsOf(const TNet& net) {
   std::set<std::pair<int, int>> folds;
   for (const TNetFace& f : net.Faces)
@@ -178,36 +164,6 @@ std::array<TPoint2D, 4> TabOn(const TNetSegment& side, double height, double ang
   const double inset = std::min(height / std::tan(angle * pi / 180), 0.45 * length);
   return {side.From, side.To, Plus(Minus(side.To, Times(inset, u)), Times(height, out)),
           Plus(Plus(side.From, Times(inset, u)), Times(height, out))};
-}
-
-// The folds, and one tab on each seam where it overlaps no face and no tab
-// placed before: NetOf's rule (as tall as it can be up to a fifth of an
-// edge, its ends as steep as they can be from 50 degrees), first side first.
-void PlaceFoldsAndSeams(TNet& net) {
-  const TSolidShape& s = ShapeFor(net.SolidNo);
-  for (const TGluedEdge& glued : GluedEdges(net)) {
-    TNetSeam seam;
-    seam.Sides = glued.Sides;
-    bool done = false;
-    for (double height = 0.2; !done && height > 0.02; height *= 0.7)
-      for (const double angle : {50.0, 35.0, 25.0, 15.0})
-        for (std::size_t which = 0; which < 2 && !done; ++which) {
-          const std::array<TPoint2D, 4> tab = TabOn(seam.Sides[which], height, angle);
-          const std::vector<TPoint2D> polygon{tab[3], tab[2], tab[1], tab[0]};  // counter-clockwise
-          bool clear = true;
-          for (const TNetFace& f : net.Faces) clear = clear && !Overlap(polygon, f.Corners);
-          for (const TNetSeam& other : net.Seams)
-            clear = clear && !Overlap(polygon, {other.Tab[3], other.Tab[2], other.Tab[1], other.Tab[0]});
-          if (!clear) continue;
-          seam.TabSide = static_cast<int>(which);
-          seam.Tab = tab;
-          done = true;
-        }
-    if (!done) throw ERangeError();
-    net.Seams.push_back(seam);
-  }
-  for (const TNetFace& f : net.Faces)
-    if (f.Parent >= 0) net.Folds.push_back(SideOf(s, net.Faces[static_cast<std::size_t>(f.Parent)], f.HingeA, f.HingeB));
 }
 
 bool Regular(const std::vector<TPoint2D>& p, std::size_t n) {
@@ -318,14 +274,53 @@ double TidyTurnOf(const TNet& Net) {
   return best;
 }
 
+void PlaceFoldsAndSeams(TNet& net) {
+  const TSolidShape& s = ShapeFor(net.SolidNo);
+  for (const TGluedEdge& glued : GluedEdges(net)) {
+    TNetSeam seam;
+    seam.Sides = glued.Sides;
+    bool done = false;
+    for (double height = 0.2; !done && height > 0.02; height *= 0.7)
+      for (const double angle : {50.0, 35.0, 25.0, 15.0})
+        for (std::size_t which = 0; which < 2 && !done; ++which) {
+          const std::array<TPoint2D, 4> tab = TabOn(seam.Sides[which], height, angle);
+          const std::vector<TPoint2D> polygon{tab[3], tab[2], tab[1], tab[0]};  // counter-clockwise
+          bool clear = true;
+          for (const TNetFace& f : net.Faces) clear = clear && !Overlap(polygon, f.Corners);
+          for (const TNetSeam& other : net.Seams)
+            clear = clear && !Overlap(polygon, {other.Tab[3], other.Tab[2], other.Tab[1], other.Tab[0]});
+          if (!clear) continue;
+          seam.TabSide = static_cast<int>(which);
+          seam.Tab = tab;
+          done = true;
+        }
+    if (!done) throw ERangeError();
+    net.Seams.push_back(seam);
+  }
+  for (const TNetFace& f : net.Faces)
+    if (f.Parent >= 0) net.Folds.push_back(SideOf(s, net.Faces[static_cast<std::size_t>(f.Parent)], f.HingeA, f.HingeB));
+  PutBoxAround(net);
+}
+
+
 TNet LaidFlat(const TNetTree& Tree) {
   TNet net = LaidFlatFaces(Tree);
   const double turn = TidyTurnOf(net);
   for (TNetFace& f : net.Faces)
     for (TPoint2D& p : f.Corners) p = Rotated(p, turn);
   PlaceFoldsAndSeams(net);
-  Box(net);
   return net;
+}
+
+TNet LaidOut(const TNetTree& Tree) {
+  TNet net = LaidFlatFaces(Tree);
+  PlaceFoldsAndSeams(net);
+  return net;
+}
+
+TNet ChosenNet(int SolidNo, int NetNumber) {
+  if (NetNumber == 0) return NetOf(SolidNo);
+  return LaidOut(NetTreeOf(SolidNo, NetNumber));
 }
 
 bool FacesOverlap(const TNet& Net) {

@@ -26,6 +26,24 @@ TNet LaidFlatFaces(const TNetTree& Tree);
 // the origin. Folds, seams with their tabs and the box as in NetOf.
 TNet LaidFlat(const TNetTree& Tree);
 
+// The whole net laid from the first face as LaidFlatFaces lays it, not
+// turned: folds, seams with their tabs and the box.
+TNet LaidOut(const TNetTree& Tree);
+
+// The net of solid 1..5 chosen by number: 0 the designed net (NetOf), 1..
+// NetCount the listed net laid out (LaidOut); another number raises the
+// range error.
+TNet ChosenNet(int SolidNo, int NetNumber);
+
+// The folds, one glue tab on each seam and the box, onto faces laid flat
+// (in any order, parents before children): the one placement NetOf and the
+// listing's nets share. A tab goes on the first side where it overlaps no
+// face and no tab placed before, seams in the order of ShapeOf's edges, as
+// tall as it can be up to a fifth of an edge, its ends as steep as they can
+// be from 50 degrees (a seam between faces meeting at a narrow angle takes
+// one with its ends drawn in further).
+void PlaceFoldsAndSeams(TNet& Net);
+
 // The same turn of a net NetOf or LaidFlatFaces laid (radians): what
 // LaidFlat turns by.
 double TidyTurnOf(const TNet& Net);

@@ -9,6 +9,7 @@
 #include "CornerLetters.h"
 #include "ExactCorners.h"
 #include "FaceMark.h"
+#include "NetLayout.h"
 #include "NetTrace.h"
 #include "RunErrors.h"
 #include "SheetDrawing.h"
@@ -44,7 +45,8 @@ TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options) {
   const double roomWidth = page.WidthMm - 2 * NetMarginMm, roomHeight = page.HeightMm - 2 * NetMarginMm - captionMm;
 
   // The turn that lets the net be largest, to a degree.
-  const TNet flat = NetOf(SolidNo);
+  const TNet flat = ChosenNet(SolidNo, Options.NetNumber);
+  page.NetNumber = Options.NetNumber;
   TNet best = flat;
   double largest = 0;
   for (int degrees = 0; degrees < 180; ++degrees) {
@@ -169,11 +171,21 @@ TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options) {
 
 std::vector<std::string> NetCaption(int SolidNo, double EdgeMm, bool English) {
   return {SolidName(SolidNo, English), CountsText(FactsOf(SolidNo).Counts, English),
-          (English ? "edge " : "辺の長さ ") + Millimetres(EdgeMm) + " mm"};
+          NetEdgeWords(EdgeMm, English)};
+}
+
+std::string NetEdgeWords(double EdgeMm, bool English) {
+  return (English ? "edge " : "辺の長さ ") + Millimetres(EdgeMm) + " mm";
+}
+
+std::string NetNumberWords(int SolidNo, int NetNumber, bool English) {
+  const std::string number = std::to_string(NetNumber), count = std::to_string(NetCount(SolidNo));
+  return English ? "net " + number + " of " + count : "展開図 " + number + "（" + count + " 通りのうち）";
 }
 
 std::vector<std::string> NetCaption(const TNetPage& Page, int SolidNo, bool English) {
   std::vector<std::string> lines = NetCaption(SolidNo, Page.EdgeMm, English);
+  if (Page.NetNumber > 0) lines[0] += (English ? ", " : "　") + NetNumberWords(SolidNo, Page.NetNumber, English);
   if (!Page.Trace.empty())
     lines.push_back(English ? "The red chain line is the section; by each point, the ratio it divides its edge in from the earlier letter."
                             : "赤の一点鎖線が切り口。点の横の比は、辺を先の文字の頂点から分ける比。");

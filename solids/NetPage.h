@@ -31,6 +31,7 @@ struct TNetPageOptions {
   bool Letters = false;      // each corner's letter (CornerLetters.h) inside every face at it
   bool GlueNumbers = false;  // each seam's number on its tab and inside the face it glues to
   bool FaceMark = true;      // the first face's mark
+  int NetNumber = 0;         // the net: 0 the designed one, 1..NetCount a listed one (NetLayout.h's ChosenNet)
   // The section's trace on the faces it crosses, its points named with
   // their ratios (SectionTrace.h), on the net of the cut's solid.
   std::optional<TNetCut> Cut{};
@@ -62,6 +63,7 @@ struct TNetPage {
   std::vector<TNetSegment> Section, SectionHidden;
   std::vector<TNetLabel> Points;
   double PointMm = 0;
+  int NetNumber = 0;                        // the net laid, as the options chose it
   TPoint2D CaptionAt;                       // the caption's first baseline, left
   double CaptionLineMm = 0;                 // from one caption line to the next
 };
@@ -119,9 +121,14 @@ struct TNetSheet {
 // ENetDoesNotFit when the edge asked for is longer than the largest.
 TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options);
 
-// The caption's lines in a language: the solid's name, its V, E and F, and
-// the edge length; with a cut, a line saying how its trace is drawn.
+// The caption's lines in a language: the solid's name (and a listed net's
+// number of how many), its V, E and F, and the edge length; with a cut, a
+// line saying how its trace is drawn.
 std::vector<std::string> NetCaption(int SolidNo, double EdgeMm, bool English);
+// The caption's line of the edge: "edge 40.0 mm", "辺の長さ 40.0 mm".
+std::string NetEdgeWords(double EdgeMm, bool English);
+// A listed net's number of how many the solid has: "net 3 of 11", "展開図 3（11 通りのうち）".
+std::string NetNumberWords(int SolidNo, int NetNumber, bool English);
 std::vector<std::string> NetCaption(const TNetPage& Page, int SolidNo, bool English);
 
 // The page as an SVG document with the caption's lines: the one SVG of a

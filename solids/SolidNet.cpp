@@ -9,6 +9,7 @@
 #include <set>
 #include <utility>
 
+#include "NetLayout.h"
 #include "RunErrors.h"
 #include "SolidShape.h"
 #include "SolidTables.h"
@@ -70,73 +71,15 @@ std::pair<int, int> SharedEdge(const TSolidShape& s, int a, int b) {
   throw ERangeError();
 }
 
-// The first face as the exact regular polygon, centred at the origin.
-std::vector<TPoint2D> FirstFace(int corners) {
-  const double radius = 0.5 / std::sin(pi / corners);
-  std::vector<TPoint2D> c;
-  for (int j = 0; j < corners; ++j) {
-    const double a = -pi / 2 - pi / corners + 2 * pi * j / corners;
-    c.push_back({radius * std::cos(a), radius * std::sin(a)});
+// The tree's folds as a mask over the solid's edges.
+TNetTree TreeOf(const TSolidShape& s, const std::vector<THinge>& tree) {
+  TNetTree t{s.SolidNo, 0};
+  for (const THinge& h : tree) {
+    const auto [a, b] = SharedEdge(s, h.A, h.B);
+    for (std::size_t e = 0; e < s.Edges.size(); ++e)
+      if (s.Edges[e].A == std::min(a, b) && s.Edges[e].B == std::max(a, b)) t.Folds |= 1u << e;
   }
-  return c;
-}
-
-// Lays the faces of a spanning tree flat from the first face: each child
-// shares its hinge with its parent and lies on the other side of it.
-TNet LayOut(const TSolidShape& s, const std::vector<THinge>& tree) {
-  TNet net;
-  net.SolidNo = s.SolidNo;
-  std::vector<int> placed(s.Faces.size(), -1);
-  net.Faces.push_back({0, -1, 0, 0, FirstFace(s.Corners)});
-  placed[0] = 0;
-  for (std::size_t at = 0; at < net.Faces.size(); ++at) {
-    const int parent = net.Faces[at].Face;
-    for (const THinge& h : tree) {
-      const int child = h.A == parent ? h.B : h.B == parent ? h.A : -1;
-      if (child < 0 || placed[static_cast<std::size_t>(child)] >= 0) continue;
-      // The hinge runs a to b in the parent, b to a in the child.
-      const auto [a, b] = SharedEdge(s, parent, child);
-      const std::vector<int>& pc = s.Faces[static_cast<std::size_t>(parent)];
-      const auto index = [](const std::vector<int>& c, int v) {
-        return static_cast<std::size_t>(std::find(c.begin(), c.end(), v) - c.begin());
-      };
-      const TPoint2D pa = net.Faces[at].Corners[index(pc, a)], pb = net.Faces[at].Corners[index(pc, b)];
-      const std::vector<int>& cc = s.Faces[static_cast<std::size_t>(child)];
-      const std::size_t n = cc.size(), k = index(cc, b);
-      std::vector<TPoint2D> corners(n);
-      corners[k] = pb;
-      corners[(k + 1) % n] = pa;
-      TPoint2D direction = Minus(pa, pb);
-      for (std::size_t step = 2; step < n; ++step) {
-        direction = Rotated(direction, 2 * pi / static_cast<double>(n));
-        corners[(k + step) % n] = Plus(corners[(k + step - 1) % n], direction);
-      }
-      placed[static_cast<std::size_t>(child)] = static_cast<int>(net.Faces.size());
-      net.Faces.push_back({child, static_cast<int>(at), a, b, std::move(corners)});
-    }
-  }
-  return net;
-}
-
-bool AnyOverlap(const TNet& net) {
-  for (std::size_t i = 0; i < net.Faces.size(); ++i)
-    for (std::size_t j = i + 1; j < net.Faces.size(); ++j)
-      if (Overlap(net.Faces[i].Corners, net.Faces[j].Corners)) return true;
-  return false;
-}
-
-void Bound(TNet& net, const std::vector<TPoint2D>& points) {
-  for (const TPoint2D& p : points) {
-    net.Left = std::min(net.Left, p.X), net.Right = std::max(net.Right, p.X);
-    net.Top = std::min(net.Top, p.Y), net.Bottom = std::max(net.Bottom, p.Y);
-  }
-}
-
-void Box(TNet& net) {
-  net.Left = net.Top = std::numeric_limits<double>::infinity();
-  net.Right = net.Bottom = -std::numeric_limits<double>::infinity();
-  for (const TNetFace& f : net.Faces) Bound(net, f.Corners);
-  for (const TNetSeam& seam : net.Seams) Bound(net, {seam.Tab.begin(), seam.Tab.end()});
+  return t;
 }
 
 // The area of the box around the faces at the best of a few turns.
@@ -175,8 +118,10 @@ std::vector<THinge> FlowersTree(const TSolidShape& s) {
       if (std::find(around.begin(), around.end(), b) == around.end()) continue;
       std::vector<THinge> candidate = tree;
       candidate.push_back({a, b});
-      const TNet net = LayOut(s, candidate);
-      if (net.Faces.size() != s.Faces.size() || AnyOverlap(net)) continue;
+      const TNetTree t = TreeOf(s, candidate);
+      if (!IsSpanningTree(t)) continue;
+      const TNet net = LaidFlatFaces(t);
+      if (FacesOverlap(net)) continue;
       const double area = BestBoxArea(net);
       if (area < bestArea - 1e-9) bestArea = area, best = std::move(candidate);
     }
@@ -215,73 +160,9 @@ std::vector<THinge> StripTree(const TSolidShape& s) {
   return tree;
 }
 
-// A glue tab on a cut edge, outward from its face: a trapezoid of the given
-// height with its ends drawn in at the given angle (degrees) to the edge.
-std::array<TPoint2D, 4> TabOn(const TNetSegment& side, double height, double angle) {
-  const TPoint2D along = Minus(side.To, side.From);
-  const double length = std::hypot(along.X, along.Y);
-  const TPoint2D u = Times(1 / length, along), out = {u.Y, -u.X};  // the face lies to the left
-  const double inset = std::min(height / std::tan(angle * pi / 180), 0.45 * length);
-  return {side.From, side.To, Plus(Minus(side.To, Times(inset, u)), Times(height, out)),
-          Plus(Plus(side.From, Times(inset, u)), Times(height, out))};
-}
-
-std::vector<TPoint2D> CounterClockwise(const std::array<TPoint2D, 4>& tab) {
-  // From, To, then the outer corners: clockwise seen with the face on the
-  // left of From -> To, so reversed.
-  return {tab[3], tab[2], tab[1], tab[0]};
-}
-
-// One tab on each seam, on the first side where it overlaps no face and no
-// tab placed before: as tall as it can be up to a fifth of an edge, its ends
-// as steep as they can be from 50 degrees (a seam between two faces that
-// meet at a narrow angle takes a tab with ends drawn in further).
-void PlaceSeams(const TSolidShape& s, TNet& net) {
-  std::set<std::pair<int, int>> folds;
-  for (const TNetFace& f : net.Faces)
-    if (f.Parent >= 0) folds.insert({std::min(f.HingeA, f.HingeB), std::max(f.HingeA, f.HingeB)});
-  const auto side = [&](int vertexA, int vertexB, std::size_t face) {
-    const TNetFace& f = net.Faces[face];
-    const std::vector<int>& c = s.Faces[static_cast<std::size_t>(f.Face)];
-    for (std::size_t j = 0; j < c.size(); ++j)
-      if (c[j] == vertexA && c[(j + 1) % c.size()] == vertexB)
-        return TNetSegment{f.Corners[j], f.Corners[(j + 1) % c.size()]};
-    throw ERangeError();
-  };
-  std::vector<int> netIndex(s.Faces.size());
-  for (std::size_t i = 0; i < net.Faces.size(); ++i) netIndex[static_cast<std::size_t>(net.Faces[i].Face)] = static_cast<int>(i);
-  std::vector<std::vector<TPoint2D>> tabs;
-  for (const TSolidEdge& e : s.Edges) {
-    if (folds.contains({e.A, e.B})) continue;
-    TNetSeam seam;
-    seam.Sides = {side(e.A, e.B, static_cast<std::size_t>(netIndex[static_cast<std::size_t>(e.Left)])),
-                  side(e.B, e.A, static_cast<std::size_t>(netIndex[static_cast<std::size_t>(e.Right)]))};
-    bool done = false;
-    for (double height = 0.2; !done && height > 0.02; height *= 0.7)
-      for (const double angle : {50.0, 35.0, 25.0, 15.0})
-        for (int which = 0; which < 2 && !done; ++which) {
-          const std::array<TPoint2D, 4> tab = TabOn(seam.Sides[static_cast<std::size_t>(which)], height, angle);
-          const std::vector<TPoint2D> polygon = CounterClockwise(tab);
-          bool clear = true;
-          for (const TNetFace& f : net.Faces) clear = clear && !Overlap(polygon, f.Corners);
-          for (const std::vector<TPoint2D>& t : tabs) clear = clear && !Overlap(polygon, t);
-          if (!clear) continue;
-          seam.TabSide = which;
-          seam.Tab = tab;
-          tabs.push_back(polygon);
-          done = true;
-        }
-    if (!done) throw ERangeError();
-    net.Seams.push_back(seam);
-  }
-  for (const TNetFace& f : net.Faces) {
-    if (f.Parent < 0) continue;
-    const TNetFace& p = net.Faces[static_cast<std::size_t>(f.Parent)];
-    const std::vector<int>& c = s.Faces[static_cast<std::size_t>(p.Face)];
-    for (std::size_t j = 0; j < c.size(); ++j)
-      if (c[j] == f.HingeA && c[(j + 1) % c.size()] == f.HingeB)
-        net.Folds.push_back({p.Corners[j], p.Corners[(j + 1) % c.size()]});
-  }
+std::vector<THinge> DesignedHinges(const TSolidShape& s) {
+  const bool strip = s.Corners == 3 && s.FacesAtCorner == 5;
+  return strip ? StripTree(s) : FlowersTree(s);
 }
 
 }  // namespace
@@ -318,15 +199,52 @@ TNet Turned(const TNet& Net, double Angle) {
     for (TNetSegment& s : seam.Sides) turn(s.From), turn(s.To);
     std::for_each(seam.Tab.begin(), seam.Tab.end(), turn);
   }
-  Box(t);
+  PutBoxAround(t);
   return t;
+}
+
+
+void PutBoxAround(TNet& Net) {
+  Net.Left = Net.Top = std::numeric_limits<double>::infinity();
+  Net.Right = Net.Bottom = -std::numeric_limits<double>::infinity();
+  const auto bound = [&Net](const TPoint2D& p) {
+    Net.Left = std::min(Net.Left, p.X), Net.Right = std::max(Net.Right, p.X);
+    Net.Top = std::min(Net.Top, p.Y), Net.Bottom = std::max(Net.Bottom, p.Y);
+  };
+  for (const TNetFace& f : Net.Faces) std::for_each(f.Corners.begin(), f.Corners.end(), bound);
+  for (const TNetSeam& seam : Net.Seams) std::for_each(seam.Tab.begin(), seam.Tab.end(), bound);
+}
+
+TNetTree DesignedNetTree(int SolidNo) {
+  const TSolidShape s = ShapeOf(SolidNo);
+  return TreeOf(s, DesignedHinges(s));
 }
 
 TNet NetOf(int SolidNo) {
   const TSolidShape s = ShapeOf(SolidNo);
-  const bool strip = s.Corners == 3 && s.FacesAtCorner == 5;
-  TNet net = LayOut(s, strip ? StripTree(s) : FlowersTree(s));
-  PlaceSeams(s, net);
-  Box(net);
+  const std::vector<THinge> hinges = DesignedHinges(s);
+  // The listing's layout, its faces in the designed order: breadth first
+  // along the hinges as the rule lists them, so that the sheet draws as it
+  // always has.
+  const TNet laid = LaidFlatFaces(TreeOf(s, hinges));
+  std::vector<int> at(s.Faces.size(), -1);
+  for (std::size_t i = 0; i < laid.Faces.size(); ++i) at[static_cast<std::size_t>(laid.Faces[i].Face)] = static_cast<int>(i);
+  TNet net;
+  net.SolidNo = SolidNo;
+  std::vector<int> placed(s.Faces.size(), -1);
+  net.Faces.push_back(laid.Faces[static_cast<std::size_t>(at[0])]);
+  placed[0] = 0;
+  for (std::size_t k = 0; k < net.Faces.size(); ++k) {
+    const int parent = net.Faces[k].Face;
+    for (const THinge& h : hinges) {
+      const int child = h.A == parent ? h.B : h.B == parent ? h.A : -1;
+      if (child < 0 || placed[static_cast<std::size_t>(child)] >= 0) continue;
+      placed[static_cast<std::size_t>(child)] = static_cast<int>(net.Faces.size());
+      TNetFace face = laid.Faces[static_cast<std::size_t>(at[static_cast<std::size_t>(child)])];
+      face.Parent = static_cast<int>(k);
+      net.Faces.push_back(std::move(face));
+    }
+  }
+  PlaceFoldsAndSeams(net);
   return net;
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 
+#include "NetTrees.h"
 #include "Point2D.h"
 
 struct TNetFace {
@@ -44,6 +45,11 @@ struct TNet {
 
 // The net of solid 1..5, edge 1 (a number outside raises the range error).
 TNet NetOf(int SolidNo);
+// The tree NetOf unfolds along: its folds over ShapeOf's edges.
+TNetTree DesignedNetTree(int SolidNo);
+
+// Sets the net's box around its faces and tabs.
+void PutBoxAround(TNet& Net);
 
 // The same net turned by Angle (radians, counter-clockwise) about the origin.
 TNet Turned(const TNet& Net, double Angle);

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "NetLayout.h"
 #include "RunErrors.h"
 #include "SolidNet.h"
 #include "SolidShape.h"
@@ -44,9 +46,9 @@ struct TPlan {
 
 TUnfoldPoses PosesOf(const std::vector<THinge>& hinges, double T);
 
-std::vector<THinge> HingesOf(int SolidNo) {
+std::vector<THinge> HingesOf(int SolidNo, int NetNumber) {
   const TSolidShape s = ShapeOf(SolidNo);
-  const TNet net = NetOf(SolidNo);
+  const TNet net = ChosenNet(SolidNo, NetNumber);
   std::vector<THinge> plan;
   for (const TNetFace& f : net.Faces) {
     THinge h;
@@ -67,8 +69,8 @@ std::vector<THinge> HingesOf(int SolidNo) {
   return plan;
 }
 
-TPlan PlanOf(int SolidNo) {
-  TPlan plan{HingesOf(SolidNo), {}};
+TPlan PlanOf(int SolidNo, int NetNumber) {
+  TPlan plan{HingesOf(SolidNo, NetNumber), {}};
   const TSolidShape s = ShapeOf(SolidNo);
   const TUnfoldPoses open = PosesOf(plan.Hinges, 1);
   TPoint3D folded, flat;
@@ -88,10 +90,21 @@ TPlan PlanOf(int SolidNo) {
   return plan;
 }
 
-const TPlan& Plan(int SolidNo) {
-  static std::array<std::optional<TPlan>, SolidCount> plans;
-  std::optional<TPlan>& plan = plans[static_cast<std::size_t>(RangeChecked(SolidNo, 1, SolidCount) - 1)];
-  if (!plan) plan = PlanOf(SolidNo);
+// The designed net's plan, and the last listed net's, kept for each solid:
+// a net chosen is worked out once and then unfolds allocating nothing.
+const TPlan& Plan(int SolidNo, int NetNumber) {
+  static std::array<std::optional<TPlan>, SolidCount> designed;
+  static std::array<std::pair<int, std::optional<TPlan>>, SolidCount> listed;
+  const std::size_t k = static_cast<std::size_t>(RangeChecked(SolidNo, 1, SolidCount) - 1);
+  if (NetNumber == 0) {
+    if (!designed[k]) designed[k] = PlanOf(SolidNo, 0);
+    return *designed[k];
+  }
+  auto& [number, plan] = listed[k];
+  if (!plan || number != NetNumber) {
+    plan = PlanOf(SolidNo, RangeChecked(NetNumber, 1, NetCount(SolidNo)));
+    number = NetNumber;
+  }
   return *plan;
 }
 
@@ -140,8 +153,8 @@ TRigidMotion TurnAbout(const TPoint3D& At, const TPoint3D& Axis, double Angle) {
   return r;
 }
 
-TUnfoldPoses UnfoldPoses(int SolidNo, double T) {
-  const TPlan& plan = Plan(SolidNo);
+TUnfoldPoses UnfoldPoses(int SolidNo, double T, int NetNumber) {
+  const TPlan& plan = Plan(SolidNo, NetNumber);
   TUnfoldPoses poses = PosesOf(plan.Hinges, T);
   // Folded, nothing slides (a slide of zero adds nothing to a coordinate).
   const TPoint3D slide = {T * plan.Slide.X, T * plan.Slide.Y, T * plan.Slide.Z};

@@ -3,7 +3,7 @@
 // fraction T of the angle that lays it in the parent's plane, so that at 1
 // every face lies in the plane of the first face; the whole slides along
 // that plane as it opens, so that the open net's middle is where the
-// solid's was. The hinges are the net's (SolidNet.h); the angles are the
+// solid's was. The hinges are the net's (SolidNet.h, NetLayout.h); the angles are the
 // tables' own, so that at 0 every corner is where the tables put it.
 #pragma once
 
@@ -32,9 +32,12 @@ struct TUnfoldPoses {
   TRigidMotion Face[MaxUnfoldFaces];
 };
 
-// Solid 1..5 opened by T, 0 to 1. The first call for a solid works out its
-// hinges; the rest allocate nothing.
-TUnfoldPoses UnfoldPoses(int SolidNo, double T);
+// Solid 1..5 opened by T, 0 to 1, into net NetNumber (0 the designed net
+// of NetOf, 1..NetCount a listed one: NetLayout.h's ChosenNet; another
+// raises the range error). The first call for a net works out its hinges;
+// the rest allocate nothing (the designed net and the last listed one are
+// kept for each solid).
+TUnfoldPoses UnfoldPoses(int SolidNo, double T, int NetNumber = 0);
 
 // The fraction open at a point of the unfolding's cycle of UnfoldCycleTicks
 // ticks (any number: the cycle repeats): opening over 40, resting flat 20,

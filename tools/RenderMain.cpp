@@ -17,6 +17,7 @@
 #include "NetChoice.h"
 #include "NetPage.h"
 #include "NetPrint.h"
+#include "NetTrees.h"
 #include "OutputFile.h"
 #include "PngEncoder.h"
 #include "ProgressLine.h"
@@ -178,6 +179,20 @@ int WriteNet(const TRenderOptions& o) {
   choice.Copies = o.Copies;
   choice.AllSolids = o.AllSolids;
   choice.Page.Cut = NetCutOf(TasksOf(o));
+  choice.Page.NetNumber = o.NetNumber;
+  if (o.NetSheet) {
+    // A sheet for the class: its pages in one PDF, or a file each.
+    const std::vector<TNetSheet> sheets = ClassSheets(o.SolidNo, *o.NetSheet, o.Paper, o.NetNumber, o.English);
+    if (o.NetFormat == TNetFormat::Pdf) {
+      WriteNetSheets(sheets, o.Output, o.NetFormat, o.Dpi);
+    } else {
+      const int pages = static_cast<int>(sheets.size());
+      for (int i = 0; i < pages; ++i)
+        WriteNetFile(sheets[static_cast<std::size_t>(i)].Page, sheets[static_cast<std::size_t>(i)].Caption,
+                     FrameFileName(o.Output, i + 1, pages), o.NetFormat, o.Dpi);
+    }
+    return 0;
+  }
   WriteNetSheets(NetSheets(o.SolidNo, choice, o.English), o.Output, o.NetFormat, o.Dpi);
   return 0;
 }
@@ -249,6 +264,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   if (o.Work == TRenderOptions::Facts) return Print(FactsToPrint(o));
+  if (o.Work == TRenderOptions::Nets) return Print(NetsJson(o.SolidNo));
   if (o.Work == TRenderOptions::Views && o.Json) return Print(ViewsJson(o.SolidNo, o.Turn));
   CatchSignals();
   try {

@@ -9,11 +9,13 @@
 #include "Frame.h"
 #include "GifEncoder.h"
 #include "MessageText.h"
+#include "NetTrees.h"
 #include "NetChoice.h"
 #include "PanelForm.h"
 #include "Section.h"
 #include "SolidPrintFiles.h"
 #include "SolidToPrint.h"
+#include "SolidWords.h"
 #include "ViewNames.h"
 #include "Version.h"
 
@@ -97,6 +99,18 @@ window.
       --edge MM        the edge length in millimetres (default: the largest
                        that fits within 10 mm margins)
       --dpi N          a PNG net's resolution, 72 to 1200 (default 150)
+      --net-number N   with --net or --unfold: net N of the solid's nets as
+                       --nets lists them (0, the default: the designed net)
+      --net-sheet NAME with --net: a sheet for the class instead: all (every
+                       net of the tetrahedron, cube or octahedron, small and
+                       numbered), quiz (nets mixed with shapes that are not,
+                       then the answers) or corners (cards asking which
+                       marks meet the lettered corner, then the answers; of
+                       net --net-number alone where given); a page each in a
+                       .pdf, or .svg and .png files numbered NAME-0001 …
+  --nets               list the solid's nets instead, as --format json (the
+                       default): {"nets": [{"number": 1, "cut": ["AB", …]}]},
+                       each by the edges it cuts
   --facts              print the solid's facts instead (with the truncated
                        and midpoint outlines' counts as --outline names them)
       --format NAME    with --facts: text or json (default text)
@@ -253,7 +267,7 @@ std::string Bad(const std::string& option, const std::string& want, const std::s
 enum TOptionId {
   OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
   OptLon, OptSize, OptScale, OptFrames, OptDelay, OptUnfold, OptNet, OptPaper, OptEdge, OptDpi, OptFacts, OptLang,
-  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptZoom, OptCutShift, OptDual, OptLink, OptPiece, OptCutApart, OptCutApartRun, OptHelp, OptVersion,
+  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptZoom, OptCutShift, OptDual, OptLink, OptPiece, OptCutApart, OptCutApartRun, OptNets, OptNetNumber, OptNetSheet, OptHelp, OptVersion,
   OptionCount
 };
 
@@ -282,6 +296,8 @@ constexpr TOption Options[] = {
     {OptLink, "link", 0, true},
     {OptPiece, "piece", 0, true},        {OptCutApart, "cut-apart", 0, true},
     {OptCutApartRun, "cut-apart-run", 0, true},
+    {OptNets, "nets", 0, false},         {OptNetNumber, "net-number", 0, true},
+    {OptNetSheet, "net-sheet", 0, true},
     {OptHelp, "help", 'h', false},       {OptVersion, "version", 0, false},
 };
 
@@ -424,6 +440,37 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     if (lang != "ja" && lang != "en") return Bad("--lang", "ja or en", value(OptLang));
     o.English = lang == "en";
   }
+  if (has(OptNets)) {
+    // The listing is of the solid alone, as text to standard output.
+    for (const TOption& option : Options)
+      if (has(option.Id) && option.Id != OptNets && option.Id != OptSolid && option.Id != OptFormat)
+        return NameOf(option) + " is not for --nets";
+    if (o.AllSolids) return "--nets lists one solid's nets, not --solid all";
+    if (has(OptFormat) && Lowered(value(OptFormat)) != "json") return Bad("--format", "json with --nets", value(OptFormat));
+    o.Work = TRenderOptions::Nets;
+    return "";
+  }
+  if (has(OptNetNumber)) {
+    if (!has(OptNet) && !has(OptUnfold)) return "--net-number is for --net and --unfold";
+    if (o.AllSolids) return "--net-number is for one solid's net, not for --solid all";
+    const int count = NetCount(o.SolidNo);
+    if (!ParseInt(value(OptNetNumber), 0, count, o.NetNumber))
+      return Bad("--net-number", "a net's number from 0 (the designed net) to " + std::to_string(count) + " of the " +
+                                     SolidName(o.SolidNo, true),
+                 value(OptNetNumber));
+  }
+  if (has(OptNetSheet)) {
+    if (!has(OptNet)) return "--net-sheet is for --net";
+    const std::string kind = Lowered(value(OptNetSheet));
+    if (kind != "all" && kind != "quiz" && kind != "corners") return Bad("--net-sheet", "all, quiz or corners", value(OptNetSheet));
+    o.NetSheet = kind == "all" ? TClassSheet::AllNets : kind == "quiz" ? TClassSheet::Quiz : TClassSheet::Corners;
+    if (o.AllSolids) return "--net-sheet is for one solid, not for --solid all";
+    for (const TOptionId id : {OptCopies, OptGlueNumbers, OptNoFaceMark, OptEdge, OptLetters, OptCut})
+      if (has(id)) return NameOf(Options[id]) + " is not for --net-sheet";
+    if (has(OptNetNumber) && *o.NetSheet != TClassSheet::Corners) return "--net-number is for --net-sheet corners, not " + kind;
+    if (const std::string problem = ClassSheetProblem(o.SolidNo, *o.NetSheet, true); !problem.empty())
+      return "--net-sheet " + kind + ": " + problem;
+  }
   if (has(OptNet) + has(OptFacts) + has(OptViews) > 1) return "--net, --facts and --views: one at a time";
   // A solid to print is the solid alone, as a net is.
   const bool solidPrint = has(OptOutput) && !has(OptNet) && !has(OptFacts) && !has(OptViews) &&
@@ -553,7 +600,7 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     if (!net) return "-o/--output: " + QuotedForMessage(o.Output) + " is no net's name; use .pdf, .svg or .png";
     if (has(OptDpi) && *net != TNetFormat::Png) return "--dpi is for a .png";
     o.NetFormat = *net;
-    const std::size_t sheets = static_cast<std::size_t>(o.Copies) * (o.AllSolids ? 5 : 1);
+    const std::size_t sheets = o.NetSheet ? 1 : static_cast<std::size_t>(o.Copies) * (o.AllSolids ? 5 : 1);
     if (const std::string problem = NetSheetsProblem(sheets, o.NetFormat == TNetFormat::Pdf, true); !problem.empty())
       return "-o/--output: " + problem + " (" + QuotedForMessage(o.Output) + ")";
     return "";
@@ -736,5 +783,6 @@ TTaskState TasksOf(const TRenderOptions& o) {
   tasks.Dual = o.Dual;
   if (o.Morph >= 0) ShowFamilyAt(tasks, o.Morph, o.MorphRun);
   if (o.Unfold >= 0) ShowUnfoldingAt(tasks, o.Unfold);
+  ChooseNet(tasks, o.SolidNo, o.NetNumber);
   return tasks;
 }

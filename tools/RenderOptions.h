@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ClassSheets.h"
 #include "NetPage.h"
 #include "NetPrint.h"
 #include "PictureFormat.h"
@@ -43,7 +44,7 @@ struct TRenderOptions {
 
   // What the run makes: frames, a printable net, the facts, the two views,
   // or a solid to print (-o .stl or .3mf).
-  enum TWork { DrawFrames, Net, Facts, Views, SolidPrint } Work = DrawFrames;
+  enum TWork { DrawFrames, Net, Facts, Views, SolidPrint, Nets } Work = DrawFrames;
   bool English = false;       // the net's caption and the facts in English
   TPaper Paper = TPaper::A4;  // --net
   double EdgeMm = 0;          // --net: 0 the largest that fits; a solid to print: 0 its default
@@ -52,6 +53,8 @@ struct TRenderOptions {
   bool GlueNumbers = false;   // --net --glue-numbers
   bool FaceMark = true;       // --net without --no-face-mark
   int Dpi = 150;              // --net as PNG
+  int NetNumber = 0;          // --net-number: the net printed or unfolded, 0 the designed one
+  std::optional<TClassSheet> NetSheet;  // --net-sheet: a sheet for the class instead of the net
   TNetFormat NetFormat = TNetFormat::Pdf;
   bool Json = false;          // --facts, --views
   bool HasCut = false;        // --cut

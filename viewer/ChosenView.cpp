@@ -10,6 +10,7 @@
 
 #include "CutChoice.h"
 #include "FamilyChoice.h"
+#include "NetTrees.h"
 #include "Frame.h"
 #include "PanelForm.h"
 #include "Section.h"
@@ -293,6 +294,11 @@ std::string ChooseSetting(TChosenView& View, std::string_view Name, std::string_
     const std::optional<double> t = Within(Value, 0, 1);
     if (!t) return "a number from 0 to 1";
     (Name == "morph" ? View.Morph : View.Unfold) = *t;
+  } else if (Name == "net") {
+    // Its solid's count is known once all is read (ReadLinkInto).
+    const std::optional<int> net = Whole(Value);
+    if (!net || *net < 0 || *net > MaxNetNumber) return "a net's number from 0 to " + std::to_string(MaxNetNumber);
+    View.Net = *net;
   } else if (Name == "morph-run") {
     const std::optional<int> run = Whole(Value);
     if (!run || *run < 1 || *run > MaxFamilyRun) return "ticks from 1 to " + std::to_string(MaxFamilyRun);
@@ -349,6 +355,8 @@ bool CutFitsSolid(const TChosenView& View) {
   return points && SectionOfCut({SolidOf(View), *points, View.CutShift.value_or(0), TCutAway::Dotted});
 }
 
+bool NetFitsSolid(const TChosenView& View) { return !View.Net || *View.Net <= NetCount(SolidOf(View)); }
+
 void ReadLinkInto(TChosenView& View, std::string_view Link) {
   ForEachPart(Link, [&](const std::string& name, const std::string& value) {
     if (name == "lang") return;
@@ -359,6 +367,7 @@ void ReadLinkInto(TChosenView& View, std::string_view Link) {
   // A cut of points the solid has not, or that cut nothing, is left out;
   // so is a still gap between the slider's tenths.
   if (!CutFitsSolid(View)) View.Cut.reset();
+  if (!NetFitsSolid(View)) View.Net.reset();
   if (View.CutApart && !View.CutApartRun && !OnTenth(*View.CutApart)) View.CutApart.reset();
 }
 
@@ -425,6 +434,7 @@ std::string LinkOfView(const TChosenView& View) {
     if (View.MorphRun.value_or(0) != 0) add("morph-run", std::to_string(*View.MorphRun));
   }
   if (View.Dual.value_or(false)) add("dual", "");
+  if (View.Net.value_or(0) != 0) add("net", std::to_string(*View.Net));
   if (View.Unfold) add("unfold", ShortestDigits(*View.Unfold));
   if (differs(View.Lat, start.Lat)) add("lat", std::to_string(*View.Lat));
   if (differs(View.Lon, start.Lon)) add("lon", std::to_string(*View.Lon));
@@ -499,6 +509,7 @@ void SetChosenTasks(TViewer& Viewer, const TChosenView& View, bool FirstByTick) 
   if (View.Morph) ShowFamilyAt(tasks, SnappedToStop(solid, *View.Morph, FamilyLinkReach), View.MorphRun.value_or(0));
   if (View.Dual) tasks.Dual = *View.Dual;
   if (View.Unfold) ShowUnfoldingAt(tasks, *View.Unfold);
+  if (View.Net) ChooseNet(tasks, solid, *View.Net <= NetCount(solid) ? *View.Net : 0);
   if (FirstByTick) {
     // A tick back, so that the first tick shows the pose and the clocks given.
     if (View.Lat) RetreatOrbit(settings);
@@ -537,4 +548,5 @@ void ReadShownTasks(TChosenView& View, const TViewer& Viewer, bool Stopped) {
   }
   View.Dual = tasks.Dual;
   if (tasks.Unfolding) View.Unfold = Stopped ? Viewer.UnfoldAmount() : 0.0;
+  View.Net = NetNumberOn(tasks, settings.SolidNo);
 }

@@ -46,6 +46,9 @@ struct TChosenView {
   std::optional<int> MorphRun{};
   std::optional<bool> Dual{};
   std::optional<double> Unfold{};
+  // The net printed and unfolded (TaskState.h's NetNumber): 0 the designed
+  // one, 1..the solid's count (NetTrees.h), read for the solid as the cut is.
+  std::optional<int> Net{};
 
   bool IsEmpty() const;
   friend bool operator==(const TChosenView&, const TChosenView&) = default;
@@ -55,7 +58,7 @@ struct TChosenView {
 // solid, outline (with dual among them), color, fill, perspective, look-at,
 // axes, speed, stopped; lat, lon, zoom; letters, cut, cut-shift, cut-away,
 // cut-piece, cut-apart, cut-apart-run, views, turn, morph, morph-run, dual,
-// unfold.
+// unfold, net (vorn-render's --net-number).
 // Sets the one named from its value text ("" for a flag given bare);
 // returns what was expected when the value is not one, and changes nothing
 // then. An unknown name is an error too.
@@ -74,6 +77,8 @@ bool LooksLikeLink(std::string_view Text);
 // Whether the cut the view gives (if any) is of points of its solid that
 // cut it.
 bool CutFitsSolid(const TChosenView& View);
+// Whether the net the view gives (if any) is one of its solid's.
+bool NetFitsSolid(const TChosenView& View);
 // The last "lang" a link gives, "" for none.
 std::string LanguageOfLink(std::string_view Query);
 // The query that brings the view back: its settings in a fixed order, those

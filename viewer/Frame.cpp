@@ -185,8 +185,8 @@ void DrawSolid(TViewSettings& View, TKivoImage& Image) {
   }
 }
 
-void DrawUnfolded(TViewSettings& View, TKivoImage& Image, double T) {
-  const TUnfoldPoses poses = UnfoldPoses(View.SolidNo, T);
+void DrawUnfolded(TViewSettings& View, TKivoImage& Image, double T, int NetNumber) {
+  const TUnfoldPoses poses = UnfoldPoses(View.SolidNo, T, NetNumber);
   const std::int32_t frontPenWidth = BeginFrame(View, Image);
   const int n = FaceCorners(View.SolidNo);
   const int faces = SolidFaces(View.SolidNo);

@@ -39,8 +39,8 @@ void DrawSolid(TViewSettings& View, TKivoImage& Image);
 // The frame of the regular solid opened by T (0 to 1) into its net
 // (Unfolding.h), in the same style: the regular outlines only, the face mark
 // on the first face, hatched front faces. At 0 it is DrawSolid's frame of
-// the regular outline alone.
-void DrawUnfolded(TViewSettings& View, TKivoImage& Image, double T);
+// the regular outline alone. NetNumber chooses the net (Unfolding.h's).
+void DrawUnfolded(TViewSettings& View, TKivoImage& Image, double T, int NetNumber = 0);
 
 // The small line figure in the plane of a face: Edge is the face's first
 // edge (corner 1 minus corner 2), Apothem runs from the centre to that

@@ -227,7 +227,7 @@ class TPlacer {
   }
 
   void GatherUnfolded() {
-    const TUnfoldPoses poses = UnfoldPoses(FView.SolidNo, FSolid.Unfolded);
+    const TUnfoldPoses poses = UnfoldPoses(FView.SolidNo, FSolid.Unfolded, FSolid.NetNumber);
     const int n = FaceCorners(FView.SolidNo);
     std::uint8_t f = FView.FaceStart;
     for (int k = 0; k < SolidFaces(FView.SolidNo); ++k) {

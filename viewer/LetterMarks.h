@@ -30,6 +30,7 @@ struct TLetteredSolid {
   TCutAway Away = TCutAway::Dotted;
   double Unfolded = -1;  // opened so far (0 to 1) while unfolding, else below 0
   bool Dual = false;     // the dual's edges over it
+  int NetNumber = 0;     // the net it unfolds into (Unfolding.h's)
 };
 
 // A letter's place in pixels: its box GlyphWidth × GlyphHeight glyph pixels

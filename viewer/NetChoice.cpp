@@ -11,11 +11,28 @@ std::optional<TNetCut> NetCutOf(const TTaskState& Tasks) {
   return TNetCut{Tasks.Cut->SolidNo, Tasks.Cut->Points, Tasks.Cut->ShiftTenths};
 }
 
+void CarryTasksOntoNet(TNetPageOptions& Page, const TTaskState& Tasks, int SolidNo) {
+  Page.Letters = Tasks.Letters;
+  Page.Cut = NetCutOf(Tasks);
+  Page.NetNumber = NetNumberOn(Tasks, SolidNo);
+}
+
+namespace {
+
+// The options for one solid's sheet: a net number is its solid's alone.
+TNetPageOptions PageFor(int Solid, int SolidNo, const TNetPageOptions& Page) {
+  TNetPageOptions page = Page;
+  if (Solid != SolidNo) page.NetNumber = 0;
+  return page;
+}
+
+}  // namespace
+
 std::vector<TNetSheet> NetSheets(int SolidNo, const TNetChoice& Choice, bool English) {
   const int copies = RangeChecked(Choice.Copies, 1, MaxNetCopies);
   std::vector<TNetSheet> sheets;
   for (int solid = Choice.AllSolids ? 1 : SolidNo; solid <= (Choice.AllSolids ? 5 : SolidNo); ++solid) {
-    const TNetSheet sheet = NetSheet(solid, Choice.Page, English);
+    const TNetSheet sheet = NetSheet(solid, PageFor(solid, SolidNo, Choice.Page), English);
     sheets.insert(sheets.end(), static_cast<std::size_t>(copies), sheet);
   }
   return sheets;
@@ -27,6 +44,7 @@ double LargestNetEdge(int SolidNo, const TNetChoice& Choice) {
     // A cut's caption line takes room from its solid's net.
     TNetPageOptions longest{Choice.Page.Paper, 0};
     longest.Cut = Choice.Page.Cut;
+    longest.NetNumber = PageFor(solid, SolidNo, Choice.Page).NetNumber;
     const double edge = LayOutNetPage(solid, longest).EdgeMm;
     largest = largest == 0 ? edge : std::min(largest, edge);
   }

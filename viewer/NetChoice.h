@@ -24,9 +24,13 @@ struct TNetChoice {
 
 // The cut the tasks hold, to carry onto its solid's net (none without one).
 std::optional<TNetCut> NetCutOf(const TTaskState& Tasks);
+// What the tasks carry onto the net of solid SolidNo: the letters, the cut
+// and the net chosen for it.
+void CarryTasksOntoNet(TNetPageOptions& Page, const TTaskState& Tasks, int SolidNo);
 
 // The sheets of solid 1..5 (of all five, in order, when asked), each copied,
-// captioned in a language. An edge too long for the sheet throws
+// captioned in a language; the chosen net (Page.NetNumber) is SolidNo's, the
+// other solids' sheets have their designed nets. An edge too long for the sheet throws
 // ENetDoesNotFit (the largest that fits); copies out of range raise the
 // range error.
 std::vector<TNetSheet> NetSheets(int SolidNo, const TNetChoice& Choice, bool English);

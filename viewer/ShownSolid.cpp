@@ -38,7 +38,6 @@ std::string ShownSolidFacts(TViewer& Viewer, bool English) {
 
 TNetSheet ShownSolidNet(const TViewer& Viewer, bool English) {
   TNetPageOptions options;
-  options.Letters = Viewer.Tasks().Letters;
-  options.Cut = NetCutOf(Viewer.Tasks());
+  CarryTasksOntoNet(options, Viewer.Tasks(), Viewer.View.SolidNo);
   return NetSheet(Viewer.View.SolidNo, options, English);
 }

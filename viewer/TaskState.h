@@ -46,6 +46,10 @@ double CutApartNow(const TCutState& Cut);
 // running RunTicks each way from Apart widening.
 void ShowCutApartAt(TCutState& Cut, double Apart, int RunTicks = 0);
 
+// The most nets a solid has (the dodecahedron's and the icosahedron's,
+// NetTrees.h): a net's number is at most this.
+inline constexpr int MaxNetNumber = 43380;
+
 struct TTaskState {
   bool Letters = false;
   std::optional<TCutState> Cut;

@@ -70,6 +70,7 @@ void DrawLetters(const TTaskFrame& f) {
   TLetteredSolid solid;
   if (f.Tasks.Unfolding) {
     solid.Unfolded = UnfoldAmountAt(f.Tasks.UnfoldTick);
+    solid.NetNumber = NetNumberOn(f.Tasks, f.View.SolidNo);
   } else if (const std::optional<double> t = FamilyTNow(f.Tasks)) {
     if (*t != 0) return;
   } else {
@@ -93,8 +94,9 @@ constexpr TTaskRow Rows[] = {
     {Unfold, "unfold", TMenuCommand::Unfold, Alone, true, StepUnfolding, [](const TTaskState& t, int) { return t.Unfolding; },
      [](const TTaskFrame& f) {
        const double open = UnfoldAmountAt(f.Tasks.UnfoldTick);
-       DrawUnfolded(f.View, f.Image, open);
-       if (f.Section) DrawUnfoldedTrace(f.View, f.Image, open, *f.Section);
+       const int net = NetNumberOn(f.Tasks, f.View.SolidNo);
+       DrawUnfolded(f.View, f.Image, open, net);
+       if (f.Section) DrawUnfoldedTrace(f.View, f.Image, open, *f.Section, net);
      },
      None, None, true},
     {Family, "morph", TMenuCommand::Family, Alone, true, StepFamily, [](const TTaskState& t, int) { return t.FamilyT.has_value(); },

@@ -17,10 +17,11 @@ TPoint3D OnTables(const TTracePoint& p) {
 
 }  // namespace
 
-void DrawUnfoldedTrace(const TViewSettings& View, TKivoImage& Image, double T, const TSection& Section) {
+void DrawUnfoldedTrace(const TViewSettings& View, TKivoImage& Image, double T, const TSection& Section,
+                       int NetNumber) {
   if (Section.SolidNo != View.SolidNo) return;
   const TPen pen = Image.Canvas().Pen;
-  const TUnfoldPoses poses = UnfoldPoses(View.SolidNo, T);
+  const TUnfoldPoses poses = UnfoldPoses(View.SolidNo, T, NetNumber);
   const TSectionTrace trace = TraceOf(Section);
   const TSolidShape& shape = ExactSolid(View.SolidNo).Shape;
   const std::int32_t frontWidth = FrontFacePenWidth(Image);

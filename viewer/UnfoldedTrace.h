@@ -8,6 +8,7 @@
 #include "Section.h"
 #include "ViewSettings.h"
 
-// Over a frame DrawUnfolded drew at T for the view's solid; the pen is left
-// as it was found. Allocates nothing.
-void DrawUnfoldedTrace(const TViewSettings& View, TKivoImage& Image, double T, const TSection& Section);
+// Over a frame DrawUnfolded drew at T for the view's solid and net
+// NetNumber; the pen is left as it was found. Allocates nothing.
+void DrawUnfoldedTrace(const TViewSettings& View, TKivoImage& Image, double T, const TSection& Section,
+                       int NetNumber = 0);

@@ -5,6 +5,7 @@
 
 #include "Frame.h"
 #include "RunErrors.h"
+#include "NetTrees.h"
 #include "Unfolding.h"
 
 double TViewer::ZoomAt(int Step) { return StartZoom * std::exp2(Step / 3.0); }
@@ -82,6 +83,9 @@ void TViewer::SetTasks(const TTaskState& Tasks) {
   const auto within = [](double x, double lo, double hi) { return x >= lo && x <= hi; };
   if ((Tasks.ViewsTurn && !within(*Tasks.ViewsTurn, -360, 360)) || (Tasks.FamilyT && !within(*Tasks.FamilyT, 0, 1)) ||
       Tasks.FamilyRun < 0 || !within(Tasks.FamilyTick, 0, 2.0 * Tasks.FamilyRun) || !std::isfinite(Tasks.UnfoldTick))
+    throw ERangeError();
+  if (Tasks.NetNumber < 0 ||
+      (Tasks.NetNumber > 0 && (Tasks.NetSolidNo < 1 || Tasks.NetSolidNo > 5 || Tasks.NetNumber > NetCount(Tasks.NetSolidNo))))
     throw ERangeError();
   std::optional<TSection> section;
   if (Tasks.Cut) {

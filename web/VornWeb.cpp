@@ -362,8 +362,7 @@ public:
       TNetChoice choice;
       choice.Page.Paper = Choice["paper"].as<std::string>() == "letter" ? TPaper::Letter : TPaper::A4;
       choice.Page.EdgeMm = Choice["edgeMm"].as<double>();
-      choice.Page.Letters = FViewer.Tasks().Letters;
-      choice.Page.Cut = NetCutOf(FViewer.Tasks());
+      CarryTasksOntoNet(choice.Page, FViewer.Tasks(), FViewer.View.SolidNo);
       choice.Page.GlueNumbers = Choice["glueNumbers"].as<bool>();
       choice.Page.FaceMark = Choice["faceMark"].as<bool>();
       choice.Copies = Choice["copies"].as<int>();

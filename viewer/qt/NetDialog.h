@@ -39,4 +39,5 @@ private:
   int FSolidNo;
   bool FLetters;
   std::optional<TNetCut> FCut;  // carried on, so that the longest edge leaves its caption line room
+  int FNetNumber;               // carried on: the longest edge is the chosen net's
 };

@@ -30,8 +30,7 @@ TSolidActions::TSolidActions(const TViewerShell& Shell) : QObject(&Shell.Window)
 
   connect(SaveNetAction, &QAction::triggered, this, [this] {
     TNetChoice start = NetChoice;
-    start.Page.Letters = FShell.Viewer.Tasks().Letters;
-    start.Page.Cut = NetCutOf(FShell.Viewer.Tasks());
+    CarryTasksOntoNet(start.Page, FShell.Viewer.Tasks(), FShell.Viewer.View.SolidNo);
     TNetDialog dialog(FShell.Window, FShell.Viewer.View.SolidNo, start);
     if (dialog.exec() != QDialog::Accepted) return;
     NetChoice = dialog.Choice();
@@ -60,8 +59,7 @@ bool TSolidActions::SaveNetTo(const QString& Path) {
     const std::optional<TNetFormat> format = NetFormatOfName(name);
     if (!format) throw std::runtime_error(SheetSuffixNeeded().toStdString());
     TNetChoice choice = NetChoice;
-    choice.Page.Letters = FShell.Viewer.Tasks().Letters;
-    choice.Page.Cut = NetCutOf(FShell.Viewer.Tasks());
+    CarryTasksOntoNet(choice.Page, FShell.Viewer.Tasks(), FShell.Viewer.View.SolidNo);
     const std::vector<TNetSheet> sheets = NetSheets(FShell.Viewer.View.SolidNo, choice, English());
     const std::string several = NetSheetsProblem(sheets.size(), *format == TNetFormat::Pdf, English());
     if (!several.empty()) throw std::runtime_error(several);
