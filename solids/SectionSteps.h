@@ -65,8 +65,10 @@ struct TSectionSteps {
   std::vector<TSectionStep> Steps;
 };
 
-// The construction of the section of solid 1..5 by the plane through the
-// three points; for a plane through a face, the single step that says so.
+// The construction of the section of solid 1..5 (another raises the range
+// error) by the plane through the three points; for a plane through a face,
+// the single step that says so. Error says why there is none: a point no
+// corner or on no edge, the points on one line.
 TSectionSteps SectionSteps(int SolidNo, const std::array<TCutPoint, 3>& Points);
 
 // A face by its corners' letters, from the earliest round the way of the

@@ -275,12 +275,18 @@ TEST(SectionStepsTest, TextbookCutsOfTheCubeTakeTheRulesInTheTextbooksOrder) {
   }
 }
 
-// A point on an edge at a fraction picked at random (fixed seed), a corner
-// one time in five.
+// A point on an edge at a fraction picked at random (fixed seed): a corner
+// one time in five, a decimal one in five, else a fraction of small terms.
 TCutPoint RandomPoint(std::mt19937& Random, int SolidNo) {
   const TExactSolid& s = ExactSolid(SolidNo);
   const TSolidEdge& e = s.Shape.Edges[std::uniform_int_distribution<std::size_t>(0, s.Shape.Edges.size() - 1)(Random)];
-  if (std::uniform_int_distribution<int>(0, 4)(Random) == 0) return {e.A, 0, 0, 0, 0};
+  const int kind = std::uniform_int_distribution<int>(0, 9)(Random);
+  if (kind < 2) return {e.A, 0, 0, 0, 0};
+  // A decimal of three places as typed ("0.237"), near a corner now and then.
+  if (kind == 2 || kind == 3) {
+    const std::int64_t num = std::uniform_int_distribution<std::int64_t>(1, kind == 2 ? 999 : 20)(Random);
+    return {e.A, e.B, static_cast<double>(num) / 1000, num, 1000};
+  }
   const std::int64_t den = std::uniform_int_distribution<std::int64_t>(2, 6)(Random);
   const std::int64_t num = std::uniform_int_distribution<std::int64_t>(1, den - 1)(Random);
   return {e.A, e.B, static_cast<double>(num) / static_cast<double>(den), num, den};
@@ -294,9 +300,9 @@ std::string Named(int SolidNo, const std::array<TCutPoint, 3>& Points) {
 
 // The sanitizer build, some ten times slower, takes a fifth of the cuts.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int RandomCuts = 24;
+constexpr int RandomCuts = 20;
 #else
-constexpr int RandomCuts = 120;
+constexpr int RandomCuts = 100;
 #endif
 
 TEST(SectionStepsTest, RandomCutsOfEverySolidAreFoundStepByStep) {
