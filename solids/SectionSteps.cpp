@@ -89,8 +89,10 @@ class TBuilder {
       StepOnFace(face);
       return std::move(FOut);
     }
-    // Each step draws a side or finds a helper not known before, of which
-    // there are finitely many; the bound is only a guard.
+    // The textbook's order: join what can be joined on the solid, then
+    // parallels, then joins and parallels from helpers found before, and
+    // only then an extension. Each step draws a side or finds a helper not
+    // known before, of which there are finitely many; the bound is only a guard.
     for (int round = 0; round < 400 && std::find(FDrawn.begin(), FDrawn.end(), false) != FDrawn.end(); ++round) {
       if (TryJoin(false) || TryParallel(false, false) || TryParallel(true, false) || TryJoin(true) ||
           TryParallel(false, true) || TryParallel(true, true) || TryExtend(false) || TryExtend(true) || TryThroughPlane())
