@@ -4,7 +4,7 @@
 // its way: the designed panel and its tab order, the picture menu, the help
 // rows the page shows, the texts of no table, where the eye starts and the
 // ranges of the textbook's dialogs, and how the Japanese texts read
-// (Readings.h), for the page's ふりがな.
+// (Readings.h), for the page's ふりがな; and which tasks go together.
 #include <array>
 #include <cstdio>
 #include <span>
@@ -18,6 +18,7 @@
 #include "PanelForm.h"
 #include "PictureMenuItems.h"
 #include "Readings.h"
+#include "Tasks.h"
 #include "ViewSettings.h"
 #include "Viewer.h"
 #include "ViewsFrame.h"
@@ -192,6 +193,17 @@ std::string Start() {
          Number(static_cast<int>(MaxNetEdgeMm)) + "}";
 }
 
+// The tasks, by their words, that go together (TasksGoTogether): a dialog
+// closed for another whose task goes with its own keeps what it shows.
+std::string TasksTogether() {
+  std::string out = "[";
+  for (const TTaskRow& a : TaskRows())
+    for (const TTaskRow& b : TaskRows())
+      if (a.Task < b.Task && TasksGoTogether(a.Task, b.Task))
+        out += std::string(out.size() > 1 ? ", " : "") + "[" + Quoted(a.Word) + ", " + Quoted(b.Word) + "]";
+  return out + "]";
+}
+
 }  // namespace
 
 int main() {
@@ -202,7 +214,8 @@ int main() {
                              "export const HelpSections = " + Help() + ";\n"
                              "export const Words = " + WordsByName() + ";\n"
                              "export const Start = " + Start() + ";\n"
-                             "export const Readings = " + List(WordReadings()) + ";\n";
+                             "export const Readings = " + List(WordReadings()) + ";\n"
+                             "export const TasksTogether = " + TasksTogether() + ";\n";
   std::fputs(module.c_str(), stdout);
   return 0;
 }

@@ -3,11 +3,14 @@
 // solid stays in sight to click on and the panel at hand. One at a time,
 // since they stand in the same place; what one covers of the panel is out of
 // reach meanwhile; Esc closes it wherever the focus is; closed, what it
-// showed is gone and the picture has the focus again.
+// showed is gone and the picture has the focus again, but for one closed
+// as another takes its place whose task goes with its own (the cut with the
+// views), which keeps what it showed.
 import { state, $ } from './state.js';
 import { guard } from './errorbox.js';
 import { KivoImage1, show } from './picture.js';
 import { describe } from './form.js';
+import { TasksTogether } from './tables.js';
 
 // Every change shows at once, also while the animation stands still, and
 // the picture's words say it.
@@ -18,6 +21,11 @@ export function shown() {
 
 // Each dialog, and what ends what it shows.
 const ends = new Map();
+// The task each shows (the core's word, Tasks.h), and those closed now for
+// another whose task goes with theirs.
+const tasks = new Map();
+const keeping = new Set();
+const together = (a, b) => TasksTogether.some(([x, y]) => (x === a && y === b) || (x === b && y === a));
 
 // Over the panel, as wide as it: beside the picture, over its lower part,
 // above its three buttons where they stand at its foot, and never below the
@@ -118,26 +126,30 @@ document.addEventListener('keydown', (e) => {
 // A task dialog, and what ends what it shows. What a dialog has shown is
 // gone with it, and the picture has the focus again: not when another has
 // taken its place, nor once the program has ended, closing every dialog.
-export function besideDialog(dialog, end) {
+export function besideDialog(dialog, end, task = null) {
   ends.set(dialog, end);
+  tasks.set(dialog, task);
   sizes.observe(dialog);
   dialog.addEventListener('close', () => {
     cover();
-    guard(end);
+    if (!keeping.delete(dialog)) guard(end);
     shown();
     if (!state.ended && ![...ends.keys()].some((d) => d.open)) KivoImage1.focus({ preventScroll: true });
   });
 }
 
 // Opens it in its place. What another showed is gone at once, not only once
-// its close is told: a click on the views could pick no point of the solid.
+// its close is told: a click on the views could pick no point of the solid;
+// but what goes with this one's task stays.
 // `fill` makes what it shows meanwhile, before it is placed (false: nothing,
 // and it stays closed).
 export function openBeside(dialog, fill = () => true) {
   for (const [other, end] of ends) {
     if (other === dialog || !other.open) continue;
+    const stays = tasks.get(other) !== null && together(tasks.get(other), tasks.get(dialog));
+    if (stays) keeping.add(other);
     other.close();
-    guard(end);
+    if (!stays) guard(end);
   }
   if (!fill()) return false;
   if (!dialog.open) dialog.show();

@@ -4,7 +4,9 @@
 // 投影図… draws its front and top views in the picture, to print or save on
 // an A4 sheet. The two dialogs stand over the panel (beside.js), so that the
 // solid stays in sight to click on and the panel at hand; closed, the
-// turning solid comes back whole. The core chooses, draws and words it all
+// turning solid comes back whole, but the cut stays on the views when the
+// views' dialog takes the cut's place (and the views when the cut's comes
+// back). The core chooses, draws and words it all
 // (CutChoice.h, ViewsFrame.h); the page only asks.
 import { state, $ } from './state.js';
 import { Start } from './tables.js';
@@ -81,7 +83,7 @@ CutPieces.addEventListener('change', applyCut);
 CutApart.addEventListener('input', applyCut);
 CutApartRun.addEventListener('change', applyCut);
 $('CutClose').addEventListener('click', () => Cut.close());
-besideDialog(Cut, () => state.Viewer.changeTasks({ cut: null }));
+besideDialog(Cut, () => state.Viewer.changeTasks({ cut: null }), 'cut');
 
 // The plane's shift in edges, as the core writes it: "+0.3", "0", "-1.5".
 const shiftText = () => tr(words.cutShiftValue).replace('%1', state.Module.cutShiftDigits(Number(CutShift.value)));
@@ -188,7 +190,7 @@ export function showViews() {
   showTurnedViews();
 }
 $('ViewsClose').addEventListener('click', () => Views.close());
-besideDialog(Views, () => state.Viewer.changeTasks({ views: null }));
+besideDialog(Views, () => state.Viewer.changeTasks({ views: null }), 'views');
 
 // The views as turned, on an A4 sheet (SVG), with the caption in the
 // language in force; null when it could not be made.

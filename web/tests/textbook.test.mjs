@@ -2,13 +2,19 @@
 // 切断… and 投影図… draw vorn-render's very pixels (at ratio 1 and 2); the
 // cut's points typed or clicked on the picture, its words and what follows a
 // change of shift, box or solid; the dialogs beside the picture, never over
-// it, in either language; the views' sheet saved and printed; a saved
-// animation goes on with what the picture shows.
+// it, in either language; the views' sheet saved and printed; the cut kept
+// on the views when their dialog takes the cut's place, one piece alone
+// too, and ended by its button; a saved animation goes on with what the
+// picture shows.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import {
   angles, assertFrame, besidePicture, Browsers, canvasPixels, changed, English, firstDifference, gifFrames,
-  Japanese, menu, openPage, renderedGifFrames, savedFiles, setValue, shownFrames, shownSince, Tables,
+  Japanese, menu, openPage, Render, renderedGifFrames, savedFiles, setValue, shownFrames, shownSince, Tables,
   tickThenStop, withSite,
 } from './support.mjs';
 
@@ -19,6 +25,18 @@ const points = (page) => page.$$eval('#Cut .fields input', (list) => list.map((e
 const currentPoint = (page) => page.$$eval('#Cut .fields input', (list) =>
   list.findIndex((e) => e.classList.contains('current')));
 const focused = (page) => page.evaluate(() => document.activeElement.id);
+
+// vorn-render's views sheet as SVG with Options, in a folder of its own.
+function renderedSheet(options) {
+  const dir = mkdtempSync(join(tmpdir(), 'vorn-sheet-'));
+  try {
+    const file = join(dir, 'views.svg');
+    execFileSync(Render, [...options, '--views', '-o', file]);
+    return readFileSync(file, 'utf8');
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
 
 // Where on the page (CSS pixels) the topmost lit pixel of the canvas is,
 // which on a convex solid is a corner, and a place far from the solid.
@@ -241,6 +259,40 @@ for (const b of Browsers) {
         assert.deepEqual(printed, ['ViewsSheet']);
         await page.emulateMediaType(null);
       }
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+    test('the cut stays on the views and their sheet, one piece alone too, and its button ends it', async () => {
+      const { page, problems } = await openPage(browser, url);
+      const at = await tickThenStop(page, 1);
+      await menu(page, 'cut');
+      for (const [k, point] of ['B', 'D', 'E'].entries()) await page.type(`#CutPoint${k + 1}`, point);
+      // The views take the cut's place; the cut stays, its trace on them and on their sheet.
+      await menu(page, 'views');
+      assert.equal(await page.$eval('#Cut', (d) => d.open), false);
+      await assertFrame(page, ['--cut', 'B,D,E', '--views', '--on-screen'], null, 'the views with the cut');
+      await page.click('#ViewsSave');
+      const [sheet] = await savedFiles(page, 1);
+      assert.equal(sheet.bytes.toString('utf8'), renderedSheet(['--cut', 'B,D,E']));
+      // Opened again, the cut's dialog goes on with the cut, the views
+      // staying; the first piece alone is its views, on the sheet too.
+      await menu(page, 'cut');
+      assert.deepEqual(await points(page), ['B', 'D', 'E']);
+      assert.equal(await page.$eval('#Views', (d) => d.open), false);
+      await changed(page, () => page.click('#CutPieces input[value="2"]'));
+      await assertFrame(page, ['--cut', 'B,D,E', '--piece', '1', '--views', '--on-screen'], null, 'the first piece alone');
+      await menu(page, 'views');
+      await page.click('#ViewsSave');
+      const piece = (await savedFiles(page, 2))[1];
+      assert.equal(piece.bytes.toString('utf8'), renderedSheet(['--cut', 'B,D,E', '--piece', '1']));
+      // Closed by its button, the cut's dialog ends the cut; the views stay, whole.
+      await menu(page, 'cut');
+      await changed(page, () => page.click('#CutClose'));
+      await assertFrame(page, ['--views', '--on-screen'], null, 'the cut ended');
+      await menu(page, 'views');
+      await changed(page, () => page.click('#ViewsClose'));
+      await assertFrame(page, [], at, 'the views ended');
       assert.deepEqual(problems, []);
       await page.close();
     });
