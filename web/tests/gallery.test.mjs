@@ -1,7 +1,7 @@
 // 展開図の一覧… in two real browsers: the cube's eleven nets as buttons over
 // the panel, each drawn and named; choosing the third by a click, by the
 // keyboard or by a tap chooses net 3 (the viewer's tasks, the pressed
-// button and the words under them), いつもの展開図 the
+// button, the words under them and the address's net=3), いつもの展開図 the
 // designed one again; the dodecahedron's browsed by page, number and at
 // random; closed by Esc, the choice kept; 40 Tabs never reach what it
 // covers; in English too.
@@ -45,18 +45,22 @@ for (const b of Browsers) {
           english ? 'There are 11 nets.' : '展開図は 11 種類あります。');
         // The focus on the first net; the keyboard takes it to the third.
         assert.equal(await page.evaluate(() => document.activeElement.dataset.net), '1');
+        assert.equal(await linkedNet(page), null);
         await page.keyboard.press('Tab');
         await page.keyboard.press('Tab');
         assert.equal(await page.evaluate(() => document.activeElement.dataset.net), '3');
         await page.keyboard.press('Enter');
         assert.equal(await netOf(page), 3);
+        assert.equal(await linkedNet(page), '3');
         assert.deepEqual((await netsShown(page)).filter((n) => n.pressed === 'true').map((n) => n.number), [3]);
         assert.match(await page.$eval('#NetGalleryChosen', (e) => e.textContent), /: 3$/);
         // The designed net again, then the fifth by a click.
         await page.click('#NetGalleryDesigned');
         assert.equal(await netOf(page), 0);
+        assert.equal(await linkedNet(page), null);
         await page.click('#NetGalleryNets button[data-net="5"]');
         assert.equal(await netOf(page), 5);
+        assert.equal(await linkedNet(page), '5');
         // Esc closes it, the choice kept; opened again, the fifth pressed.
         await page.keyboard.press('Escape');
         assert.equal(await page.$eval('#NetGallery', (d) => d.open), false);
@@ -89,6 +93,7 @@ for (const b of Browsers) {
       assert.equal(await page.$eval('#NetGalleryNext', (e) => e.disabled), true);
       await page.click('#NetGalleryNets button[data-net="43380"]');
       assert.equal(await netOf(page), 43380);
+      assert.equal(await linkedNet(page), '43380');
       await page.click('#NetGalleryRandom');
       const drawn = await numbers();
       assert.equal(new Set(drawn).size, 12);
@@ -128,6 +133,7 @@ for (const b of Browsers) {
       assert.deepEqual(small, []);
       await press(page, '#NetGalleryNets button[data-net="3"]', true);
       assert.equal(await netOf(page), 3);
+      assert.equal(await linkedNet(page), '3');
       assert.deepEqual(problems, []);
       await page.close();
     });
