@@ -56,6 +56,8 @@ const char* const HelpText =
     "                  back with --morph-run N ticks each way\n"
     "  --dual          the dual's edges over the solid\n"
     "  --unfold T      the solid opening into its net, from T open (0 to 1)\n"
+    "  --net-number N  the net printed and unfolded: N of the solid's nets as\n"
+    "                  vorn-render --nets lists them (0: the designed net)\n"
     "  LINK            a link of the Vorn page (its address, or the part after\n"
     "                  '?'): the view it shows, standing still where it says\n"
     "                  stopped; options given beside it change it further\n"
@@ -187,7 +189,8 @@ struct TViewerArguments {
 // the flags.
 constexpr const char* ViewOptionsWithValue[] = {"solid", "outline", "color", "fill", "look-at", "lat", "lon",
                                                "zoom", "cut", "cut-shift", "cut-away", "piece", "cut-apart",
-                                               "cut-apart-run", "turn", "morph", "morph-run", "unfold"};
+                                               "cut-apart-run", "turn", "morph", "morph-run", "unfold",
+                                               "net-number"};
 constexpr const char* ViewFlags[] = {"perspective", "axes", "letters", "views", "dual"};
 
 // An argument as a one-line message shows it: quoted, with control
@@ -227,8 +230,10 @@ TViewerArguments ParseViewerArguments(int argc, char* argv[]) {
       for (const char* option : ViewOptionsWithValue) takesValue = takesValue || name == QLatin1String(option);
       for (const char* flag : ViewFlags) isFlag = isFlag || name == QLatin1String(flag);
       if (takesValue || isFlag) {
-        // vorn-render's --piece is the link's cut-piece.
-        const std::string key = name == QLatin1String("piece") ? "cut-piece" : name.toStdString();
+        // vorn-render's --piece is the link's cut-piece, its --net-number the link's net.
+        const std::string key = name == QLatin1String("piece")        ? "cut-piece"
+                                : name == QLatin1String("net-number") ? "net"
+                                                                      : name.toStdString();
         if (given.contains(key)) return {{}, {}, QStringLiteral("--%1 given twice").arg(name)};
         given.insert(key);
         if (isFlag && joined) return {{}, {}, QStringLiteral("--%1 takes no value").arg(name)};
@@ -284,6 +289,7 @@ TViewerArguments ParseViewerArguments(int argc, char* argv[]) {
   if (!CutFitsSolid(r.View))
     return {{}, {}, QStringLiteral("--cut: the points %1 cut nothing of the solid, or are none of its corners or edges")
                         .arg(QString::fromStdString((*r.View.Cut)[0] + "," + (*r.View.Cut)[1] + "," + (*r.View.Cut)[2]))};
+  if (!NetFitsSolid(r.View)) return {{}, {}, QStringLiteral("--net-number: %1 is none of the solid's nets").arg(*r.View.Net)};
   return r;
 }
 
