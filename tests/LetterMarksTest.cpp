@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "CanvasTestUtil.h"
 #include "ColorCodes.h"
@@ -130,6 +131,117 @@ TEST(LetterMarks, TheCornersCutAwayHaveNoneWhenLeftOutAndDimOnesWhenDotted) {
           EXPECT_TRUE(another) << lat << " at " << x << ", " << y;
         }
     }
+}
+
+// Pulled apart or one alone, each letter stands at its corner as its piece
+// has moved it (PieceShift), a corner on the plane's once with each piece
+// shown apart and once where they touch; a piece not shown has no letters,
+// and the part cut away, dotted, dim ones. Drawn by the tasks, the letters
+// are where PlaceLetters puts them for the pieces as shown.
+TEST(LetterMarks, TheLettersFollowTheirPiecesAndOnlyThePiecesShown) {
+  const struct {
+    int SolidNo;
+    const char* Points;
+    TCutPieces Pieces;
+    TCutAway Away;
+    double Apart;
+    bool FirstShown, SecondShown;
+  } rows[] = {
+      // The cube by B, D and E: A's piece is the part cut away.
+      {2, "BDE", TCutPieces::AsCut, TCutAway::Dotted, 0.5, true, true},
+      {2, "BDE", TCutPieces::AsCut, TCutAway::Hidden, 0.5, false, true},
+      {2, "BDE", TCutPieces::Both, TCutAway::Dotted, 0.5, true, true},
+      {2, "BDE", TCutPieces::Both, TCutAway::Hidden, 1, true, true},
+      {2, "BDE", TCutPieces::First, TCutAway::Dotted, 0.5, true, false},
+      {2, "BDE", TCutPieces::Second, TCutAway::Dotted, 0.3, false, true},
+      {2, "BDE", TCutPieces::First, TCutAway::Dotted, 0, true, false},
+      {2, "BDE", TCutPieces::Second, TCutAway::Hidden, 0, false, true},
+      {2, "BDE", TCutPieces::Both, TCutAway::Dotted, 0, true, true},
+      // Through the centre, and the dodecahedron and the octahedron by corners.
+      {2, "ACG", TCutPieces::Both, TCutAway::Dotted, 0.4, true, true},
+      {4, "AHQ", TCutPieces::Both, TCutAway::Dotted, 0.5, true, true},
+      {4, "AHQ", TCutPieces::AsCut, TCutAway::Dotted, 0.5, true, true},
+      {3, "BCF", TCutPieces::First, TCutAway::Dotted, 0.5, true, false},
+      {3, "BDF", TCutPieces::Second, TCutAway::Dotted, 0.6, false, true},
+  };
+  for (const auto& r : rows)
+    for (int lat = 0; lat < 360; lat += 45) {
+      const std::array<TCutPoint, 3> points = CutPoints(r.SolidNo, r.Points);
+      const TSection section = CutSolid(r.SolidNo, points).Section;
+      TFrameFixture f;
+      f.SelectSolid(r.SolidNo);
+      f.View.OrbitLat = lat;
+      f.Redraw();
+      const TLetteredSolid shown{&section, r.Away, -1, false, 0, r.Pieces, r.Apart};
+      const TLetterPlaces places = PlaceLetters(f.View, f.Image, shown);
+      const double first = FirstPieceSide(section);
+      const std::string context = std::to_string(r.SolidNo) + " " + r.Points + " pieces " +
+                                  std::to_string(static_cast<int>(r.Pieces)) + " apart " + std::to_string(r.Apart) +
+                                  " lat " + std::to_string(lat);
+      // The pieces shown that hold a corner, by the side of the plane they lie on.
+      const auto holders = [&](const TPoint3D& p) {
+        const double s = Dot(section.Normal, p) - section.Offset;
+        std::vector<double> sides;
+        for (const double side : {first, -first})
+          if ((side == first ? r.FirstShown : r.SecondShown) && (std::abs(s) <= 1e-6 || (s > 0) == (side > 0)))
+            sides.push_back(side);
+        // Touching, a corner of both has one letter.
+        if (sides.size() == 2 && r.Apart == 0) sides.pop_back();
+        return sides;
+      };
+      const TCornerLetters& letters = CornerLetters(r.SolidNo);
+      for (const int v : letters.Vertex) {
+        const TPoint3D p = Vertices(v);
+        const std::vector<double> sides = holders(p);
+        std::size_t count = 0;
+        for (const TLetterPlace& place : places.Places()) count += place.Letter == letters.LetterOf(v);
+        EXPECT_EQ(count, sides.size()) << context << ": " << letters.LetterOf(v);
+        for (const double side : sides) {
+          const TPoint3D moved = Plus(p, PieceShift(section, side, r.Apart));
+          const TPoint at = f.PixelOf(moved.X, moved.Y, moved.Z);
+          bool found = false;
+          for (const TLetterPlace& place : places.Places())
+            if (place.Letter == letters.LetterOf(v) && std::abs(place.Corner.X - at.X) <= 1 &&
+                std::abs(place.Corner.Y - at.Y) <= 1) {
+              found = true;
+              // Dim on the part cut away (off the centre's side) when it is dotted.
+              if (r.Pieces == TCutPieces::AsCut && side == (section.Offset >= 0 ? 1.0 : -1.0)) {
+                EXPECT_FALSE(place.Front) << context << ": " << place.Letter;
+              }
+            }
+          EXPECT_TRUE(found) << context << ": " << letters.LetterOf(v) << " on the piece at side " << side;
+        }
+      }
+    }
+  // Drawn by the tasks, what the letters add is where the placing puts them.
+  const std::array<TCutPoint, 3> points = CutPoints(2, "BDE");
+  const TSection section = CutSolid(2, points).Section;
+  for (const TCutPieces pieces : {TCutPieces::Both, TCutPieces::Second, TCutPieces::AsCut}) {
+    TFrameFixture lettered, plain;
+    for (TFrameFixture* f : {&lettered, &plain})
+      f->SetTasksBy([&](TTaskState& t) {
+        t.Cut = TCutState{2, points, 0, TCutAway::Dotted};
+        t.Cut->Pieces = pieces;
+        ShowCutApartAt(*t.Cut, 0.7);
+      });
+    lettered.SetTasksBy([](TTaskState& t) { t.Letters = true; });
+    lettered.Redraw();
+    plain.Redraw();
+    const TLetterPlaces places =
+        PlaceLetters(lettered.View, lettered.Image, {&section, TCutAway::Dotted, -1, false, 0, pieces, 0.7});
+    std::size_t changed = 0;
+    for (std::int32_t y = 0; y < 500; ++y)
+      for (std::int32_t x = 0; x < 525; ++x) {
+        if (lettered.Pixel(x, y) == plain.Pixel(x, y)) continue;
+        ++changed;
+        bool placed = false;
+        for (const TLetterPlace& p : places.Places())
+          placed = placed || BoxOf(p, places.Scale).Contains(x, y) ||
+                   (p.Leader && Crosses(p.From, p.To, {x - 1, y - 1, x + 1, y + 1}));
+        ASSERT_TRUE(placed) << static_cast<int>(pieces) << " at " << x << ", " << y;
+      }
+    EXPECT_GT(changed, 0u) << static_cast<int>(pieces);
+  }
 }
 
 // At every 15° of latitude and longitude, for each solid plain, hatched and

@@ -652,8 +652,8 @@ Distributed under the MIT License.</translation>
         <translation>Point %1</translation>
     </message>
     <message>
-        <source>頂点（A）か、辺の上の点（AB:0.5 は A から B への半分）。絵の上をクリックしても選べます。</source>
-        <translation>A corner (A) or a point on an edge (AB:0.5 is halfway from A to B). A click on the picture chooses one too.</translation>
+        <source>頂点（A）か、辺の上の点（AB:0.5 は A から B への半分。分数の AB:1/3 も、比 AP:PB の AB:1:2 も）。絵の上をクリックしても選べます。</source>
+        <translation>A corner (A) or a point on an edge (AB:0.5 is halfway from A to B; a fraction AB:1/3 or the ratio AP:PB, AB:1:2, too). A click on the picture chooses one too.</translation>
     </message>
     <message>
         <source>平面を動かす</source>
@@ -694,6 +694,14 @@ Distributed under the MIT License.</translation>
     <message>
         <source>往復</source>
         <translation>There and back</translation>
+    </message>
+    <message>
+        <source>頂点</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>面</source>
+        <translation>Face</translation>
     </message>
     <message>
         <source>投影図</source>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "ColorCodes.h"
@@ -157,6 +158,20 @@ class TPlacer {
   void AddMark(int Vertex, const TPoint3D& At, bool Front) {
     if (FMarkCount < MaxLetterPlaces) FMarks[FMarkCount++] = {Vertex, At, {}, 0, Front};
   }
+  // The part kept and the part cut away as the cut's frame draws them:
+  // shown or not, dim (dotted) or not, and where each is moved to.
+  struct TPart {
+    bool Shown = true, Dim = false;
+    TPoint3D Shift;
+  };
+
+  // A corner's letter on its piece, moved with it and pointing out from the
+  // piece's moved centre.
+  void AddPieceMark(int Vertex, const TPoint3D& At, const TPart& Piece, bool Front) {
+    if (FMarkCount >= MaxLetterPlaces) return;
+    AddMark(Vertex, Plus(At, Piece.Shift), Front);
+    if (Dot(Piece.Shift, Piece.Shift) > 0) FMarks[FMarkCount - 1].FaceSum = Piece.Shift, FMarks[FMarkCount - 1].Faces = 1;
+  }
 
   void GatherSolid() {
     const TSolidShape& shape = ExactSolid(FView.SolidNo).Shape;
@@ -167,7 +182,37 @@ class TPlacer {
       return section == nullptr ? -1.0 : keep * (Dot(section->Normal, p) - section->Offset);
     };
     const bool sectionFront = section != nullptr && FacesEye(Mix(keep, section->Normal, 0, section->Normal));
-    const bool hidden = section != nullptr && FSolid.Away == TCutAway::Hidden;
+    TPart kept, away;
+    if (section != nullptr) {
+      kept.Shift = PieceShift(*section, -keep, FSolid.Apart);
+      away.Shift = PieceShift(*section, keep, FSolid.Apart);
+      const bool keptFirst = FirstPieceSide(*section) == -keep;
+      switch (FSolid.Pieces) {
+        case TCutPieces::AsCut:
+          away.Shown = FSolid.Away == TCutAway::Dotted, away.Dim = true;
+          break;
+        case TCutPieces::Both: break;
+        case TCutPieces::First:
+        case TCutPieces::Second:
+          (keptFirst == (FSolid.Pieces == TCutPieces::First) ? away : kept).Shown = false;
+          break;
+      }
+    }
+    // Pulled apart, what lies on the plane is with each piece; else once.
+    const bool apart = FSolid.Apart > 0;
+    // The parts a thing on the plane's side S (or on it, 0) is drawn with.
+    const auto partsOn = [&](double S) {
+      std::array<const TPart*, 2> parts{};
+      if (S > OnPlane) {
+        parts[0] = away.Shown ? &away : nullptr;
+      } else if (S < -OnPlane || !apart) {
+        parts[0] = kept.Shown ? &kept : S < -OnPlane || !away.Shown ? nullptr : &away;
+      } else {
+        parts[0] = kept.Shown ? &kept : nullptr;
+        parts[1] = away.Shown ? &away : nullptr;
+      }
+      return parts;
+    };
 
     // A corner is in front when a face at it leans towards the eye, as the frame tells faces.
     std::array<bool, VertexCount + 1> front{};
@@ -176,42 +221,71 @@ class TPlacer {
     for (int k = 0; k < SolidFaces(FView.SolidNo); ++k) {
       TPoint3D corners[MaxFaceCorners];
       TPoint3D c;
+      double low = std::numeric_limits<double>::infinity(), high = -low;
       for (int j = 0; j < n; ++j) {
         corners[RangeChecked(j, 0, MaxFaceCorners - 1)] = Vertices(FaceList(f + j + 1));
         c = Plus(c, corners[j]);
+        low = std::min(low, side(corners[j])), high = std::max(high, side(corners[j]));
       }
       const bool faceFront = FacesEye(c);
       if (faceFront)
         for (int j = 0; j < n; ++j) front[FaceList(f + j + 1)] = true;
-      AddFaceArea(corners, n, k == 0, faceFront);
+      if (!apart && kept.Shown) {
+        AddFaceArea(corners, n, k == 0, faceFront);
+      } else {
+        // Apart, or one piece alone: with each piece shown that holds part
+        // of it (a face in the plane, as what lies on it).
+        const bool inPlane = high <= OnPlane && low >= -OnPlane;
+        const std::array<const TPart*, 2> holders =
+            inPlane ? partsOn(0)
+                    : std::array<const TPart*, 2>{low < -OnPlane && kept.Shown ? &kept : nullptr,
+                                                  high > OnPlane && away.Shown ? &away : nullptr};
+        for (const TPart* part : holders)
+          if (part != nullptr) {
+            TPoint3D moved[MaxFaceCorners];
+            for (int j = 0; j < n; ++j) moved[j] = Plus(corners[j], part->Shift);
+            AddFaceArea(moved, n, k == 0, faceFront);
+          }
+      }
       f = RangeChecked<std::uint8_t>(f + n, 0, 255);
     }
     for (int v : shape.Vertices) {
       const TPoint3D& p = Vertices(v);
       const double s = side(p);
-      if (s > OnPlane) {
-        // Cut away: left out with its part, or dim as its dotted part is.
-        if (!hidden) AddMark(v, p, false);
-        continue;
-      }
-      AddMark(v, p, front[static_cast<std::size_t>(v)] || (s >= -OnPlane && sectionFront));
+      const bool faceFront = front[static_cast<std::size_t>(v)];
+      // Cut away: left out with its part, or dim as its dotted part is. On
+      // the plane, as the kept part shows it, or as the other piece does.
+      for (const TPart* part : partsOn(s))
+        if (part != nullptr)
+          AddPieceMark(v, p, *part,
+                       !part->Dim && (faceFront || (std::abs(s) <= OnPlane && (part == &kept) == sectionFront)));
     }
     for (const TSolidEdge& e : shape.Edges) {
-      TPoint3D a = Vertices(e.A), b = Vertices(e.B);
-      if (hidden) {
-        // Only the kept part of an edge is drawn.
-        const double sa = side(a), sb = side(b);
-        if (sa > 0 && sb > 0) continue;
-        if (sa > 0) a = Mix(1, a, sa / (sa - sb), Minus(b, a));
-        if (sb > 0) b = Mix(1, b, sb / (sb - sa), Minus(a, b));
+      const TPoint3D a = Vertices(e.A), b = Vertices(e.B);
+      const double sa = side(a), sb = side(b);
+      if (sa * sb < 0 && (apart || !kept.Shown || !away.Shown)) {
+        // Each part of it with its piece.
+        const TPoint3D cut = Mix(1, a, sa / (sa - sb), Minus(b, a));
+        for (const auto& [end, s] : {std::pair{a, sa}, std::pair{b, sb}})
+          for (const TPart* part : partsOn(s))
+            if (part != nullptr) AddLine(Plus(end, part->Shift), Plus(cut, part->Shift));
+        continue;
       }
-      AddLine(a, b);
+      const double s = sa * sb < 0 ? -1 : std::abs(sa) > std::abs(sb) ? sa : sb;
+      for (const TPart* part : partsOn(s))
+        if (part != nullptr) AddLine(Plus(a, part->Shift), Plus(b, part->Shift));
     }
     if (section != nullptr) {
       const std::vector<TPoint3D>& corners = section->Corners;
-      for (std::size_t i = 0; i < corners.size(); ++i) AddLine(corners[i], corners[(i + 1) % corners.size()]);
-      // Hatched in white when it faces the eye.
-      if (sectionFront) AddArea(corners.data(), corners.size());
+      const std::size_t count = std::min(corners.size(), MaxAreaCorners);
+      for (const TPart* part : partsOn(0)) {
+        if (part == nullptr) continue;
+        std::array<TPoint3D, MaxAreaCorners> moved{};
+        for (std::size_t i = 0; i < count; ++i) moved[i] = Plus(corners[i], part->Shift);
+        for (std::size_t i = 0; i < count; ++i) AddLine(moved[i], moved[(i + 1) % count]);
+        // Hatched in white where the eye sees it.
+        if ((part == &kept) == sectionFront && !part->Dim) AddArea(moved.data(), count);
+      }
     }
     if (FSolid.Dual) {
       // The dual's edges join the centres of the two faces at each edge.

@@ -8,7 +8,9 @@
 // leader from near its corner, in its colour and only over the black ground.
 // Cut, the corners cut away have no letters when that part is left out, and
 // dim ones when it is dotted (drawn dim, as back faces are); the section's
-// own corners have none. Unfolding, every place where faces hold a corner
+// own corners have none. Each letter moves with its piece as the pieces are
+// pulled apart, a corner on the plane's with each piece shown apart, and a
+// piece not shown has none. Unfolding, every place where faces hold a corner
 // has the corner's letter once. Nothing is allocated.
 #pragma once
 
@@ -31,6 +33,9 @@ struct TLetteredSolid {
   double Unfolded = -1;  // opened so far (0 to 1) while unfolding, else below 0
   bool Dual = false;     // the dual's edges over it
   int NetNumber = 0;     // the net it unfolds into (Unfolding.h's)
+  // The pieces shown and their gap in edges, as the cut's frame draws them.
+  TCutPieces Pieces = TCutPieces::AsCut;
+  double Apart = 0;
 };
 
 // A letter's place in pixels: its box GlyphWidth × GlyphHeight glyph pixels

@@ -77,6 +77,8 @@ void DrawLetters(const TTaskFrame& f) {
     if (f.Section && f.Tasks.Cut && f.Tasks.Cut->SolidNo == f.View.SolidNo) {
       solid.Section = &*f.Section;
       solid.Away = f.Tasks.Cut->Away;
+      solid.Pieces = f.Tasks.Cut->Pieces;
+      solid.Apart = CutApartNow(*f.Tasks.Cut);
     }
     solid.Dual = f.Tasks.Dual;
   }

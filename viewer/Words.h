@@ -38,7 +38,8 @@ struct TWords {
   static constexpr const char* CutTitle = VORN_TEXT("切断");
   static constexpr const char* CutPoint = VORN_TEXT("点 %1");
   static constexpr const char* CutPointHint =
-      VORN_TEXT("頂点（A）か、辺の上の点（AB:0.5 は A から B への半分）。絵の上をクリックしても選べます。");
+      VORN_TEXT("頂点（A）か、辺の上の点（AB:0.5 は A から B への半分。分数の AB:1/3 も、比 AP:PB の AB:1:2 も）。"
+                "絵の上をクリックしても選べます。");
   static constexpr const char* CutShift = VORN_TEXT("平面を動かす");
   static constexpr const char* CutShiftValue = VORN_TEXT("%1 辺");
   static constexpr const char* CutHideAway = VORN_TEXT("切り取った部分を隠す");
@@ -52,6 +53,10 @@ struct TWords {
   static constexpr const char* CutPiecesSecond = VORN_TEXT("もう片方");
   static constexpr const char* CutApart = VORN_TEXT("離す");
   static constexpr const char* CutApartRun = VORN_TEXT("往復");
+  // The corner whose distance from the plane the dialog tells, and the
+  // face whose angle with it.
+  static constexpr const char* CutCorner = VORN_TEXT("頂点");
+  static constexpr const char* CutFace = VORN_TEXT("面");
   // The views' dialog (投影図…): %1 is the turn in degrees.
   static constexpr const char* ViewsTitle = VORN_TEXT("投影図");
   static constexpr const char* ViewsExplained = VORN_TEXT("上は立面図（前から）、下は平面図（上から）。点線は見えない辺です。");

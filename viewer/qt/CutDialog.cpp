@@ -54,6 +54,24 @@ TCutDialog::TCutDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window), 
   pieces->addRow(Translated(TWords::CutApart), apart);
   connect(Apart, &QSlider::valueChanged, this, [this] { RunGuarded([this] { Apply(); }); });
   connect(ApartRun, &QCheckBox::toggled, this, [this] { RunGuarded([this] { Apply(); }); });
+  auto* measure = new QFormLayout;
+  const auto measured = [&](QComboBox*& Box, QLabel*& Line, const char* Caption) {
+    Box = new QComboBox(this);
+    Line = new QLabel(this);
+    Line->setTextFormat(Qt::PlainText);
+    Line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* row = new QHBoxLayout;
+    row->addWidget(Box);
+    row->addWidget(Line, 1);
+    measure->addRow(Translated(Caption), row);
+  };
+  measured(Corner, CornerWords, TWords::CutCorner);
+  measured(Face, FaceWords, TWords::CutFace);
+  connect(Corner, &QComboBox::activated, this, [this] {
+    FCornerChosen = true;
+    RunGuarded([this] { Apply(); });
+  });
+  connect(Face, &QComboBox::activated, this, [this] { RunGuarded([this] { Apply(); }); });
   Words = new QLabel(this);
   Words->setTextFormat(Qt::PlainText);
   Words->setWordWrap(true);
@@ -67,6 +85,7 @@ TCutDialog::TCutDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window), 
   layout->addLayout(form);
   layout->addWidget(HideAway);
   layout->addLayout(pieces);
+  layout->addLayout(measure);
   layout->addWidget(Words, 1);
   layout->addWidget(buttons);
   ShiftValue->setText(Translated(TWords::CutShiftValue).arg(QString::fromStdString(CutShiftDigits(0))));
@@ -81,7 +100,20 @@ TCutChoice TCutDialog::Typed() const {
   choice.Pieces = CutPiecesListed[static_cast<std::size_t>(std::max(0, Pieces->currentIndex()))];
   choice.ApartTenths = Apart->value();
   choice.ApartRun = ApartRun->isChecked();
+  if (FCornerChosen && Corner->currentText().size() == 1) choice.Corner = Corner->currentText().toLatin1().front();
+  choice.Face = std::max(0, Face->currentIndex());
   return choice;
+}
+
+void TCutDialog::ListIn(QComboBox& Box, const std::vector<std::string>& Names) {
+  QStringList names;
+  for (const std::string& name : Names) names.append(QString::fromStdString(name));
+  QStringList listed;
+  for (int k = 0; k < Box.count(); ++k) listed.append(Box.itemText(k));
+  if (listed == names) return;
+  const QSignalBlocker quiet(&Box);
+  Box.clear();
+  Box.addItems(names);
 }
 
 void TCutDialog::Fill(const TCutChoice& Choice) {
@@ -102,6 +134,20 @@ void TCutDialog::Apply() {
   ApartValue->setText(Translated(TWords::CutShiftValue).arg(QString::fromStdString(CutApartDigits(choice.ApartTenths))));
   const TCutOutcome outcome = ApplyCutChoice(FViewer, choice, LanguageInForce() == TLanguage::English);
   Words->setText(QString::fromStdString(outcome.Words));
+  // A corner the solid has not (another solid's) is the default again.
+  if (choice.Corner != 0 && outcome.Corner != choice.Corner) FCornerChosen = false;
+  ListIn(*Corner, CutCornerNames(FViewer.View.SolidNo));
+  ListIn(*Face, CutFaceNames(FViewer.View.SolidNo));
+  {
+    const QSignalBlocker quietCorner(Corner), quietFace(Face);
+    if (outcome.Corner != 0) Corner->setCurrentText(QString(QChar(outcome.Corner)));
+    Face->setCurrentIndex(outcome.Face);
+  }
+  const bool measured = !outcome.CornerWords.empty();
+  Corner->setEnabled(measured);
+  Face->setEnabled(measured);
+  CornerWords->setText(QString::fromStdString(outcome.CornerWords));
+  FaceWords->setText(QString::fromStdString(outcome.FaceWords));
   // A window takes no height for its width by itself: the words say theirs.
   Words->setMinimumHeight(Words->heightForWidth(std::max(Words->width(), Words->minimumWidth())));
 }

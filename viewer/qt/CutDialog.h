@@ -3,13 +3,16 @@
 // a click on the picture into the field chosen last, each click choosing
 // the next; a slider moving the plane a tenth of an edge a step; a box
 // hiding the part cut away; the pieces shown, a slider pulling them apart
-// a tenth of an edge a step and a box running them apart and back; under them the section's facts, or one line of
-// why nothing is cut. Every change shows at once; closed, the solid is
+// a tenth of an edge a step and a box running them apart and back; a corner
+// and a face chosen, with the corner's distance from the plane and the
+// face's angle with it; under them the cut's facts, or one line of why
+// nothing is cut. Every change shows at once; closed, the solid is
 // whole again.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "CutChoice.h"
 #include "TaskDialog.h"
@@ -34,6 +37,12 @@ public:
   QSlider* Apart;
   QLabel* ApartValue;
   QCheckBox* ApartRun;
+  // The corner whose distance from the plane is told and the face whose
+  // angle with it is (CutCornerNames, CutFaceNames), each with its line.
+  QComboBox* Corner;
+  QLabel* CornerWords;
+  QComboBox* Face;
+  QLabel* FaceWords;
   QLabel* Words;
 
   // The choice applied to the solid shown (again after a change of solid).
@@ -56,4 +65,9 @@ protected:
 private:
   TViewer& FViewer;
   int FCurrent = 0;
+  // Whether a corner was chosen (else the core's default is shown).
+  bool FCornerChosen = false;
+
+  // The choosers listing Names, unless they list them already.
+  static void ListIn(QComboBox& Box, const std::vector<std::string>& Names);
 };
