@@ -5,6 +5,7 @@
 
 #include "CountingNew.h"
 #include "FrameTestUtil.h"
+#include "ViewsFrame.h"
 
 namespace {
 
@@ -30,6 +31,25 @@ TEST(FrameAllocations, NoneAfterTheFirstFrame) {
     const long before = AllocationCount();
     for (int i = 0; i < 500; ++i) StepOrbit(t.View, t.Image);
     EXPECT_EQ(AllocationCount() - before, 0) << "solid " << r.Solid;
+  }
+}
+
+// The views of a cut, whole with its trace or one piece alone, drawn every
+// tick while they are shown.
+TEST(FrameAllocations, NoneInTheViewsOfACutOrOfOnePiece) {
+  TFrameFixture t(640, 480);
+  TCutState cut;
+  cut.SolidNo = 5;
+  for (std::size_t i = 0; i < 3; ++i) cut.Points[i] = ReadCutPoint(5, std::array{"A", "CD:0.5", "GH:0.5"}[i]).Point;
+  const std::optional<TSection> section = SectionOfCut(cut);
+  ASSERT_TRUE(section);
+  t.SelectSolid(5);
+  const TTwoViews views = TwoViewsOf(5, 25);
+  DrawViewsFrame(t.View, t.Image, views, &*section);
+  for (const TCutPieces pieces : {TCutPieces::AsCut, TCutPieces::First, TCutPieces::Second}) {
+    const long before = AllocationCount();
+    for (int i = 0; i < 50; ++i) DrawViewsFrame(t.View, t.Image, views, &*section, pieces);
+    EXPECT_EQ(AllocationCount() - before, 0) << "pieces " << static_cast<int>(pieces);
   }
 }
 

@@ -98,10 +98,11 @@ void TLinkTest::theDialogsAndTicksGoOnWithALink() {
   QCOMPARE(cut->Points[0]->text(), QStringLiteral("AB:0.5"));
   QCOMPARE(cut->Shift->value(), 1);
   QVERIFY(f.Viewer.Tasks() == shown);
-  // One task dialog at a time: the views' takes the cut's place, and the cut ends with it.
+  // One task dialog at a time: the views' takes the cut's place, and the
+  // cut, which goes with the views, stays on them.
   f.Textbook->ViewsAction->trigger();
   QVERIFY(!cut->isVisible() || f.Textbook->CutDialog() == nullptr);
-  QVERIFY(!f.Viewer.Tasks().Cut);
+  QVERIFY(f.Viewer.Tasks().Cut == shown.Cut);
 }
 
 void TLinkTest::copyLinkHandsOverWhatIsShown() {
