@@ -167,28 +167,7 @@ std::vector<THinge> DesignedHinges(const TSolidShape& s) {
 
 }  // namespace
 
-bool Overlap(const std::vector<TPoint2D>& A, const std::vector<TPoint2D>& B) {
-  // Separating axes: the normals of both polygons' edges.
-  for (const std::vector<TPoint2D>* polygon : {&A, &B}) {
-    const std::vector<TPoint2D>& p = *polygon;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-      const TPoint2D edge = Minus(p[(i + 1) % p.size()], p[i]);
-      const double length = std::hypot(edge.X, edge.Y);
-      const TPoint2D axis = {-edge.Y / length, edge.X / length};
-      double minA = std::numeric_limits<double>::infinity(), maxA = -minA, minB = minA, maxB = -minA;
-      for (const TPoint2D& q : A) {
-        const double d = q.X * axis.X + q.Y * axis.Y;
-        minA = std::min(minA, d), maxA = std::max(maxA, d);
-      }
-      for (const TPoint2D& q : B) {
-        const double d = q.X * axis.X + q.Y * axis.Y;
-        minB = std::min(minB, d), maxB = std::max(maxB, d);
-      }
-      if (maxA <= minB + 1e-9 || maxB <= minA + 1e-9) return false;
-    }
-  }
-  return true;
-}
+bool Overlap(const std::vector<TPoint2D>& A, const std::vector<TPoint2D>& B) { return ConvexOverlap(A, B); }
 
 TNet Turned(const TNet& Net, double Angle) {
   TNet t = Net;
