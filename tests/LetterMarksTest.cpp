@@ -6,6 +6,7 @@
 // And the glyphs they are drawn with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "ColorCodes.h"
 #include "CornerLetters.h"
 #include "ExactCorners.h"
+#include "ExactCut.h"
 #include "FrameTestUtil.h"
 #include "LetterGlyphs.h"
 #include "LetterMarks.h"
@@ -178,21 +180,27 @@ TEST(LetterMarks, TheLettersFollowTheirPiecesAndOnlyThePiecesShown) {
       const std::string context = std::to_string(r.SolidNo) + " " + r.Points + " pieces " +
                                   std::to_string(static_cast<int>(r.Pieces)) + " apart " + std::to_string(r.Apart) +
                                   " lat " + std::to_string(lat);
+      // The corners the plane passes through, as the exact cut names them.
+      const std::vector<std::string> through = ExactCutOf(r.SolidNo, points).Corners;
       // The pieces shown that hold a corner, by the side of the plane they lie on.
-      const auto holders = [&](const TPoint3D& p) {
+      const auto holders = [&](char Letter, const TPoint3D& p) {
         const double s = Dot(section.Normal, p) - section.Offset;
+        const bool on = std::find(through.begin(), through.end(), std::string(1, Letter)) != through.end();
         std::vector<double> sides;
         for (const double side : {first, -first})
-          if ((side == first ? r.FirstShown : r.SecondShown) && (std::abs(s) <= 1e-6 || (s > 0) == (side > 0)))
-            sides.push_back(side);
+          if ((side == first ? r.FirstShown : r.SecondShown) && (on || (s > 0) == (side > 0))) sides.push_back(side);
         // Touching, a corner of both has one letter.
         if (sides.size() == 2 && r.Apart == 0) sides.pop_back();
         return sides;
       };
       const TCornerLetters& letters = CornerLetters(r.SolidNo);
+      // Both apart: the corners on the plane twice.
+      if (r.FirstShown && r.SecondShown && r.Apart > 0) {
+        EXPECT_GT(places.Count, letters.Vertex.size()) << context;
+      }
       for (const int v : letters.Vertex) {
         const TPoint3D p = Vertices(v);
-        const std::vector<double> sides = holders(p);
+        const std::vector<double> sides = holders(letters.LetterOf(v), p);
         std::size_t count = 0;
         for (const TLetterPlace& place : places.Places()) count += place.Letter == letters.LetterOf(v);
         EXPECT_EQ(count, sides.size()) << context << ": " << letters.LetterOf(v);

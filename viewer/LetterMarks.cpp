@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "ColorCodes.h"
@@ -33,6 +32,8 @@ constexpr int NearTurns = 5;
 constexpr double LeaderPast = 0.6;
 // Corners this close to the cut's plane lie on it.
 constexpr double OnPlane = 1e-6;
+// How near a section's corner a corner of the solid is one the plane passes through.
+constexpr double NearCorner = 1e-3;
 // Two letters this many glyph pixels apart at least, so that each reads alone.
 constexpr int LetterGap = 3;
 
@@ -200,19 +201,33 @@ class TPlacer {
     }
     // Pulled apart, what lies on the plane is with each piece; else once.
     const bool apart = FSolid.Apart > 0;
-    // The parts a thing on the plane's side S (or on it, 0) is drawn with.
-    const auto partsOn = [&](double S) {
+    // The parts a thing on the kept side (-1), on the plane (0) or on the
+    // side cut away (+1) is drawn with.
+    const auto partsOn = [&](int Where) {
       std::array<const TPart*, 2> parts{};
-      if (S > OnPlane) {
+      if (Where > 0) {
         parts[0] = away.Shown ? &away : nullptr;
-      } else if (S < -OnPlane || !apart) {
-        parts[0] = kept.Shown ? &kept : S < -OnPlane || !away.Shown ? nullptr : &away;
+      } else if (Where < 0 || !apart) {
+        parts[0] = kept.Shown ? &kept : Where < 0 || !away.Shown ? nullptr : &away;
       } else {
         parts[0] = kept.Shown ? &kept : nullptr;
         parts[1] = away.Shown ? &away : nullptr;
       }
       return parts;
     };
+    // The tables' corners are written to a few decimals, so a corner the
+    // plane passes through lies a little off it: on it where the section
+    // has a corner there.
+    std::array<int, VertexCount + 1> where{};
+    for (int v : shape.Vertices) {
+      const TPoint3D& p = Vertices(v);
+      const double s = side(p);
+      bool on = std::abs(s) <= OnPlane;
+      if (section != nullptr)
+        for (const TPoint3D& c : section->Corners) on = on || Dot(Minus(c, p), Minus(c, p)) <= NearCorner * NearCorner;
+      where[static_cast<std::size_t>(v)] = on ? 0 : s > 0 ? 1 : -1;
+    }
+    const auto whereOf = [&](int v) { return where[static_cast<std::size_t>(v)]; };
 
     // A corner is in front when a face at it leans towards the eye, as the frame tells faces.
     std::array<bool, VertexCount + 1> front{};
@@ -221,11 +236,11 @@ class TPlacer {
     for (int k = 0; k < SolidFaces(FView.SolidNo); ++k) {
       TPoint3D corners[MaxFaceCorners];
       TPoint3D c;
-      double low = std::numeric_limits<double>::infinity(), high = -low;
+      int low = 1, high = -1;
       for (int j = 0; j < n; ++j) {
         corners[RangeChecked(j, 0, MaxFaceCorners - 1)] = Vertices(FaceList(f + j + 1));
         c = Plus(c, corners[j]);
-        low = std::min(low, side(corners[j])), high = std::max(high, side(corners[j]));
+        low = std::min(low, whereOf(FaceList(f + j + 1))), high = std::max(high, whereOf(FaceList(f + j + 1)));
       }
       const bool faceFront = FacesEye(c);
       if (faceFront)
@@ -235,11 +250,10 @@ class TPlacer {
       } else {
         // Apart, or one piece alone: with each piece shown that holds part
         // of it (a face in the plane, as what lies on it).
-        const bool inPlane = high <= OnPlane && low >= -OnPlane;
         const std::array<const TPart*, 2> holders =
-            inPlane ? partsOn(0)
-                    : std::array<const TPart*, 2>{low < -OnPlane && kept.Shown ? &kept : nullptr,
-                                                  high > OnPlane && away.Shown ? &away : nullptr};
+            low == 0 && high == 0 ? partsOn(0)
+                                  : std::array<const TPart*, 2>{low < 0 && kept.Shown ? &kept : nullptr,
+                                                                high > 0 && away.Shown ? &away : nullptr};
         for (const TPart* part : holders)
           if (part != nullptr) {
             TPoint3D moved[MaxFaceCorners];
@@ -250,29 +264,28 @@ class TPlacer {
       f = RangeChecked<std::uint8_t>(f + n, 0, 255);
     }
     for (int v : shape.Vertices) {
-      const TPoint3D& p = Vertices(v);
-      const double s = side(p);
       const bool faceFront = front[static_cast<std::size_t>(v)];
       // Cut away: left out with its part, or dim as its dotted part is. On
       // the plane, as the kept part shows it, or as the other piece does.
-      for (const TPart* part : partsOn(s))
+      for (const TPart* part : partsOn(whereOf(v)))
         if (part != nullptr)
-          AddPieceMark(v, p, *part,
-                       !part->Dim && (faceFront || (std::abs(s) <= OnPlane && (part == &kept) == sectionFront)));
+          AddPieceMark(v, Vertices(v), *part,
+                       !part->Dim && (faceFront || (whereOf(v) == 0 && (part == &kept) == sectionFront)));
     }
     for (const TSolidEdge& e : shape.Edges) {
       const TPoint3D a = Vertices(e.A), b = Vertices(e.B);
-      const double sa = side(a), sb = side(b);
-      if (sa * sb < 0 && (apart || !kept.Shown || !away.Shown)) {
+      const int wa = whereOf(e.A), wb = whereOf(e.B);
+      if (wa * wb < 0 && (apart || !kept.Shown || !away.Shown)) {
         // Each part of it with its piece.
+        const double sa = side(a), sb = side(b);
         const TPoint3D cut = Mix(1, a, sa / (sa - sb), Minus(b, a));
-        for (const auto& [end, s] : {std::pair{a, sa}, std::pair{b, sb}})
-          for (const TPart* part : partsOn(s))
+        for (const auto& [end, w] : {std::pair{a, wa}, std::pair{b, wb}})
+          for (const TPart* part : partsOn(w))
             if (part != nullptr) AddLine(Plus(end, part->Shift), Plus(cut, part->Shift));
         continue;
       }
-      const double s = sa * sb < 0 ? -1 : std::abs(sa) > std::abs(sb) ? sa : sb;
-      for (const TPart* part : partsOn(s))
+      // Whole, with the piece it lies on (along the plane, as what lies on it).
+      for (const TPart* part : partsOn(wa * wb < 0 ? -1 : wa != 0 ? wa : wb))
         if (part != nullptr) AddLine(Plus(a, part->Shift), Plus(b, part->Shift));
     }
     if (section != nullptr) {

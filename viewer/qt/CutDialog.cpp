@@ -55,15 +55,19 @@ TCutDialog::TCutDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window), 
   connect(Apart, &QSlider::valueChanged, this, [this] { RunGuarded([this] { Apply(); }); });
   connect(ApartRun, &QCheckBox::toggled, this, [this] { RunGuarded([this] { Apply(); }); });
   auto* measure = new QFormLayout;
+  // Each chooser beside its caption, what it tells under both, wrapped as
+  // the facts are.
   const auto measured = [&](QComboBox*& Box, QLabel*& Line, const char* Caption) {
     Box = new QComboBox(this);
     Line = new QLabel(this);
     Line->setTextFormat(Qt::PlainText);
+    Line->setWordWrap(true);
     Line->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* row = new QHBoxLayout;
     row->addWidget(Box);
-    row->addWidget(Line, 1);
+    row->addStretch(1);
     measure->addRow(Translated(Caption), row);
+    measure->addRow(Line);
   };
   measured(Corner, CornerWords, TWords::CutCorner);
   measured(Face, FaceWords, TWords::CutFace);
