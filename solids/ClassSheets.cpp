@@ -378,8 +378,10 @@ std::vector<TNetSheet> ClassSheets(int SolidNo, TClassSheet Kind, TPaper Paper, 
                                       : name + "に組み立てたとき、頂点と重なる印はどれでしょう。";
     const std::string how = English ? "Each card letters one corner; the marks are the net's other corners. Net numbers at the top left."
                                     : "各カードの文字の頂点と重なる印を答えましょう。左上は展開図の番号。";
-    sheets.push_back(LayOutCells(question, 2, 3, Paper, {title, how}, English));
-    answers.push_back(LayOutCells(answer, 2, 3, Paper,
+    // A card alone takes the sheet.
+    const int across = cards.size() == 1 ? 1 : 2, down = cards.size() == 1 ? 1 : 3;
+    sheets.push_back(LayOutCells(question, across, down, Paper, {title, how}, English));
+    answers.push_back(LayOutCells(answer, across, down, Paper,
                                   {English ? "Answers: the red letters are where the marks meet the lettered corner"
                                            : "答え：赤い文字が、文字の頂点と重なる印",
                                    how},

@@ -60,5 +60,6 @@ std::string MarkWords(std::size_t Index, bool English);
 
 // The pages of the sheet (ClassSheetProblem's error as std::invalid_argument
 // where it cannot be made): all nets one page; the quiz a page and its
-// answers; the cards six a page, then their answers as many pages.
+// answers; the cards six a page (a card alone the whole page), then their
+// answers as many pages.
 std::vector<TNetSheet> ClassSheets(int SolidNo, TClassSheet Kind, TPaper Paper, int NetNumber, bool English);

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "ClassSheets.h"
 #include "NetPage.h"
+#include "NetTrees.h"
 #include "PictureDecode.h"
 #include "RenderTestUtil.h"
 #include "TempFolder.h"
@@ -228,6 +230,69 @@ TEST(RenderTool, NetsForTheClassroom) {
     ExpectOneLine(run.Err);
     EXPECT_FALSE(std::filesystem::exists(dir / "x.svg") || std::filesystem::exists(dir / "x.png") ||
                  std::filesystem::exists(dir / "x.pdf"));
+  }
+}
+
+// Any net by number: the listing as JSON, net N's sheet as the page lays
+// it, the class's sheets a page each in a PDF or a numbered file each as
+// SVG, and what they do not take refused with nothing written.
+TEST(RenderTool, EveryNetByNumberAndTheClasssSheets) {
+  TTempFolder dir;
+  const TChildRun listing = Render({"--nets", "--solid", "cube", "--format", "json"});
+  ASSERT_EQ(listing.Status, 0) << listing.Err;
+  EXPECT_EQ(listing.Out, NetsJson(2) + "\n");
+  ASSERT_EQ(Render({"--net", "--solid", "8", "--net-number", "5", "--lang", "en", "-o", dir / "five.svg"}).Status, 0);
+  TNetPageOptions options;
+  options.NetNumber = 5;
+  const TNetPage page = LayOutNetPage(3, options);
+  EXPECT_EQ(TextOf(ReadFileBytes(dir / "five.svg")), NetPageSvg(page, NetCaption(page, 3, true)));
+  const auto pages = [&](const std::string& name) {
+    const std::string pdf = TextOf(ReadFileBytes(dir / name));
+    std::size_t count = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+      count += pdf.compare(at, 12, "/Type /Pages") != 0;
+    return count;
+  };
+  const struct {
+    std::vector<std::string> Args;
+    std::size_t Pages;
+  } sheets[] = {
+      {{"--solid", "cube", "--net-sheet", "all"}, 1},
+      {{"--solid", "4", "--net-sheet", "all", "--lang", "en"}, 1},
+      {{"--solid", "cube", "--net-sheet", "quiz"}, 2},
+      {{"--solid", "octahedron", "--net-sheet", "quiz", "--paper", "letter"}, 2},
+      {{"--solid", "cube", "--net-sheet", "corners"}, 4},
+      {{"--solid", "20", "--net-sheet", "corners", "--net-number", "43380"}, 2},
+  };
+  for (const auto& c : sheets) {
+    std::vector<std::string> args = With({"--net", "-o", dir / "s.pdf"}, c.Args);
+    ASSERT_EQ(Render(args).Status, 0) << Joined(args);
+    EXPECT_EQ(pages("s.pdf"), c.Pages) << Joined(args);
+  }
+  // As SVG, a file a page, numbered as frames are.
+  ASSERT_EQ(Render({"--net", "--net-sheet", "quiz", "--solid", "cube", "-o", dir / "q.svg"}).Status, 0);
+  const std::vector<TNetSheet> quiz = ClassSheets(2, TClassSheet::Quiz, TPaper::A4, 0, false);
+  for (std::size_t k = 0; k < quiz.size(); ++k)
+    EXPECT_EQ(TextOf(ReadFileBytes(dir / ("q-000" + std::to_string(k + 1) + ".svg"))),
+              NetPageSvg(quiz[k].Page, quiz[k].Caption));
+  for (const std::vector<std::string>& wrong : {
+           std::vector<std::string>{"--net", "--net-sheet", "all", "--solid", "12", "-o", dir / "x.pdf"},
+           {"--net", "--net-sheet", "quiz", "--solid", "icosahedron", "-o", dir / "x.pdf"},
+           {"--net", "--net-sheet", "every", "-o", dir / "x.pdf"},
+           {"--net", "--net-sheet", "quiz", "--net-number", "2", "-o", dir / "x.pdf"},
+           {"--net", "--net-sheet", "all", "--copies", "2", "-o", dir / "x.pdf"},
+           {"--net-sheet", "all", "-o", dir / "x.png"},
+           {"--net", "--net-number", "12", "-o", dir / "x.pdf"},
+           {"--net", "--net-number", "1", "--solid", "all", "-o", dir / "x.pdf"},
+           {"--net-number", "3", "-o", dir / "x.png"},
+           {"--nets", "-o", dir / "x.pdf"},
+           {"--nets", "--format", "text"},
+           {"--nets", "--solid", "all"},
+       }) {
+    const TChildRun run = Render(wrong);
+    EXPECT_EQ(run.Status, 2) << Joined(wrong);
+    ExpectOneLine(run.Err);
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.pdf") || std::filesystem::exists(dir / "x.png"));
   }
 }
 

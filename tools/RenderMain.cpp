@@ -264,7 +264,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   if (o.Work == TRenderOptions::Facts) return Print(FactsToPrint(o));
-  if (o.Work == TRenderOptions::Nets) return Print(NetsJson(o.SolidNo));
+  if (o.Work == TRenderOptions::Nets) return Print(NetsJson(o.SolidNo) + "\n");
   if (o.Work == TRenderOptions::Views && o.Json) return Print(ViewsJson(o.SolidNo, o.Turn));
   CatchSignals();
   try {

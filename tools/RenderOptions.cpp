@@ -445,7 +445,6 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     for (const TOption& option : Options)
       if (has(option.Id) && option.Id != OptNets && option.Id != OptSolid && option.Id != OptFormat)
         return NameOf(option) + " is not for --nets";
-    if (o.AllSolids) return "--nets lists one solid's nets, not --solid all";
     if (has(OptFormat) && Lowered(value(OptFormat)) != "json") return Bad("--format", "json with --nets", value(OptFormat));
     o.Work = TRenderOptions::Nets;
     return "";
