@@ -96,6 +96,9 @@ TEST(CutChoice, TheChosenCornersDistanceAndTheChosenFacesAngle) {
       // Along a face: the solid is the one piece, whose first corner is off it.
       {1, {"A", "B", "C"}, 0, 1, 'D', 1, "Dから切断面までの距離: √6/3 ≈ 0.816497", "",
        "面ACDとの角: cos = 1/3（70.53°）", "angle with face ACD: cos = 1/3 (70.53°)"},
+      // The first piece's corners hold D on the plane: A, the first off it.
+      {1, {"AB:1/3", "BC:1:2", "D"}, 0, 0, 'A', 0, "Aから切断面までの距離: √6/15 ≈ 0.163299", "",
+       "面ABCとの角: cos = 1/5（78.46°）", ""},
       // What the solid has not is the default.
       {1, {"A", "B", "C"}, 'E', 4, 'D', 0, "Dから", "distance from D", "面ABCとの角: cos = 1（0.00°）", ""},
       {2, {"B", "D", "E"}, 'z', -1, 'A', 0, "Aから", "", "面ABCD", "face ABCD"},

@@ -109,11 +109,13 @@ TCutOutcome CutOfChoice(int SolidNo, const TCutChoice& Choice, bool English) {
   outcome.Words = CutFactsText(exact, English);
   const TCornerLetters& letters = CornerLetters(SolidNo);
   int corner = letters.VertexOf(Choice.Corner);
-  if (corner == 0) {
-    const std::vector<std::string>* first = exact.Pieces.empty() ? nullptr : &exact.Pieces.front().Corners;
-    const bool off = first != nullptr && !first->empty() && first->front().size() == 1;
-    corner = letters.VertexOf(off ? first->front().front() : 'A');
-  }
+  // By default the first piece's first corner off the plane (its list
+  // holds the solid's corners on the plane too), else A.
+  if (corner == 0 && !exact.Pieces.empty())
+    for (const std::string& c : exact.Pieces.front().Corners)
+      if (c.size() == 1 && corner == 0 && CornerDistance(exact, letters.VertexOf(c.front())).Value > 0)
+        corner = letters.VertexOf(c.front());
+  if (corner == 0) corner = letters.VertexOf('A');
   const int faces = static_cast<int>(ExactSolid(SolidNo).Shape.Faces.size());
   outcome.Corner = letters.LetterOf(corner);
   outcome.Face = Choice.Face >= 0 && Choice.Face < faces ? Choice.Face : 0;
