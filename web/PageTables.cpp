@@ -153,13 +153,14 @@ std::string FamilyAndNetWords() {
 }
 
 // The cut's pieces: the choice's caption, its items in the dialogs' order
-// (CutPiecesListed), the gap's and the run's captions.
+// (CutPiecesListed), the gap's and the run's captions; the captions of the
+// corner and the face measured.
 std::string CutPiecesWords() {
   std::array<const char*, CutPiecesListed.size()> items{};
   for (std::size_t k = 0; k < items.size(); ++k) items[k] = ::CutPiecesWords(CutPiecesListed[k]);
   return "  \"cutPieces\": " + Quoted(TWords::CutPieces) + ",\n  \"cutPiecesListed\": " + List(items) +
          ",\n  \"cutApart\": " + Quoted(TWords::CutApart) + ",\n  \"cutApartRun\": " + Quoted(TWords::CutApartRun) +
-         ",\n";
+         ",\n  \"cutCorner\": " + Quoted(TWords::CutCorner) + ",\n  \"cutFace\": " + Quoted(TWords::CutFace) + ",\n";
 }
 
 // The texts that belong to no table (Words.h), by name.

@@ -300,10 +300,15 @@ public:
   // (the section's facts, or why there is none) Text then hands out; the
   // point under a pixel of the picture; the views turned, or none.
   // The pieces by their index in CutPiecesListed, their gap in tenths, and
-  // whether they run apart and back.
+  // whether they run apart and back; the corner whose distance is told (a
+  // letter, "" for the default) and the face whose angle is (0-based). Beside
+  // Text: corner and face, those told ("" and 0 where nothing is cut), with
+  // their lines cornerText and faceText, and what the choosers list for the
+  // solid (corners: its letters; faces: its faces by their letters).
   emscripten::val ApplyCut(const emscripten::val& Points, int ShiftTenths, bool Hidden, int Pieces, int ApartTenths,
-                           bool ApartRun, bool English) {
+                           bool ApartRun, const std::string& Corner, int Face, bool English) {
     std::string words;
+    TCutOutcome outcome;
     const std::string error = Guarded([&] {
       TCutChoice choice;
       for (std::size_t k = 0; k < 3; ++k) choice.Points[k] = Points[k].as<std::string>();
@@ -312,9 +317,24 @@ public:
       choice.Pieces = CutPiecesListed[static_cast<std::size_t>(RangeChecked(Pieces, 0, 3))];
       choice.ApartTenths = ApartTenths;
       choice.ApartRun = ApartRun;
-      words = ApplyCutChoice(FViewer, choice, English).Words;
+      choice.Corner = Corner.size() == 1 ? Corner.front() : '\0';
+      choice.Face = Face;
+      outcome = ApplyCutChoice(FViewer, choice, English);
+      words = outcome.Words;
     });
-    return Made(error, words);
+    emscripten::val made = Made(error, words);
+    made.set("corner", outcome.Corner != 0 ? std::string(1, outcome.Corner) : std::string());
+    made.set("face", outcome.Face);
+    made.set("cornerText", outcome.CornerWords);
+    made.set("faceText", outcome.FaceWords);
+    const auto listed = [](const std::vector<std::string>& names) {
+      emscripten::val list = emscripten::val::array();
+      for (std::size_t k = 0; k < names.size(); ++k) list.set(k, names[k]);
+      return list;
+    };
+    made.set("corners", listed(CutCornerNames(FViewer.View.SolidNo)));
+    made.set("faces", listed(CutFaceNames(FViewer.View.SolidNo)));
+    return made;
   }
   std::string PickCutPoint(int X, int Y) const { return ::PickCutPoint(FViewer, X, Y); }
   // The truncation family (FamilyChoice.h): at the t of slider position

@@ -46,7 +46,6 @@ const Views = $('Views');
 const points = [1, 2, 3].map((k) => $(`CutPoint${k}`));
 const CutShift = $('CutShift');
 const CutHideAway = $('CutHideAway');
-const CutWords = $('CutWords');
 CutShift.min = String(-Start.cutShiftSteps);
 CutShift.max = String(Start.cutShiftSteps);
 // The pieces shown (the core's list, CutChoice.h), their gap in tenths of
@@ -66,6 +65,20 @@ words.cutPiecesListed.forEach((_, k) => {
   CutPieces.append(item);
 });
 const piecesChosen = () => Number(CutPieces.querySelector('input:checked')?.value ?? 0);
+// The corner whose distance is told and the face whose angle is: the
+// core's default corner until one is chosen here (again after a solid
+// without it), and the solid's listing each time it changes.
+const CutMeasure = $('CutMeasure');
+const CutCorner = $('CutCorner');
+const CutFace = $('CutFace');
+let cornerChosen = false;
+CutCorner.addEventListener('change', () => { cornerChosen = true; applyCut(); });
+CutFace.addEventListener('change', applyCut);
+function listIn(select, names) {
+  if ([...select.options].map((o) => o.value).join() === names.join()) return;
+  select.replaceChildren(...names.map((name, k) =>
+    Object.assign(document.createElement('option'), { value: select === CutFace ? String(k) : name, textContent: name })));
+}
 
 // The field a click on the picture fills: the one chosen last.
 let current = 0;
@@ -99,12 +112,28 @@ function applyCut() {
   CutShift.setAttribute('aria-valuetext', shiftText());
   $('CutApartValue').textContent = apartText();
   CutApart.setAttribute('aria-valuetext', apartText());
+  const asked = cornerChosen ? CutCorner.value : '';
   const cut = Viewer.applyCut(points.map((p) => p.value), shift, CutHideAway.checked, piecesChosen(),
-                              Number(CutApart.value), CutApartRun.checked, state.english);
+                              Number(CutApart.value), CutApartRun.checked, asked, Number(CutFace.value || 0),
+                              state.english);
   const applied = guard(() => cut.error);
   // Said again only when it says something else.
   const said = cut.text.trimEnd();
-  if (applied && CutWords.textContent !== said) CutWords.textContent = said;
+  if (applied && $('CutFacts').textContent !== said) $('CutFacts').textContent = said;
+  if (applied) {
+    listIn(CutCorner, cut.corners);
+    listIn(CutFace, cut.faces);
+    CutMeasure.hidden = cut.cornerText === '';
+    // A corner the solid has not (another solid's) is the default again.
+    if (asked !== '' && cut.corner !== asked) cornerChosen = false;
+    if (cut.corner !== '') CutCorner.value = cut.corner;
+    CutFace.value = String(cut.face);
+    // Each a line of its own over the facts.
+    for (const [id, line] of [['CutCornerWords', cut.cornerText], ['CutFaceWords', cut.faceText]]) {
+      const text = line === '' ? '' : `${line}\n`;
+      if ($(id).textContent !== text) $(id).textContent = text;
+    }
+  }
   shown();
 }
 
@@ -119,6 +148,8 @@ export function showCut() {
     CutApart.value = String(cut.apart);
     CutApartRun.checked = cut.apartRun;
   }
+  cornerChosen = false;
+  CutFace.value = '0';
   openBeside(Cut);
   // By touch the dialog itself, not its first field: a field would open the
   // on-screen keyboard over the dialog. A tap on the picture fills the first.

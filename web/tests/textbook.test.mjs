@@ -325,6 +325,59 @@ for (const b of Browsers) {
       await page.close();
     });
 
+    test('the cut\'s facts exact, a chosen corner\'s distance and a chosen face\'s angle, in either language', async () => {
+      const { page, problems } = await openPage(browser, url);
+      const text = (id) => page.$eval(`#${id}`, (e) => e.textContent.trimEnd());
+      const measured = () => page.$eval('#CutMeasure', (m) => m.getClientRects().length > 0);
+      await menu(page, 'cut');
+      assert.equal(await measured(), false, 'nothing to measure before a cut');
+      for (const [k, point] of ['B', 'D', 'E'].entries()) await page.type(`#CutPoint${k + 1}`, point);
+      // The pieces, their ratio and the edges met in the facts.
+      const facts = await cutWords(page);
+      for (const line of ['立体1：三角錐（頂点 4、辺 6、面 4）', '立体1の体積：1/6 ≈ 0.166667', '体積の比：1:5'])
+        assert.ok(facts.split('\n').includes(line), `${line} in ${facts}`);
+      // By default the first piece's first corner and the first face.
+      assert.equal(await measured(), true);
+      assert.deepEqual(await page.$$eval('#CutCorner option', (list) => list.map((o) => o.textContent)),
+        ['A', 'B', 'C', 'D', 'E', 'F', 'G', 'H']);
+      assert.equal(await page.$$eval('#CutFace option', (list) => list.length), 6);
+      assert.equal(await page.$eval('#CutCorner', (c) => c.value), 'A');
+      assert.equal(await text('CutCornerWords'), 'Aから切断面までの距離: √3/3 ≈ 0.577350');
+      assert.equal(await text('CutFaceWords'), '面ABCDとの角: cos = √3/3（54.74°）');
+      // Chosen, and kept as the cut changes.
+      await page.select('#CutCorner', 'G');
+      await page.waitForFunction(() => document.getElementById('CutCornerWords').textContent.startsWith('G'));
+      assert.equal(await text('CutCornerWords'), 'Gから切断面までの距離: 2√3/3 ≈ 1.154701');
+      await page.select('#CutFace', '5');
+      assert.equal(await text('CutFaceWords'), '面EFGHとの角: cos = √3/3（54.74°）');
+      await setValue(page, '#CutPoint1', 'AB:1/3');
+      await setValue(page, '#CutPoint2', 'BC:1:2');
+      await setValue(page, '#CutPoint3', 'G');
+      assert.equal(await text('CutCornerWords'), 'Gから切断面までの距離: 0 ≈ 0.000000');
+      assert.equal(await text('CutFaceWords'), '面EFGHとの角: cos = 4√61/61（59.19°）');
+      assert.ok((await cutWords(page)).includes('辺を分ける比：AB 1:2、'), await cutWords(page));
+      // Another solid lists its own; G, none of the tetrahedron's corners, the default again.
+      await changed(page, () => page.click('#RdoMensuu label:nth-of-type(1)'));
+      assert.equal(await page.$$eval('#CutCorner option', (list) => list.length), 4);
+      assert.equal(await page.$$eval('#CutFace option', (list) => list.length), 4);
+      await setValue(page, '#CutPoint3', 'D');
+      assert.equal(await page.$eval('#CutCorner', (c) => c.value), 'A');
+      assert.equal(await text('CutCornerWords'), 'Aから切断面までの距離: √6/15 ≈ 0.163299');
+      // In English through the language's choice.
+      await page.click('#LanguageChoice');
+      assert.equal(await text('CutCornerWords'), 'distance from A to the section: √6/15 ≈ 0.163299');
+      assert.equal(await text('CutFaceWords'), 'angle with face ABC: cos = 1/5 (78.46°)');
+      assert.equal(await page.$eval('label[for="CutCorner"]', (l) => l.textContent), English[Words.cutCorner]);
+      assert.match(await cutWords(page), /^ratio of the volumes: /m);
+      // Nothing cut: nothing measured, the words the one line of why.
+      await setValue(page, '#CutPoint3', '');
+      assert.equal(await measured(), false);
+      assert.equal((await cutWords(page)).split('\n').length, 1);
+      await page.click('#LanguageChoice');
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
     test('a saved animation goes on with the letters and the cut shown', async () => {
       const { page, problems } = await openPage(browser, url, { width: 500, height: 400 });
       await menu(page, 'letters');
