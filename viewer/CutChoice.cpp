@@ -45,6 +45,23 @@ std::string PointProblem(int SolidNo, std::size_t k, const std::string& Text, TC
   }
 }
 
+// The exact cut of the plane asked last: the dialogs ask again at every
+// change, mostly of what the plane does not hang on (the pieces, their gap,
+// the corner and the face measured), and the dodecahedron's cut moved off
+// its corners takes milliseconds to work out. One dialog asks at a time.
+const TExactCut& ExactCutAsked(int SolidNo, const std::array<TCutPoint, 3>& Points, int ShiftTenths) {
+  static struct {
+    int SolidNo = 0, ShiftTenths = 0;
+    std::array<TCutPoint, 3> Points{};
+    TExactCut Cut;
+  } last;
+  if (last.SolidNo != SolidNo || last.Points != Points || last.ShiftTenths != ShiftTenths) {
+    last.Cut = ExactCutOf(SolidNo, Points, ShiftTenths);
+    last.SolidNo = SolidNo, last.Points = Points, last.ShiftTenths = ShiftTenths;
+  }
+  return last.Cut;
+}
+
 // An outcome that cuts nothing, and why.
 TCutOutcome NoCut(std::string Words) {
   TCutOutcome outcome;
@@ -104,7 +121,7 @@ TCutOutcome CutOfChoice(int SolidNo, const TCutChoice& Choice, bool English) {
   outcome.Section = cut.Section, outcome.Words = SectionFactsText(cut.Section, English), outcome.Cut = state;
   // The exact cut for the facts; should it find no section where the
   // decimals do (a plane grazing a corner), the decimals' facts alone.
-  const TExactCut exact = ExactCutOf(SolidNo, points, tenths);
+  const TExactCut& exact = ExactCutAsked(SolidNo, points, tenths);
   if (exact.Problem != TCutProblem::None) return outcome;
   outcome.Words = CutFactsText(exact, English);
   const TCornerLetters& letters = CornerLetters(SolidNo);
