@@ -221,6 +221,22 @@ for (const b of Browsers) {
       await page.close();
     });
 
+    // A link's cut and chosen net go onto the sheet: the section's trace on
+    // net 7 of the cube's eleven, lettered, in either language.
+    for (const lang of ['ja', 'en']) {
+      test(`a link's cut and net print as vorn-render's (${lang})`, async () => {
+        const query = `?solid=cube&net=7&cut=AB:1/3,BC:1:2,G${lang === 'en' ? '&lang=en' : ''}`;
+        const { page, problems } = await openPage(browser, url, { query, beforeStart: KeepBlobs });
+        await menu(page, 'net');
+        await page.waitForFunction(() => document.getElementById('Net').open);
+        const sheet = renderedNet(['--solid', 'cube', '--net-number', '7', '--cut', 'AB:1/3,BC:1:2,G', '--lang', lang]);
+        await assertSheets(page, [sheet], `net 7 with the cut (${lang})`);
+        assert.match(sheet, />P 1:2</);
+        assert.deepEqual(problems, []);
+        await page.close();
+      });
+    }
+
     test('the choices in English', async () => {
       const { page, problems } = await openPage(browser, url, { query: '?lang=en', beforeStart: KeepBlobs });
       await menu(page, 'net');
