@@ -146,10 +146,13 @@ TCutPointText ReadCutPoint(int SolidNo, std::string_view Text) {
 TSectionResult CutSolid(int SolidNo, const std::array<TCutPoint, 3>& Points, double Shift) {
   const TExactSolid& s = ExactSolid(SolidNo);
   const TPoint3D p = Where(s, Points[0]), q = Where(s, Points[1]), r = Where(s, Points[2]);
-  TPoint3D n = Cross(Minus(q, p), Minus(r, p));
+  const TPoint3D u = Minus(q, p), w = Minus(r, p);
+  TPoint3D n = Cross(u, w);
   TSectionResult out;
-  // For edge 1, the three points span less than a speck of area.
-  if (Length(n) < 1e-9 * s.Edge * s.Edge) {
+  // On one line when the angle at the first point is no angle, however close
+  // the points: the cross product against the two sides' lengths (its sine),
+  // not against an area, so that a tiny triangle near a corner still cuts.
+  if (!(Length(n) > 1e-9 * Length(u) * Length(w))) {
     out.Error = "the three points lie on one line", out.Problem = TCutProblem::OnOneLine;
     return out;
   }

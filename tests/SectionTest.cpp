@@ -10,6 +10,7 @@
 
 #include "CornerLetters.h"
 #include "ExactCorners.h"
+#include "ExactCut.h"
 #include "Section.h"
 #include "SolidFacts.h"
 #include "TwoViews.h"
@@ -91,6 +92,39 @@ TEST(Section, BadPointsAreSaidAndCutNothing) {
   EXPECT_TRUE(line.Section.Corners.empty());
   // AB:0 and AB:1 are the corners A and B.
   EXPECT_EQ(ReadCutPoint(2, "AB:1").Point.From, V(2, 'B'));
+}
+
+// Points close together are on one line only when they are: a tiny triangle
+// at a corner cuts, as the exact cut finds it does, and points on one line
+// stay refused however close or far apart.
+TEST(Section, PointsAreOnOneLineOnlyWhenTheExactCutSaysSo) {
+  const struct {
+    int SolidNo;
+    TCut Points;
+    bool OnOneLine;
+  } rows[] = {
+      {2, {{"AB:0.00001", "AD:0.00001", "AE:0.00001"}, "", 0, "", ""}, false},
+      {2, {{"AB:0.000000001", "AD:0.000000001", "AE:0.000000001"}, "", 0, "", ""}, false},
+      {2, {{"AB:0.00001", "AD:0.00001", "G"}, "", 0, "", ""}, false},
+      {1, {{"AB:0.00001", "AC:0.00001", "AD:0.00001"}, "", 0, "", ""}, false},
+      {2, {{"A", "AB:0.00001", "B"}, "", 0, "", ""}, true},
+      {2, {{"AB:0.00001", "AB:0.00002", "B"}, "", 0, "", ""}, true},
+      {2, {{"A", "AB:0.5", "B"}, "", 0, "", ""}, true},
+      {2, {{"A", "A", "G"}, "", 0, "", ""}, true},
+  };
+  for (const auto& r : rows) {
+    std::array<TCutPoint, 3> points;
+    for (std::size_t i = 0; i < 3; ++i) points[i] = ReadCutPoint(r.SolidNo, r.Points.Points[i]).Point;
+    const std::string asked = std::string(r.Points.Points[0]) + "," + r.Points.Points[1] + "," + r.Points.Points[2];
+    const TSectionResult c = CutSolid(r.SolidNo, points);
+    const TExactCut exact = ExactCutOf(r.SolidNo, points);
+    EXPECT_EQ(c.Problem == TCutProblem::OnOneLine, r.OnOneLine) << r.SolidNo << " " << asked << ": " << c.Error;
+    EXPECT_EQ(exact.Problem == TCutProblem::OnOneLine, r.OnOneLine) << r.SolidNo << " " << asked << ": " << exact.Error;
+    if (!r.OnOneLine) {
+      EXPECT_EQ(c.Error, "") << asked;
+      EXPECT_GE(c.Section.Corners.size(), 3u) << asked;
+    }
+  }
 }
 
 // A point's fraction as a textbook writes it, read exactly, and written
