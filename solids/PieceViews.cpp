@@ -10,18 +10,6 @@
 
 namespace {
 
-TPoint3D NormalOf(const TExactSolid& s, const std::vector<int>& f) {
-  return Unit(Cross(Minus(s.At(f[1]), s.At(f[0])), Minus(s.At(f[2]), s.At(f[1]))));
-}
-
-bool FaceHas(const std::vector<int>& face, int vertex) {
-  return std::find(face.begin(), face.end(), vertex) != face.end();
-}
-
-bool OnFace(const std::vector<int>& face, const TTracePoint& p) {
-  return FaceHas(face, p.A) && (p.B == 0 || FaceHas(face, p.B));
-}
-
 // A face seen edge-on, or nearly, hides nothing.
 constexpr double EdgeOn = 1e-9;
 
@@ -59,8 +47,8 @@ TPieceViews PieceViewsOf(const TTwoViews& Views, const TSection& Section, double
     if (da < -onPlane) a = Mix(1, s.At(e.A), da / (da - db), ab);
     if (db < -onPlane) b = Mix(1, s.At(e.A), da / (da - db), ab);
     ++out.EdgeCount;
-    const TPoint3D left = NormalOf(s, s.Shape.Faces[static_cast<std::size_t>(e.Left)]);
-    const TPoint3D right = NormalOf(s, s.Shape.Faces[static_cast<std::size_t>(e.Right)]);
+    const TPoint3D left = FaceNormal(solidNo, s.Shape.Faces[static_cast<std::size_t>(e.Left)]);
+    const TPoint3D right = FaceNormal(solidNo, s.Shape.Faces[static_cast<std::size_t>(e.Right)]);
     add(out.Front, out.FrontCount, front(a), front(b), Away(left, Views.Toward) && Away(right, Views.Toward), e.A, e.B);
     add(out.Top, out.TopCount, top(a), top(b), Away(left, Views.Up) && Away(right, Views.Up), e.A, e.B);
   }
@@ -77,7 +65,7 @@ TPieceViews PieceViewsOf(const TTwoViews& Views, const TSection& Section, double
       for (const std::vector<int>& f : s.Shape.Faces) {
         if (!OnFace(f, p) || !OnFace(f, q)) continue;
         const bool ofPiece = std::any_of(f.begin(), f.end(), [&](int v) { return inside(s.At(v)) > onPlane; });
-        if (ofPiece) away = away && Away(NormalOf(s, f), eye);
+        if (ofPiece) away = away && Away(FaceNormal(solidNo, f), eye);
       }
       return away;
     };

@@ -38,11 +38,6 @@ bool FaceHas(const std::vector<int>& face, int vertex) {
   return std::find(face.begin(), face.end(), vertex) != face.end();
 }
 
-// Whether the point lies on the face: its corner, or its edge's two ends, are the face's.
-bool OnFace(const std::vector<int>& face, const TTracePoint& p) {
-  return FaceHas(face, p.A) && (p.B == 0 || FaceHas(face, p.B));
-}
-
 // The point's name, the index-th after P (P, Q, R, …, in small letters
 // where the solid's corners are lettered that far).
 std::string NameAt(int SolidNo, std::size_t Index) {
@@ -79,6 +74,15 @@ TSectionTrace TraceOf(const TSection& Section) {
   }
   trace.Count = k;
   return trace;
+}
+
+bool OnFace(const std::vector<int>& Face, const TTracePoint& p) {
+  return FaceHas(Face, p.A) && (p.B == 0 || FaceHas(Face, p.B));
+}
+
+TPoint3D FaceNormal(int SolidNo, const std::vector<int>& f) {
+  const TExactSolid& s = ExactSolid(SolidNo);
+  return Unit(Cross(Minus(s.At(f[1]), s.At(f[0])), Minus(s.At(f[2]), s.At(f[1]))));
 }
 
 TPoint3D WhereOnSolid(int SolidNo, const TTracePoint& p) {

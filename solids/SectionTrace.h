@@ -52,6 +52,12 @@ struct TSectionTrace {
 TSectionTrace TraceOf(const TSection& Section);
 // Where a trace point is on the solid's exact corners (ExactCorners.h).
 TPoint3D WhereOnSolid(int SolidNo, const TTracePoint& Point);
+// Whether a trace point lies on a face (its corners as vertex numbers): its
+// corner, or its edge's two ends, are the face's.
+bool OnFace(const std::vector<int>& Face, const TTracePoint& Point);
+// The outward unit normal of solid SolidNo's face (its corners as vertex
+// numbers, counter-clockwise seen from outside), on ExactSolid's corners.
+TPoint3D FaceNormal(int SolidNo, const std::vector<int>& Face);
 
 // A trace point's words beside a net: its name ("" for a corner of the
 // solid) and its ratio ("1:2", "" for a corner).

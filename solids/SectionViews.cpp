@@ -7,18 +7,6 @@
 
 namespace {
 
-TPoint3D NormalOf(const TExactSolid& s, const std::vector<int>& f) {
-  return Unit(Cross(Minus(s.At(f[1]), s.At(f[0])), Minus(s.At(f[2]), s.At(f[1]))));
-}
-
-bool FaceHas(const std::vector<int>& face, int vertex) {
-  return std::find(face.begin(), face.end(), vertex) != face.end();
-}
-
-bool OnFace(const std::vector<int>& face, const TTracePoint& p) {
-  return FaceHas(face, p.A) && (p.B == 0 || FaceHas(face, p.B));
-}
-
 // The height of the ground the solid rests on, along the views' up.
 double GroundOf(const TExactSolid& s, const TPoint3D& Up) {
   double ground = 0;
@@ -58,7 +46,7 @@ TSectionViews SectionViewsOf(const TTwoViews& Views, const TSection& Section) {
     const auto hidden = [&](const TPoint3D& eye) {
       bool away = true;
       for (const std::vector<int>& f : s.Shape.Faces)
-        if (OnFace(f, a) && OnFace(f, b)) away = away && Dot(NormalOf(s, f), eye) < -edgeOn;
+        if (OnFace(f, a) && OnFace(f, b)) away = away && Dot(FaceNormal(Section.SolidNo, f), eye) < -edgeOn;
       return away;
     };
     const auto add = [&](std::array<TViewLine, MaxTraceSides>& lines, std::size_t& count,
