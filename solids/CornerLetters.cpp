@@ -68,3 +68,32 @@ const TCornerLetters& CornerLetters(int SolidNo) {
   SolidFaces(SolidNo);  // checks the range
   return all[static_cast<std::size_t>(SolidNo - 1)];
 }
+
+std::string FaceLetters(int SolidNo, int Face) {
+  const std::vector<int>& face = ExactSolid(SolidNo).Shape.Faces.at(static_cast<std::size_t>(Face));
+  const TCornerLetters& letters = CornerLetters(SolidNo);
+  const std::size_t n = face.size();
+  std::size_t first = 0;
+  for (std::size_t i = 1; i < n; ++i)
+    if (letters.LetterOf(face[i]) < letters.LetterOf(face[first])) first = i;
+  const bool forward = letters.LetterOf(face[(first + 1) % n]) < letters.LetterOf(face[(first + n - 1) % n]);
+  std::string name;
+  for (std::size_t i = 0; i < n; ++i) name += letters.LetterOf(face[forward ? (first + i) % n : (first + n - i) % n]);
+  return name;
+}
+
+int FaceNamed(int SolidNo, const std::string& Letters) {
+  const TCornerLetters& letters = CornerLetters(SolidNo);
+  std::vector<int> want;
+  for (char c : Letters) want.push_back(letters.VertexOf(c));
+  std::sort(want.begin(), want.end());
+  if (std::find(want.begin(), want.end(), 0) != want.end() || std::adjacent_find(want.begin(), want.end()) != want.end())
+    return -1;
+  const std::vector<std::vector<int>>& faces = ExactSolid(SolidNo).Shape.Faces;
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    std::vector<int> corners = faces[f];
+    std::sort(corners.begin(), corners.end());
+    if (corners == want) return static_cast<int>(f);
+  }
+  return -1;
+}

@@ -11,6 +11,7 @@
 // seen from outside above it, starting where the ring before started.
 #pragma once
 
+#include <string>
 #include <vector>
 
 struct TCornerLetters {
@@ -24,3 +25,11 @@ struct TCornerLetters {
 
 // Solid 1..5 (a number outside raises the range error).
 const TCornerLetters& CornerLetters(int SolidNo);
+
+// A face (0-based, the tables' order) by its corners' letters, from the
+// earliest round the way of the earlier neighbour ("ABCD", "ABFE",
+// "ADHE"): the one name of a face everywhere the program writes one.
+std::string FaceLetters(int SolidNo, int Face);
+// The face whose corners are lettered Letters, in any order round it and
+// in either case ("abfe", "EFBA"); -1 where no face has exactly those.
+int FaceNamed(int SolidNo, const std::string& Letters);

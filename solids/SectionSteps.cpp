@@ -601,19 +601,6 @@ const char* RuleWord(TStepRule Rule) {
 
 }  // namespace
 
-std::string FaceLetters(int SolidNo, int Face) {
-  const std::vector<int>& face = ExactSolid(SolidNo).Shape.Faces.at(static_cast<std::size_t>(Face));
-  const TCornerLetters& letters = CornerLetters(SolidNo);
-  const std::size_t n = face.size();
-  std::size_t first = 0;
-  for (std::size_t i = 1; i < n; ++i)
-    if (letters.LetterOf(face[i]) < letters.LetterOf(face[first])) first = i;
-  const bool forward = letters.LetterOf(face[(first + 1) % n]) < letters.LetterOf(face[(first + n - 1) % n]);
-  std::string name;
-  for (std::size_t i = 0; i < n; ++i) name += letters.LetterOf(face[forward ? (first + i) % n : (first + n - i) % n]);
-  return name;
-}
-
 TSectionSteps SectionSteps(int SolidNo, const std::array<TCutPoint, 3>& Points) {
   const TExactCut cut = ExactCutOf(SolidNo, Points);
   if (cut.Problem != TCutProblem::None) {

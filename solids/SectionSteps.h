@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CornerLetters.h"
 #include "Point3D.h"
 #include "Section.h"
 
@@ -70,10 +71,6 @@ struct TSectionSteps {
 // the single step that says so. Error says why there is none: a point no
 // corner or on no edge, the points on one line.
 TSectionSteps SectionSteps(int SolidNo, const std::array<TCutPoint, 3>& Points);
-
-// A face by its corners' letters, from the earliest round the way of the
-// earlier neighbour ("ABCD", "ABFE", "ADHE").
-std::string FaceLetters(int SolidNo, int Face);
 
 // The steps as numbered lines ("1. 面ABCD上の2点P, Qを結ぶ").
 std::string SectionStepsText(const TSectionSteps& Steps, bool English);

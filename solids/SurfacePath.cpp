@@ -317,13 +317,6 @@ std::string RatioWords(const TExactNumber& First, const TExactNumber& Second) {
   return "1 : " + WrittenForm(r);
 }
 
-std::string FaceWords(const TSolidShape& Shape, const TCornerLetters& Letters, int Face) {
-  std::string w;
-  for (int v : Shape.Faces[At(Face)]) w += Letters.LetterOf(v);
-  std::rotate(w.begin(), std::min_element(w.begin(), w.end()), w.end());
-  return w;
-}
-
 TPoint3D SpaceOf(const TExactSolid& Solid, const TEnd& End) {
   if (End.Corner != 0) return Solid.At(End.Corner);
   return Mix(1 - End.Fd, Solid.At(End.A), End.Fd, Solid.At(End.B));
@@ -348,7 +341,7 @@ TSurfacePath PathOver(const TPathTable& T, const TEnd& S, const TEnd& E, const s
                   std::to_string(faces - 1) + ")";
       return out;
     }
-  for (int f : Chain) out.FaceWords.push_back(FaceWords(shape, letters, f));
+  for (int f : Chain) out.FaceWords.push_back(FaceLetters(T.SolidNo, f));
   if (!S.OnFace(shape, Chain.front())) {
     out.Error = "the start is not on the chain's first face " + out.FaceWords.front();
     return out;

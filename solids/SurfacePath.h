@@ -36,7 +36,7 @@ struct TSurfacePath {
   std::string Error;
   TExactMeasure Length;                 // for edge 1
   std::vector<int> Faces;               // the chain, 0-based, the start's face first
-  std::vector<std::string> FaceWords;   // each face's corners by letter, from its earliest ("ABCD")
+  std::vector<std::string> FaceWords;   // each face as FaceLetters names it ("ABCD", "ABFE")
   std::vector<TPathCrossing> Crossings;  // Faces[i] to Faces[i + 1]
   // The start, the crossings and the end: on ExactSolid's unit sphere for
   // drawing on the solid, and on the chain unfolded flat for edge 1 (the

@@ -43,3 +43,24 @@ TEST(CornerLetters, EveryCornerHasALetterAndTheTextbooksCubeAndOctahedron) {
 }
 
 }  // namespace
+
+// One name for a face everywhere: FaceNamed reads back what FaceLetters
+// writes, in either case and from any corner round either way; the path's
+// faces are named the same.
+TEST(CornerLetters, FaceNamesReadBack) {
+  for (int solid = 1; solid <= 5; ++solid) {
+    const int faces = static_cast<int>(ExactSolid(solid).Shape.Faces.size());
+    for (int f = 0; f < faces; ++f) {
+      const std::string name = FaceLetters(solid, f);
+      std::string turned(name.rbegin(), name.rend());
+      for (char& c : turned) c = static_cast<char>(c - 'A' + 'a');
+      EXPECT_EQ(FaceNamed(solid, name), f) << "solid " << solid << " face " << name;
+      EXPECT_EQ(FaceNamed(solid, turned), f) << "solid " << solid << " face " << turned;
+      EXPECT_EQ(FaceNamed(solid, name.substr(1)), -1) << "solid " << solid << " face " << name;
+    }
+  }
+  EXPECT_EQ(FaceNamed(2, "ABFE"), FaceNamed(2, "AEFB"));
+  EXPECT_EQ(FaceNamed(2, "ABCZ"), -1);
+  EXPECT_EQ(FaceNamed(2, "AABC"), -1);
+  EXPECT_EQ(FaceNamed(2, "ABCG"), -1);
+}

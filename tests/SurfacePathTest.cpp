@@ -126,7 +126,7 @@ TEST(SurfacePath, OverAChosenChain) {
   EXPECT_EQ(p.Crossings[0].Edge, "BC");
   EXPECT_EQ(p.Crossings[0].Ratio, "2:1");
   EXPECT_EQ(p.Crossings[0].Fraction.Exact, "2/3");
-  EXPECT_EQ(p.FaceWords, (std::vector<std::string>{"ABC", "BDC"}));
+  EXPECT_EQ(p.FaceWords, (std::vector<std::string>{"ABC", "BCD"}));
   ASSERT_EQ(p.ExactFlatPoints.size(), 3u);
   EXPECT_EQ(WrittenForm(p.ExactFlatPoints[2].X), "1");
   EXPECT_EQ(WrittenForm(p.ExactFlatPoints[2].Y), "√3/2");
@@ -154,14 +154,14 @@ struct TRefusedChain {
 TEST(SurfacePath, RefusesWithItsReason) {
   const TRefusedChain rows[] = {
       {2, "A", "BC:1/2", {"ABFE", "EFGH", "BCGF"},
-       "the straight line leaves the chain: it passes edge EF between faces AEFB and EHGF outside the edge"},
-      {2, "A", "G", {"ABFE", "CDHG"}, "faces AEFB and CGHD share no edge"},
-      {2, "A", "G", {"BCGF"}, "the start is not on the chain's first face BFGC"},
+       "the straight line leaves the chain: it passes edge EF between faces ABFE and EFGH outside the edge"},
+      {2, "A", "G", {"ABFE", "CDHG"}, "faces ABFE and CDHG share no edge"},
+      {2, "A", "G", {"BCGF"}, "the start is not on the chain's first face BCGF"},
       {2, "A", "G", {"ABCD"}, "the end is not on the chain's last face ABCD"},
-      {2, "A", "C", {"ABFE", "BCGF"}, "the straight line meets corner B on edge BF between faces AEFB and BFGC"},
+      {2, "A", "C", {"ABFE", "BCGF"}, "the straight line meets corner B on edge BF between faces ABFE and BCGF"},
       {2, "AB:1/2", "G", {"ABFE", "ABCD", "BCGF"},
-       "the start lies on edge AB between faces AEFB and ABCD: the chain begins with the face after it"},
-      {2, "A", "B", {"ABFE", "ABCD"}, "the straight line runs along edge AB between faces AEFB and ABCD"},
+       "the start lies on edge AB between faces ABFE and ABCD: the chain begins with the face after it"},
+      {2, "A", "B", {"ABFE", "ABCD"}, "the straight line runs along edge AB between faces ABFE and ABCD"},
       {2, "A", "G", {}, "the chain has no face"},
   };
   for (const TRefusedChain& r : rows) {
