@@ -12,6 +12,7 @@
 
 #include "CairoSheetPainter.h"
 #include "MessageText.h"
+#include "NameSuffix.h"
 #include "OutputFile.h"
 #include "SheetDrawing.h"
 
@@ -82,10 +83,7 @@ void Check(cairo_status_t status, TSink& sink, const TOutputFile& file) {
 }  // namespace
 
 std::optional<TNetFormat> NetFormatOfName(const std::string& Name) {
-  const std::size_t slash = Name.rfind('/'), dot = Name.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::nullopt;
-  std::string suffix = Name.substr(dot + 1);
-  std::transform(suffix.begin(), suffix.end(), suffix.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string suffix = SuffixOfName(Name);
   if (suffix == "pdf") return TNetFormat::Pdf;
   if (suffix == "svg") return TNetFormat::Svg;
   if (suffix == "png") return TNetFormat::Png;

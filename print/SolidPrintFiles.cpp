@@ -6,6 +6,7 @@
 
 #include "BinaryStl.h"
 #include "MessageText.h"
+#include "NameSuffix.h"
 #include "OutputFile.h"
 #include "Model/COM/NMR_DLLInterfaces.h"
 
@@ -33,10 +34,7 @@ void Check(LIB3MFRESULT Result, PLib3MFBase* Instance, const char* Doing) {
 }  // namespace
 
 std::optional<TSolidPrintFormat> SolidPrintFormatOfName(const std::string& Name) {
-  const std::size_t slash = Name.rfind('/'), dot = Name.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::nullopt;
-  std::string suffix = Name.substr(dot + 1);
-  std::transform(suffix.begin(), suffix.end(), suffix.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string suffix = SuffixOfName(Name);
   if (suffix == "stl") return TSolidPrintFormat::Stl;
   if (suffix == "3mf") return TSolidPrintFormat::ThreeMf;
   return std::nullopt;

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "NetPrint.h"
 #include "PanelForm.h"
+#include "PictureFormat.h"
 #include "RenderOptions.h"
 #include "RenderTestUtil.h"
+#include "SolidPrintFiles.h"
 #include "TempFolder.h"
 #include "Version.h"
 #include "Viewer.h"
@@ -175,7 +178,7 @@ TEST(RenderOptions, ArgumentRules) {
       {{"-o", "a.jpg"}, Error, "'a.jpg' has no supported suffix; use .png or .gif"},
       {{"-o", "a"}, Error, "no supported suffix"},
       {{"-o", "d.gif/a"}, Error, "no supported suffix"},
-      {{"-o", "d/.png"}, Error, "no supported suffix"},
+      {{"-o", "d/.png"}, Error, "'d/.png' is a suffix alone; put a name before it"},
       {{"-o", "a.png."}, Error, "no supported suffix"},
       {{"-o", "A.PNG"}, Run, ""},
       {{"-o", "d.x/A.Gif", "--frames", "3"}, Run, ""},
@@ -302,6 +305,32 @@ TEST(RenderOptions, ArgumentRules) {
     }
   }
   EXPECT_EQ(Parse({"--version"}).Text, "vorn-render " VORN_VERSION "\n");
+}
+
+// A name that is a suffix alone is a hidden file's name with none before the
+// suffix: every kind of output refuses it by the one rule and in the same
+// words, and takes it with a name before it.
+TEST(RenderOptions, ASuffixAloneIsRefusedForEveryKindOfOutput) {
+  const std::vector<std::vector<std::string>> kinds = {
+      {}, {"--frames", "3"}, {"--views"}, {"--net"}, {"--net", "--solid", "all"}, {"--cut", "A,C,F"},
+  };
+  const struct {
+    const char* Suffix;
+    std::size_t Kind;  // the kind that writes it
+  } rows[] = {{".png", 0}, {".gif", 1}, {".svg", 2}, {".pdf", 2}, {".png", 2}, {".pdf", 3}, {".svg", 3},
+              {".pdf", 4}, {".stl", 0}, {".3mf", 0}, {".PNG", 5}, {".Pdf", 3}};
+  for (const auto& r : rows)
+    for (const std::string folder : {"", "d/", "a.b/"}) {
+      const std::string alone = folder + r.Suffix, named = folder + "x" + r.Suffix;
+      const TParsedOptions refused = Parse(With(kinds[r.Kind], {"-o", alone}));
+      EXPECT_EQ(refused.Kind, TParsedOptions::Error) << alone;
+      EXPECT_EQ(refused.Text, "-o/--output: '" + alone + "' is a suffix alone; put a name before it") << alone;
+      const TParsedOptions taken = Parse(With(kinds[r.Kind], {"-o", named}));
+      EXPECT_EQ(taken.Kind, TParsedOptions::Run) << named << ": " << taken.Text;
+      // The formats' own rules agree: a suffix alone asks for none.
+      EXPECT_FALSE(FormatOfName(alone) || NetFormatOfName(alone) || SolidPrintFormatOfName(alone)) << alone;
+      EXPECT_TRUE(FormatOfName(named) || NetFormatOfName(named) || SolidPrintFormatOfName(named)) << named;
+    }
 }
 
 TEST(RenderOptions, HelpIsWrappedAtEightyColumns) {

@@ -9,6 +9,7 @@
 #include "Frame.h"
 #include "GifEncoder.h"
 #include "MessageText.h"
+#include "NameSuffix.h"
 #include "NetTrees.h"
 #include "NetChoice.h"
 #include "PanelForm.h"
@@ -471,6 +472,9 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
       return "--net-sheet " + kind + ": " + problem;
   }
   if (has(OptNet) + has(OptFacts) + has(OptViews) > 1) return "--net, --facts and --views: one at a time";
+  // One rule for every kind of file: a suffix alone would be a hidden file.
+  if (has(OptOutput) && IsSuffixAlone(value(OptOutput)))
+    return "-o/--output: " + QuotedForMessage(value(OptOutput)) + " is a suffix alone; put a name before it";
   // A solid to print is the solid alone, as a net is.
   const bool solidPrint = has(OptOutput) && !has(OptNet) && !has(OptFacts) && !has(OptViews) &&
                           SolidPrintFormatOfName(value(OptOutput)).has_value();
