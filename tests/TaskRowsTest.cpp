@@ -158,6 +158,7 @@ std::vector<std::string> OptionsOf(TTask Task) {
     case TTask::Family: return {"--morph", "0.3"};
     case TTask::Cut: return {"--cut", "B,D,E"};
     case TTask::Dual: return {"--dual"};
+    case TTask::Path: return {"--path", "A,BC:1/2"};
     case TTask::Letters: return {"--letters"};
   }
   return {};

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ChosenView.h"
+#include "CornerLetters.h"
 #include "Frame.h"
 #include "GifEncoder.h"
 #include "MessageText.h"
@@ -17,6 +18,7 @@
 #include "SolidPrintFiles.h"
 #include "SolidToPrint.h"
 #include "SolidWords.h"
+#include "SurfacePath.h"
 #include "ViewNames.h"
 #include "Version.h"
 
@@ -79,6 +81,14 @@ window.
                        own corners); with --net, each corner's letter on
                        every face at it
       --dual           the dual's edges over the solid (as --outline ...,dual)
+      --path X,Y       the shortest string over the surface from X to Y, each
+                       a point as --cut's (A, AB:1/3), drawn over the solid,
+                       whole or cut, yellow (cyan on a yellow solid), its ends
+                       ringed; with --facts its exact length, its faces and
+                       the edges it crosses with their ratios ("path" in JSON)
+      --over F1,F2,... with --path: over this chain of faces instead, each by
+                       its corners' letters (ABFE); refused where the straight
+                       line leaves the chain or two faces share no edge
       --zoom F         the picture zoomed by F, 0.25 to 8, to the nearest
                        of the viewer's steps of a third of an octave (1 the
                        start); fit: the solid filling nine tenths of the
@@ -123,6 +133,11 @@ window.
                        README shows (the cube ABCD-EFGH). With frames, the
                        solid drawn cut: the part on the centre's side kept,
                        the other dotted, the section white and hatched
+      --steps          with --cut and --facts: the section's construction step
+                       by step as a textbook draws it (join two points on a
+                       face, parallel lines on parallel faces, extend an edge
+                       to meet), numbered, or as "steps" in JSON; for the
+                       plane through the three points, not with --cut-shift
       --cut-away NAME  with --cut in frames: the part cut away dotted or
                        hidden (default dotted)
       --cut-shift E    with --cut: the plane moved along its normal by E
@@ -268,7 +283,7 @@ std::string Bad(const std::string& option, const std::string& want, const std::s
 enum TOptionId {
   OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
   OptLon, OptSize, OptScale, OptFrames, OptDelay, OptUnfold, OptNet, OptPaper, OptEdge, OptDpi, OptFacts, OptLang,
-  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptZoom, OptCutShift, OptDual, OptLink, OptPiece, OptCutApart, OptCutApartRun, OptNets, OptNetNumber, OptNetSheet, OptHelp, OptVersion,
+  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptZoom, OptCutShift, OptDual, OptLink, OptPiece, OptCutApart, OptCutApartRun, OptNets, OptNetNumber, OptNetSheet, OptSteps, OptPath, OptOver, OptHelp, OptVersion,
   OptionCount
 };
 
@@ -299,6 +314,7 @@ constexpr TOption Options[] = {
     {OptCutApartRun, "cut-apart-run", 0, true},
     {OptNets, "nets", 0, false},         {OptNetNumber, "net-number", 0, true},
     {OptNetSheet, "net-sheet", 0, true},
+    {OptSteps, "steps", 0, false},       {OptPath, "path", 0, true},        {OptOver, "over", 0, true},
     {OptHelp, "help", 'h', false},       {OptVersion, "version", 0, false},
 };
 
@@ -324,6 +340,37 @@ struct TGiven {
 std::string ChooseFromOption(TChosenView& View, const char* Name, const std::string& Value) {
   const std::string wanted = ChooseSetting(View, Name, Value);
   return wanted.empty() ? "" : Bad(std::string("--") + Name, wanted, Value);
+}
+
+// --path X,Y and --over F1,F2,…: the two points as the cut's, the faces by
+// their letters, the path worked out to refuse one that is none.
+std::string ReadPathOption(int SolidNo, const std::string& Points, const std::string* Over, std::optional<TPathState>& Path) {
+  const std::vector<std::string> ends = Split(Points, ',');
+  if (ends.size() != 2)
+    return Bad("--path", "two points X,Y, each a corner (A) or a point on an edge (AB:0.25, AB:1/3 or AB:1:2)", Points);
+  TPathState path;
+  path.SolidNo = SolidNo;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const TCutPointText point = ReadCutPoint(SolidNo, ends[i]);
+    if (!point.Error.empty())
+      return point.Error.starts_with("a corner") ? Bad("--path", point.Error, ends[i])
+                                                 : "--path: " + QuotedForMessage(ends[i]) + " " + point.Error;
+    (i == 0 ? path.From : path.To) = point.Point;
+  }
+  if (Over != nullptr) {
+    const std::vector<std::string> faces = Split(*Over, ',');
+    if (faces.size() > static_cast<std::size_t>(MaxPathFaces))
+      return Bad("--over", "at most " + std::to_string(MaxPathFaces) + " faces F1,F2,… by their corners' letters (ABFE)", *Over);
+    for (const std::string& name : faces) {
+      const int face = FaceNamed(SolidNo, name);
+      if (face < 0) return "--over: " + QuotedForMessage(name) + " is no face of the " + SolidName(SolidNo, true);
+      path.Faces[static_cast<std::size_t>(path.FaceCount++)] = face;
+    }
+  }
+  if (const TSurfacePath worked = SurfacePathOf(path); !worked.Error.empty())
+    return (Over != nullptr ? "--over: " : "--path: ") + worked.Error;
+  Path = path;
+  return "";
 }
 
 std::string Interpret(const TGiven& g, TRenderOptions& o) {
@@ -552,6 +599,23 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     if (!section.Error.empty()) return "--cut: " + section.Error;
     o.HasCut = true;
   }
+  if (has(OptSteps)) {
+    if (!has(OptCut) || !has(OptFacts)) return "--steps is for --cut with --facts";
+    if (has(OptCutShift))
+      return "--steps is for the plane through the three points: the construction is not for --cut-shift";
+    o.Steps = true;
+  }
+  if (has(OptOver) && !has(OptPath)) return "--over is for --path";
+  if (has(OptPath)) {
+    // The path goes over the solid, cut or whole, not where a picture
+    // takes the solid's place.
+    for (const TOptionId id : {OptNet, OptNets, OptViews, OptUnfold, OptMorph})
+      if (has(id)) return "--path goes over the solid: not with " + NameOf(Options[id]);
+    if (o.AllSolids) return "--path is for one solid, not for --solid all";
+    if (const std::string bad = ReadPathOption(o.SolidNo, value(OptPath), has(OptOver) ? &value(OptOver) : nullptr, o.Path);
+        !bad.empty())
+      return bad;
+  }
   if (has(OptViews) && !o.ViewsOnScreen) {
     o.Work = TRenderOptions::Views;
     if (has(OptTurn) && !(ParseDouble(value(OptTurn), o.Turn) && std::isfinite(o.Turn) && std::abs(o.Turn) <= 360))
@@ -622,7 +686,7 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     o.Work = TRenderOptions::SolidPrint;
     for (const TOptionId id : {OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat, OptLon, OptSize, OptScale,
                                OptFrames, OptDelay, OptUnfold, OptZoom, OptOutline, OptDual, OptLetters, OptMorph,
-                               OptMorphRun, OptCutAway, OptCutApartRun, OptFormat})
+                               OptMorphRun, OptCutAway, OptCutApartRun, OptFormat, OptPath})
       if (has(id)) return NameOf(Options[id]) + " is for frames, not for a solid to print";
     o.EdgeMm = PrintEdgeMm;
     if (has(OptEdge) && !(ParseDouble(value(OptEdge), o.EdgeMm) && std::isfinite(o.EdgeMm) &&
@@ -784,6 +848,8 @@ TTaskState TasksOf(const TRenderOptions& o) {
   }
   if (o.ViewsOnScreen) tasks.ViewsTurn = o.Turn;
   tasks.Dual = o.Dual;
+  if (tasks.Cut) tasks.Cut->Steps = o.Steps;
+  tasks.Path = o.Path;
   if (o.Morph >= 0) ShowFamilyAt(tasks, o.Morph, o.MorphRun);
   if (o.Unfold >= 0) ShowUnfoldingAt(tasks, o.Unfold);
   ChooseNet(tasks, o.SolidNo, o.NetNumber);

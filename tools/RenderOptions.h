@@ -72,6 +72,8 @@ struct TRenderOptions {
   int CutApartRun = 0;        // --cut-apart-run: ticks each way of pulling apart and back; 0 still
   int ZoomStep = 0;           // --zoom: the wheel's steps from the start zoom
   bool ZoomFit = false;       // --zoom fit: the solid fitted to the picture
+  bool Steps = false;          // --steps: the cut's construction in the facts
+  std::optional<TPathState> Path;  // --path, --over: the string over the surface
   // --link: the view a link shows (ChosenView.h), its pose and tasks set
   // as the page sets them; the settings above then hold its panel's.
   std::optional<TChosenView> Link;

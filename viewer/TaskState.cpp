@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "NetTrees.h"
+#include "SurfacePath.h"
 #include "Unfolding.h"
 
 std::optional<double> FamilyTNow(const TTaskState& Tasks) {
@@ -66,4 +68,10 @@ std::string FixedDecimals(double X, int Decimals) {
   for (char& c : text)
     if (c == ',') c = '.';
   return text;
+}
+
+TSurfacePath SurfacePathOf(const TPathState& Path) {
+  if (Path.FaceCount == 0) return ShortestSurfacePath(Path.SolidNo, Path.From, Path.To);
+  return SurfacePathOver(Path.SolidNo, Path.From, Path.To,
+                         std::vector<int>(Path.Faces.begin(), Path.Faces.begin() + Path.FaceCount));
 }

@@ -37,6 +37,9 @@ struct TCutState {
   int ApartTenths = 0;
   int ApartRun = 0;
   double ApartTick = 0;
+  // The facts tell the section's construction step by step (SectionSteps.h),
+  // which is for the plane through the three points, not moved.
+  bool Steps = false;
   friend bool operator==(const TCutState&, const TCutState&) = default;
 };
 
@@ -45,6 +48,22 @@ double CutApartNow(const TCutState& Cut);
 // The pieces Apart edges apart (0..1), still at the nearest tenth, or
 // running RunTicks each way from Apart widening.
 void ShowCutApartAt(TCutState& Cut, double Apart, int RunTicks = 0);
+
+// The most faces a chosen path's chain has: the longest shortest path
+// (the icosahedron's and the dodecahedron's) runs over fewer.
+inline constexpr int MaxPathFaces = 10;
+
+// The string over the surface from From to To (SurfacePath.h): the
+// shortest, or over the chain of Faces' first FaceCount faces (0-based, the
+// tables' order) where one was chosen. It belongs to its solid, as the cut
+// does, and is drawn over the solid, cut or whole.
+struct TPathState {
+  int SolidNo = 0;
+  TCutPoint From{}, To{};
+  int FaceCount = 0;
+  std::array<int, MaxPathFaces> Faces{};
+  friend bool operator==(const TPathState&, const TPathState&) = default;
+};
 
 // The most nets a solid has (the dodecahedron's and the icosahedron's,
 // NetTrees.h): a net's number is at most this.
@@ -61,6 +80,7 @@ struct TTaskState {
   int FamilyRun = 0;
   double FamilyTick = 0;
   bool Dual = false;
+  std::optional<TPathState> Path;
   bool Unfolding = false;
   double UnfoldTick = 0;  // where in the unfolding's cycle
   // The net printed and unfolded: 0 the designed net (NetOf), 1..NetCount
@@ -103,3 +123,7 @@ std::string FewestDecimals(double X, TReadsBack&& ReadsBack) {
 // The section the cut makes, none where it cuts nothing (or less than a
 // polygon).
 std::optional<TSection> SectionOfCut(const TCutState& Cut);
+
+struct TSurfacePath;
+// The path as chosen, worked out exactly (Error says why there is none).
+TSurfacePath SurfacePathOf(const TPathState& Path);

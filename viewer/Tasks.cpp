@@ -6,12 +6,15 @@
 #include "FamilyFrame.h"
 #include "Frame.h"
 #include "LetterMarks.h"
+#include "PathFrame.h"
 #include "RunErrors.h"
+#include "SectionSteps.h"
 #include "SectionWords.h"
 #include "ShownSolid.h"
 #include "SolidFacts.h"
 #include "SolidFamily.h"
 #include "SolidWords.h"
+#include "SurfacePathWords.h"
 #include "UnfoldedTrace.h"
 #include "Unfolding.h"
 #include "ViewsFrame.h"
@@ -45,6 +48,14 @@ void StepCut(TTaskState& Tasks, int Ticks) {
   Tasks.Cut->ApartTick = std::fmod(Tasks.Cut->ApartTick + Ticks + cycle, cycle);
 }
 
+// The construction's numbered lines after the cut's facts where asked:
+// for the plane through the three points, so not for a plane moved.
+std::string CutStepsText(const TCutState& Cut, bool English) {
+  if (!Cut.Steps || Cut.ShiftTenths != 0) return "";
+  return std::string(English ? "section's construction:\n" : "切り口の作図：\n") +
+         SectionStepsText(SectionSteps(Cut.SolidNo, Cut.Points), English);
+}
+
 // The cut's facts worked out exactly from its points (asked rarely, so
 // worked out afresh), the section's decimals alone should the exact cut
 // find no section where the decimals do.
@@ -52,15 +63,23 @@ std::string CutFacts(const TTaskFrame& f, bool English) {
   if (!f.Section) return "";
   const TExactCut cut = ExactCutOf(f.Tasks.Cut->SolidNo, f.Tasks.Cut->Points, f.Tasks.Cut->ShiftTenths);
   if (cut.Problem != TCutProblem::None) return SectionFactsText(*f.Section, English);
-  return CutFactsText(cut, English);
+  return CutFactsText(cut, English) + CutStepsText(*f.Tasks.Cut, English);
 }
 
 std::string CutJson(const TTaskFrame& f, bool English) {
   if (!f.Section) return "";
   const TExactCut cut = ExactCutOf(f.Tasks.Cut->SolidNo, f.Tasks.Cut->Points, f.Tasks.Cut->ShiftTenths);
   if (cut.Problem != TCutProblem::None) return "\"section\": " + SectionJson(*f.Section, English);
-  return CutMembersJson(cut, English);
+  std::string json = CutMembersJson(cut, English);
+  if (f.Tasks.Cut->Steps && f.Tasks.Cut->ShiftTenths == 0)
+    json += ",\n  " + SectionStepsJson(SectionSteps(f.Tasks.Cut->SolidNo, f.Tasks.Cut->Points), English);
+  return json;
 }
+
+// The path's facts and drawing, worked out afresh from its points: a
+// frame's few faces cost little beside the solid's own drawing.
+std::string PathFacts(const TTaskFrame& f, bool English) { return SurfacePathText(SurfacePathOf(*f.Tasks.Path), English); }
+std::string PathJson(const TTaskFrame& f, bool) { return SurfacePathJson(SurfacePathOf(*f.Tasks.Path)); }
 
 // The corners' letters where the picture has the solid's corners: on the
 // solid, whole or cut, and the dual over it; on the unfolding, at every
@@ -118,6 +137,12 @@ constexpr TTaskRow Rows[] = {
     {Dual, "dual", TMenuCommand::Dual, OverSolid, true, nullptr, [](const TTaskState& t, int) { return t.Dual; },
      [](const TTaskFrame& f) { DrawDualLines(f.View, f.Image); },
      [](const TTaskFrame& f, bool English) { return DualDrawnText(f.View.SolidNo, English); }, DualJson},
+    // The path goes over the solid, whole or cut, with the dual and the
+    // letters, not with the views or the family, whose pictures take the
+    // solid's place.
+    {Path, "path", TMenuCommand::Facts, OverSolid, true, nullptr,
+     [](const TTaskState& t, int solid) { return t.Path && t.Path->SolidNo == solid; },
+     [](const TTaskFrame& f) { DrawSurfacePath(f.View, f.Image, SurfacePathOf(*f.Tasks.Path)); }, PathFacts, PathJson},
     {Letters, "letters", TMenuCommand::Letters, OverCorners, false, nullptr,
      [](const TTaskState& t, int) { return t.Letters; }, DrawLetters, None, None},
 };

@@ -23,7 +23,7 @@
 #include "TwoViews.h"
 #include "ViewSettings.h"
 
-enum class TTask { Views, Unfold, Family, Cut, Dual, Letters };
+enum class TTask { Views, Unfold, Family, Cut, Dual, Path, Letters };
 
 enum class TTaskPlace {
   Alone,       // the picture is this task's: the others wait meanwhile
