@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -73,6 +74,36 @@ TEST(RenderTool, NetAsPdfSvgAndPngAreOneDrawing) {
   EXPECT_EQ(big.Status, 2);
   EXPECT_NE(big.Err.find("the largest that does is"), std::string::npos) << big.Err;
   EXPECT_FALSE(std::filesystem::exists(dir / "big.pdf"));
+}
+
+// An edge too long for the sheets asked is told at once with the largest
+// that fits them all: that edge then makes every sheet, a tenth more is
+// refused again with the same largest.
+TEST(RenderTool, AnEdgeTooLongIsToldTheLargestThatFitsEverySheet) {
+  const std::vector<std::vector<std::string>> rows = {
+      {"--net", "--solid", "all"},
+      {"--net", "--solid", "all", "--paper", "letter"},
+      {"--net", "--solid", "all", "--copies", "2"},
+      {"--net", "--solid", "cube"},
+      {"--net", "--solid", "icosahedron", "--paper", "letter"},
+  };
+  const std::string said = "the largest that does is ";
+  for (const std::vector<std::string>& r : rows) {
+    TTempFolder dir;
+    const TChildRun first = Render(With(r, {"--edge", "300", "-o", dir / "a.pdf"}));
+    ASSERT_EQ(first.Status, 2) << Joined(r);
+    const std::size_t at = first.Err.find(said);
+    ASSERT_NE(at, std::string::npos) << Joined(r) << ": " << first.Err;
+    const std::string largest = first.Err.substr(at + said.size(), first.Err.find(" mm", at + said.size()) - at - said.size());
+    const TChildRun fits = Render(With(r, {"--edge", largest, "-o", dir / "a.pdf"}));
+    EXPECT_EQ(fits.Status, 0) << Joined(r) << " --edge " << largest << ": " << fits.Err;
+    char more[32];
+    std::snprintf(more, sizeof more, "%.1f", std::stod(largest) + 0.1);
+    const TChildRun again = Render(With(r, {"--edge", more, "-o", dir / "b.pdf"}));
+    EXPECT_EQ(again.Status, 2) << Joined(r) << " --edge " << more;
+    EXPECT_NE(again.Err.find(said + largest + " mm"), std::string::npos) << Joined(r) << ": " << again.Err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "b.pdf")) << Joined(r);
+  }
 }
 
 // Pixels darker than mid grey in the rows from Top down, within Width and

@@ -30,6 +30,10 @@ TNetPageOptions PageFor(int Solid, int SolidNo, const TNetPageOptions& Page) {
 
 std::vector<TNetSheet> NetSheets(int SolidNo, const TNetChoice& Choice, bool English) {
   const int copies = RangeChecked(Choice.Copies, 1, MaxNetCopies);
+  // An edge too long is told with the largest that fits every sheet asked,
+  // not the first sheet's, so that one retry is enough.
+  if (const double largest = LargestNetEdge(SolidNo, Choice); Choice.Page.EdgeMm > largest + 1e-9)
+    throw ENetDoesNotFit(Choice.Page.EdgeMm, largest);
   std::vector<TNetSheet> sheets;
   for (int solid = Choice.AllSolids ? 1 : SolidNo; solid <= (Choice.AllSolids ? 5 : SolidNo); ++solid) {
     const TNetSheet sheet = NetSheet(solid, PageFor(solid, SolidNo, Choice.Page), English);
