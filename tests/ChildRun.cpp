@@ -1,5 +1,6 @@
 #include "ChildRun.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -8,7 +9,8 @@
 #include <cerrno>
 #include <csignal>
 
-TChildRun RunChild(const std::string& program, const std::vector<std::string>& args, const TChildSetup& setup) {
+TChildRun RunChild(const std::string& program, const std::vector<std::string>& args, const TChildSetup& setup,
+                   const TChildOutput& output) {
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
   std::vector<char*> argv;
@@ -21,6 +23,13 @@ TChildRun RunChild(const std::string& program, const std::vector<std::string>& a
     dup2(out[1], 1);
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    if (!output.File.empty()) {
+      const int file = open(output.File.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (file < 0) _exit(126);
+      dup2(file, 1);
+      close(file);
+    }
+    if (output.Closed) close(1);
     if (setup.FileSizeLimit >= 0) {
       std::signal(SIGXFSZ, setup.IgnoreFileSizeSignal ? SIG_IGN : SIG_DFL);
       const rlimit limit{static_cast<rlim_t>(setup.FileSizeLimit), static_cast<rlim_t>(setup.FileSizeLimit)};
@@ -57,5 +66,11 @@ TChildRun RunChild(const std::string& program, const std::vector<std::string>& a
   waitpid(pid, &status, 0);
   if (WIFEXITED(status)) run.Status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.Signal = WTERMSIG(status);
+  if (!output.File.empty()) {
+    const int file = ::open(output.File.c_str(), O_RDONLY);
+    char buffer[65536];
+    for (ssize_t n; file >= 0 && (n = read(file, buffer, sizeof buffer)) > 0;) run.Out.append(buffer, static_cast<std::size_t>(n));
+    if (file >= 0) close(file);
+  }
   return run;
 }

@@ -17,4 +17,13 @@ struct TChildSetup {
   bool IgnoreFileSizeSignal = true;
 };
 
-TChildRun RunChild(const std::string& program, const std::vector<std::string>& args, const TChildSetup& setup = {});
+// Where the child's standard output goes: a pipe; or a file (read back into
+// Out), so that the file-size limit holds for it; or nowhere, closed as
+// `>&-` leaves it.
+struct TChildOutput {
+  std::string File;
+  bool Closed = false;
+};
+
+TChildRun RunChild(const std::string& program, const std::vector<std::string>& args, const TChildSetup& setup = {},
+                   const TChildOutput& output = {});

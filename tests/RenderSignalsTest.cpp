@@ -113,6 +113,41 @@ std::optional<int> WaitFor(pid_t pid, int seconds) {
 }
 
 // Started with the hang-up ignored (nohup), a run goes on through one.
+// Text on standard output that cannot be written, past the file-size limit
+// (the signal left to the program) or with standard output closed, fails
+// with status 1 and the reason, and no signal ends the program.
+TEST(RenderTool, TextThatCannotBeWrittenFailsWithItsReason) {
+  const std::vector<std::vector<std::string>> texts = {
+      {"--facts"}, {"--facts", "--format", "json"}, {"--views", "--format", "json"}, {"--help"}, {"--version"}, {"--nets"},
+  };
+  for (const std::vector<std::string>& args : texts)
+    for (const bool closed : {false, true}) {
+      TTempFolder dir;
+      TChildSetup setup;
+      setup.IgnoreFileSizeSignal = false;
+      TChildOutput output;
+      if (closed) {
+        output.Closed = true;
+      } else {
+        output.File = dir / "out.txt";
+        setup.FileSizeLimit = 0;
+      }
+      const TChildRun run = RunChild(VORN_RENDER_PATH, args, setup, output);
+      const std::string why = closed ? "Bad file descriptor" : "File too large";
+      EXPECT_EQ(run.Signal, 0) << Joined(args) << ": " << strsignal(run.Signal);
+      EXPECT_EQ(run.Status, 1) << Joined(args) << " " << why;
+      EXPECT_EQ(run.Err, "vorn-render: cannot write to standard output: " + why + "\n") << Joined(args);
+      EXPECT_EQ(run.Out, "") << Joined(args);
+      // Without the limit the same text is written whole.
+      if (!closed) {
+        setup.FileSizeLimit = -1;
+        const TChildRun whole = RunChild(VORN_RENDER_PATH, args, setup, output);
+        EXPECT_EQ(whole.Status, 0) << Joined(args) << ": " << whole.Err;
+        EXPECT_NE(whole.Out, "") << Joined(args);
+      }
+    }
+}
+
 TEST(RenderTool, AnIgnoredHangUpStaysIgnored) {
   TTempFolder dir;
   const std::string out = dir / "long.gif";

@@ -4,9 +4,11 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -235,10 +237,14 @@ std::string FactsToPrint(const TRenderOptions& o) {
 }
 
 // Help and version go to standard output, which may fail too.
+// A failed write says why (a full disk, the file-size limit, a closed
+// standard output).
 int Print(const std::string& text) {
-  std::fputs(text.c_str(), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    Fail("cannot write to standard output");
+  const bool written = std::fputs(text.c_str(), stdout) >= 0;
+  int why = written ? 0 : errno;
+  if (std::fflush(stdout) != 0 || !written || std::ferror(stdout)) {
+    if (why == 0) why = errno;
+    Fail(std::string("cannot write to standard output") + (why != 0 ? std::string(": ") + std::strerror(why) : ""));
     return 1;
   }
   return 0;
@@ -247,6 +253,9 @@ int Print(const std::string& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Past the file-size limit a write fails and is told, text as pictures,
+  // instead of the signal ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   const TParsedOptions parsed = ParseRenderOptions(std::vector<std::string>(argv, argv + argc));
   switch (parsed.Kind) {
     case TParsedOptions::Help:
