@@ -5,6 +5,7 @@
 #include "ChosenView.h"
 #include "FamilyChoice.h"
 #include "SolidFamily.h"
+#include "Viewer.h"
 
 namespace {
 
@@ -145,3 +146,39 @@ TEST(ChosenViewTest, ALinksLanguageIsItsLastLang) {
 }
 
 }  // namespace
+
+// The path's words: path=X,Y and path-over=F1,F2 come back as given; a path
+// that is none of the solid's goes, and its chain with it; a chain alone
+// is none.
+TEST(ChosenViewTest, ThePathInALink) {
+  const struct {
+    const char* Link;
+    const char* Back;
+  } rows[] = {
+      {"solid=cube&path=A,G", "path=A,G"},
+      {"solid=cube&path=AB:1/3,G&path-over=abcd,BCGF", "path=AB:1/3,G&path-over=abcd,BCGF"},
+      {"solid=dodecahedron&path=A,R", "solid=dodecahedron&path=A,R"},
+      {"solid=tetrahedron&path=A,G", "solid=tetrahedron"},
+      {"solid=cube&path=A,G&path-over=ABFE,CDHG", ""},
+      {"solid=cube&path=A,G&path-over=ABFE,XYZW", ""},
+      {"solid=cube&path-over=ABFE,BCGF", ""},
+      {"solid=cube&path=A", ""},
+      {"solid=cube&path=A,G&path-over=", "path=A,G"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(LinkOfView(ViewOfLink(r.Link)), r.Back) << r.Link;
+  // The viewer's path read back is the link's, its faces by FaceLetters.
+  TViewer viewer;
+  viewer.SelectSolid(2);
+  SetChosenTasks(viewer, ViewOfLink("path=G,AB:1/3&path-over=bfgc,abcd"), false);
+  ASSERT_TRUE(viewer.Tasks().Path.has_value());
+  TChosenView read;
+  read.Solid = 1;
+  ReadShownTasks(read, viewer, true);
+  ASSERT_TRUE(read.Path && read.PathOver);
+  EXPECT_EQ((*read.Path)[0], "G");
+  EXPECT_EQ(*read.PathOver, (std::vector<std::string>{"BCGF", "ABCD"}));
+  TViewer back;
+  back.SelectSolid(2);
+  SetChosenTasks(back, ViewOfLink(LinkOfView(read)), false);
+  EXPECT_EQ(back.Tasks(), viewer.Tasks()) << LinkOfView(read);
+}

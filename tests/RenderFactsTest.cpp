@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RenderTestUtil.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -85,6 +86,105 @@ TEST(RenderTool, TheSectionOfACut) {
     EXPECT_EQ(run.Err.rfind(std::string("vorn-render: ") + w.Err, 0), 0u) << run.Err;
     ExpectOneLine(run.Err);
     EXPECT_EQ(run.Out, "");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// --steps adds the construction to a cut's facts, numbered in text and as
+// "steps" in JSON, in --lang's language; none without it.
+TEST(RenderTool, TheCutsStepsInTheFacts) {
+  const TChildRun text = Render({"--facts", "--solid", "cube", "--cut", "B,D,E", "--steps", "--lang", "en"});
+  ASSERT_EQ(text.Status, 0) << text.Err;
+  EXPECT_NE(text.Out.find("section's construction:\n1. Join B and D, two points on face ABCD\n"
+                          "2. Join B and E, two points on face ABFE\n3. Join D and E, two points on face ADHE\n"),
+            std::string::npos)
+      << text.Out;
+  const TChildRun japanese = Render({"--facts", "--solid", "cube", "--cut", "B,D,E", "--steps"});
+  EXPECT_NE(japanese.Out.find("切り口の作図：\n1. 面ABCD上の2点B, Dを結ぶ\n"), std::string::npos) << japanese.Out;
+  const TChildRun json = Render({"--facts", "--solid", "cube", "--cut", "B,D,E", "--steps", "--format", "json"});
+  ASSERT_EQ(json.Status, 0) << json.Err;
+  EXPECT_NE(json.Out.find("\"steps\": [{\"rule\": \"join\", \"words\": \"面ABCD上の2点B, Dを結ぶ\", \"face\": \"ABCD\""),
+            std::string::npos)
+      << json.Out;
+  EXPECT_LT(json.Out.find("\"section\""), json.Out.find("\"steps\""));
+  const TChildRun without = Render({"--facts", "--solid", "cube", "--cut", "B,D,E", "--format", "json"});
+  EXPECT_EQ(without.Out.find("\"steps\""), std::string::npos);
+}
+
+// --path with --facts: the exact length, the faces by FaceLetters and the
+// crossings with their ratios; --over a chosen chain.
+TEST(RenderTool, ThePathInTheFacts) {
+  const struct {
+    std::vector<std::string> Options;
+    const char* Json;
+  } rows[] = {
+      {{"--solid", "cube", "--path", "A,G"},
+       "\"path\": {\"length\": 2.236067977500, \"lengthExact\": \"√5\", \"faces\": [\"ABCD\", \"BCGF\"], \"crosses\": "
+       "[{\"edge\": \"BC\", \"ratio\": \"1:1\", \"fraction\": 0.500000000000, \"fractionExact\": \"1/2\"}]}"},
+      {{"--solid", "cube", "--path", "A,G", "--over", "abfe,BFGC"},
+       "\"path\": {\"length\": 2.236067977500, \"lengthExact\": \"√5\", \"faces\": [\"ABFE\", \"BCGF\"], \"crosses\": "
+       "[{\"edge\": \"BF\", \"ratio\": \"1:1\", \"fraction\": 0.500000000000, \"fractionExact\": \"1/2\"}]}"},
+      {{"--solid", "4", "--path", "A,CD:1/2", "--over", "ABC,BCD"},
+       "\"lengthExact\": \"√7/2\", \"faces\": [\"ABC\", \"BCD\"], \"crosses\": [{\"edge\": \"BC\", \"ratio\": \"2:1\""},
+      {{"--solid", "cube", "--path", "A,B"}, "\"lengthExact\": \"1\""},
+  };
+  for (const auto& r : rows) {
+    const TChildRun json = Render(With({"--facts", "--format", "json"}, r.Options));
+    ASSERT_EQ(json.Status, 0) << Joined(r.Options) << ": " << json.Err;
+    EXPECT_NE(json.Out.find(r.Json), std::string::npos) << Joined(r.Options) << "\n" << json.Out;
+  }
+  const TChildRun text = Render({"--facts", "--solid", "cube", "--path", "A,G", "--lang", "en"});
+  EXPECT_NE(text.Out.find("path's length: √5 ≈ 2.236068\npath's faces: ABCD, BCGF\npath's edges crossed: BC at 1:1\n"),
+            std::string::npos)
+      << text.Out;
+  const TChildRun japanese = Render({"--facts", "--solid", "cube", "--path", "A,G", "--cut", "B,D,E"});
+  EXPECT_NE(japanese.Out.find("糸の長さ：√5 ≈ 2.236068\n糸が通る面：ABCD、BCGF\n糸が横切る辺：BC（1:1）\n"),
+            std::string::npos)
+      << japanese.Out;
+  EXPECT_LT(japanese.Out.find("切断面"), japanese.Out.find("糸の長さ"));
+}
+
+// What --steps, --path and --over refuse, each with its reason on one line.
+TEST(RenderTool, StepsAndPathRefusedWithTheirReasons) {
+  const struct {
+    std::vector<std::string> Args;
+    const char* Error;
+  } rows[] = {
+      {{"--facts", "--steps"}, "--steps is for --cut with --facts"},
+      {{"--cut", "B,D,E", "--steps", "-o", "x.png"}, "--steps is for --cut with --facts"},
+      {{"--facts", "--cut", "B,D,E", "--cut-shift", "-0.1", "--steps"}, "--steps is for the plane through the three points"},
+      {{"--facts", "--over", "ABCD"}, "--over is for --path"},
+      {{"--facts", "--path", "A"}, "--path: expected two points X,Y"},
+      {{"--facts", "--path", "A,B,C"}, "--path: expected two points X,Y"},
+      {{"--facts", "--solid", "4", "--path", "A,G"}, "--path"},
+      {{"--facts", "--solid", "cube", "--path", "A,G", "--over", "ABFE,CDHG"}, "--over: faces ABFE and CDHG share no edge"},
+      {{"--facts", "--solid", "cube", "--path", "A,G", "--over", "ABFE,XYZ"}, "--over: 'XYZ' is no face of the cube"},
+      {{"--facts", "--solid", "cube", "--path", "A,G", "--over", "ABF"}, "--over: 'ABF' is no face of the cube"},
+      {{"--facts", "--solid", "cube", "--path", "A,BC:1/2", "--over", "ABFE,EFGH,BCGF"},
+       "--over: the straight line leaves the chain"},
+      {{"--facts", "--solid", "cube", "--path", "A,G", "--over", "ABCD,,BCGF"}, "--over: '' is no face of the cube"},
+      {{"--solid", "cube", "--path", "A,G", "--unfold", "0.5", "-o", "x.png"}, "--path goes over the solid: not with --unfold"},
+      {{"--solid", "cube", "--path", "A,G", "--morph", "0.3", "-o", "x.png"}, "--path goes over the solid: not with --morph"},
+      {{"--solid", "cube", "--path", "A,G", "--views", "--on-screen", "-o", "x.png"},
+       "--path goes over the solid: not with --views"},
+      {{"--solid", "cube", "--path", "A,G", "--net", "-o", "x.pdf"}, "--path goes over the solid: not with --net"},
+      {{"--solid", "cube", "--path", "A,G", "-o", "x.stl"}, "--path is for frames, not for a solid to print"},
+  };
+  for (const auto& r : rows) {
+    const TChildRun run = Render(r.Args);
+    EXPECT_EQ(run.Status, 2) << Joined(r.Args);
+    EXPECT_NE(run.Err.find(r.Error), std::string::npos) << Joined(r.Args) << ": " << run.Err;
+    ExpectOneLine(run.Err);
+  }
+  TTempFolder dir;
+  for (const std::vector<std::string>& taken :
+       {std::vector<std::string>{"--solid", "cube", "--path", "A,G", "--cut", "B,D,E", "--dual", "--letters"},
+        {"--solid", "12", "--path", "AB:1/3,R"}, {"--solid", "cube", "--path", "A,G", "--over", "ABFE,BCGF"}}) {
+    const TChildRun run = Render(With(taken, {"-o", dir / "x.png"}));
+    EXPECT_EQ(run.Status, 0) << Joined(taken) << ": " << run.Err;
   }
 }
 

@@ -45,6 +45,10 @@ const TRow Rows[] = {
      "solid=dodecahedron&cut=A,C,H&letters&dual&fill=cross&axes"},
     {"zoomed, in perspective", {"--zoom", "1.59", "--letters", "--perspective"}, "zoom=1.59&letters&perspective"},
     {"fitted to the picture", {"--zoom", "fit", "--letters", "--solid", "8"}, "zoom=fit&letters&solid=octahedron"},
+    {"path", {"--solid", "cube", "--path", "A,G"}, "solid=cube&path=A,G"},
+    {"path over a chosen chain, cut, with letters and dual",
+     {"--solid", "12", "--path", "A,R", "--over", "ABCDE,CDIMH,HLQRM", "--cut", "A,C,H", "--letters", "--dual"},
+     "solid=dodecahedron&path=A,R&path-over=ABCDE,CDIMH,HLQRM&cut=A,C,H&letters&dual"},
 };
 
 // A viewer showing the link's view at the frame's angles: the panel's
@@ -148,6 +152,50 @@ TEST(TaskRows, TheFactsInTheTablesOrderForEveryFrontEnd) {
   const TChildRun json = Render({"--facts", "--format", "json", "--cut", "B,D,E", "--dual"});
   ASSERT_EQ(json.Status, 0) << json.Err;
   EXPECT_LT(json.Out.find("\"section\""), json.Out.find("\"dualDrawn\""));
+}
+
+// The path's pixels lie on the solid's drawn faces' area: every pixel the
+// path changes is within a ring's reach of a row's span of the designed
+// frame (the solid is convex, so each row of its picture is one span).
+TEST(TaskRows, ThePathLiesOnTheSolidsDrawnFaces) {
+  const std::vector<std::vector<std::string>> paths = {
+      {"--solid", "cube", "--path", "A,G"},
+      {"--solid", "cube", "--path", "AB:1/3,G", "--over", "ABCD,BCGF"},
+      {"--solid", "12", "--path", "A,R"},
+      {"--solid", "12", "--path", "A,R", "--scale", "2"},
+      {"--solid", "20", "--path", "A,L"},
+      {"--solid", "8", "--path", "A,F", "--color", "yellow"},
+  };
+  for (const std::vector<std::string>& path : paths) {
+    std::vector<std::string> solid;
+    for (std::size_t i = 0; i < path.size(); i += 2)
+      if (path[i] != "--path" && path[i] != "--over") solid = With(solid, {path[i], path[i + 1]});
+    const TPicture designed = RenderedPicture(With(Frame, solid));
+    const TPicture drawn = RenderedPicture(With(Frame, path));
+    ASSERT_EQ(designed.Width, drawn.Width);
+    const TColor background = designed.At(0, 0);
+    const std::int32_t reach = 8 * (designed.Width / 300);
+    // Its own colour, bright where seen and dim where not: yellow, cyan on
+    // a yellow solid.
+    const bool yellow = std::find(path.begin(), path.end(), "yellow") != path.end();
+    const TColor own = yellow ? 0xFFFF00 : 0x00FFFF;  // blue, green, red from the top byte down
+    int changed = 0, inOwnColour = 0;
+    for (std::int32_t y = 0; y < designed.Height; ++y) {
+      std::int32_t left = designed.Width, right = -1;
+      for (std::int32_t dy = -reach; dy <= reach; ++dy) {
+        if (y + dy < 0 || y + dy >= designed.Height) continue;
+        for (std::int32_t x = 0; x < designed.Width; ++x)
+          if (designed.At(x, y + dy) != background) left = std::min(left, x), right = std::max(right, x);
+      }
+      for (std::int32_t x = 0; x < designed.Width; ++x)
+        if (drawn.At(x, y) != designed.At(x, y)) {
+          ++changed;
+          inOwnColour += drawn.At(x, y) == own || drawn.At(x, y) == (own & 0xBFBFBF);
+          EXPECT_TRUE(x >= left - reach && x <= right + reach) << Joined(path) << ": pixel " << x << "," << y;
+        }
+    }
+    EXPECT_GT(inOwnColour, 20) << Joined(path) << ": " << changed << " pixels changed";
+  }
 }
 
 // Each task as an option of vorn-render's frames.

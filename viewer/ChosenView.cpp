@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "CornerLetters.h"
 #include "CutChoice.h"
 #include "FamilyChoice.h"
 #include "NetTrees.h"
@@ -15,6 +16,7 @@
 #include "PanelForm.h"
 #include "Section.h"
 #include "SolidFamily.h"
+#include "SurfacePath.h"
 #include "TaskState.h"
 #include "Tasks.h"
 #include "ViewNames.h"
@@ -263,6 +265,17 @@ std::string ChooseSetting(TChosenView& View, std::string_view Name, std::string_
     if (points.size() != 3 || std::any_of(points.begin(), points.end(), [](std::string_view p) { return p.empty(); }))
       return "three points P,Q,R, each a corner (A) or a point on an edge (AB:0.25)";
     View.Cut = std::array<std::string, 3>{std::string(points[0]), std::string(points[1]), std::string(points[2])};
+  } else if (Name == "path") {
+    const std::vector<std::string_view> points = SplitAt(Value, ',');
+    if (points.size() != 2 || std::any_of(points.begin(), points.end(), [](std::string_view p) { return p.empty(); }))
+      return "two points X,Y, each a corner (A) or a point on an edge (AB:0.25)";
+    View.Path = std::array<std::string, 2>{std::string(points[0]), std::string(points[1])};
+  } else if (Name == "path-over") {
+    const std::vector<std::string_view> faces = SplitAt(Value, ',');
+    if (faces.size() > static_cast<std::size_t>(MaxPathFaces) ||
+        std::any_of(faces.begin(), faces.end(), [](std::string_view f) { return f.empty(); }))
+      return "at most " + std::to_string(MaxPathFaces) + " faces F1,F2,… by their corners' letters (ABFE)";
+    View.PathOver = std::vector<std::string>(faces.begin(), faces.end());
   } else if (Name == "cut-shift") {
     const std::optional<double> shift = Within(Value, -CutShiftSteps / 10.0, CutShiftSteps / 10.0);
     const long tenths = shift ? std::lround(*shift * 10) : 0;
@@ -347,7 +360,32 @@ std::optional<std::array<TCutPoint, 3>> CutPointsOf(int SolidNo, const std::arra
 
 int SolidOf(const TChosenView& View) { return View.Solid ? *View.Solid + 1 : PanelControl("RdoMensuu").Start + 1; }
 
+// The path the view gives on solid SolidNo, none where its points or faces
+// are none of the solid's or no straight line runs over them.
+std::optional<TPathState> PathStateOf(int SolidNo, const TChosenView& View) {
+  if (!View.Path) return std::nullopt;
+  TPathState path;
+  path.SolidNo = SolidNo;
+  for (std::size_t k = 0; k < 2; ++k) {
+    const TCutPointText point = ReadCutPoint(SolidNo, (*View.Path)[k]);
+    if (point.Problem != TCutProblem::None || !point.Error.empty()) return std::nullopt;
+    (k == 0 ? path.From : path.To) = point.Point;
+  }
+  if (View.PathOver) {
+    if (View.PathOver->size() > static_cast<std::size_t>(MaxPathFaces)) return std::nullopt;
+    for (const std::string& name : *View.PathOver) {
+      const int face = FaceNamed(SolidNo, name);
+      if (face < 0) return std::nullopt;
+      path.Faces[static_cast<std::size_t>(path.FaceCount++)] = face;
+    }
+  }
+  if (!SurfacePathOf(path).Error.empty()) return std::nullopt;
+  return path;
+}
+
 }  // namespace
+
+bool PathFitsSolid(const TChosenView& View) { return !View.Path || PathStateOf(SolidOf(View), View).has_value(); }
 
 bool CutFitsSolid(const TChosenView& View) {
   if (!View.Cut) return true;
@@ -367,6 +405,8 @@ void ReadLinkInto(TChosenView& View, std::string_view Link) {
   // A cut of points the solid has not, or that cut nothing, is left out;
   // so is a still gap between the slider's tenths.
   if (!CutFitsSolid(View)) View.Cut.reset();
+  // A path that is none of the solid's goes with its chain.
+  if (!PathFitsSolid(View) || !View.Path) View.Path.reset(), View.PathOver.reset();
   if (!NetFitsSolid(View)) View.Net.reset();
   if (View.CutApart && !View.CutApartRun && !OnTenth(*View.CutApart)) View.CutApart.reset();
 }
@@ -434,6 +474,14 @@ std::string LinkOfView(const TChosenView& View) {
     if (View.MorphRun.value_or(0) != 0) add("morph-run", std::to_string(*View.MorphRun));
   }
   if (View.Dual.value_or(false)) add("dual", "");
+  if (View.Path) {
+    add("path", (*View.Path)[0] + "," + (*View.Path)[1]);
+    if (View.PathOver && !View.PathOver->empty()) {
+      std::string faces;
+      for (const std::string& f : *View.PathOver) faces += (faces.empty() ? "" : ",") + f;
+      add("path-over", faces);
+    }
+  }
   if (View.Net.value_or(0) != 0) add("net", std::to_string(*View.Net));
   if (View.Unfold) add("unfold", ShortestDigits(*View.Unfold));
   if (differs(View.Lat, start.Lat)) add("lat", std::to_string(*View.Lat));
@@ -508,6 +556,8 @@ void SetChosenTasks(TViewer& Viewer, const TChosenView& View, bool FirstByTick) 
   if (View.Views) tasks.ViewsTurn = *View.Views ? std::optional<double>(View.Turn.value_or(0)) : std::nullopt;
   if (View.Morph) ShowFamilyAt(tasks, SnappedToStop(solid, *View.Morph, FamilyLinkReach), View.MorphRun.value_or(0));
   if (View.Dual) tasks.Dual = *View.Dual;
+  if (View.Path)
+    if (const std::optional<TPathState> path = PathStateOf(solid, View)) tasks.Path = path;
   if (View.Unfold) ShowUnfoldingAt(tasks, *View.Unfold);
   if (View.Net) ChooseNet(tasks, solid, *View.Net <= NetCount(solid) ? *View.Net : 0);
   if (FirstByTick) {
@@ -547,6 +597,16 @@ void ReadShownTasks(TChosenView& View, const TViewer& Viewer, bool Stopped) {
     View.MorphRun = tasks.FamilyRun;
   }
   View.Dual = tasks.Dual;
+  if (tasks.Path && tasks.Path->SolidNo == settings.SolidNo) {
+    View.Path = std::array<std::string, 2>{CutPointWords(settings.SolidNo, tasks.Path->From),
+                                           CutPointWords(settings.SolidNo, tasks.Path->To)};
+    View.PathOver.reset();
+    if (tasks.Path->FaceCount > 0) {
+      View.PathOver.emplace();
+      for (int k = 0; k < tasks.Path->FaceCount; ++k)
+        View.PathOver->push_back(FaceLetters(settings.SolidNo, tasks.Path->Faces[static_cast<std::size_t>(k)]));
+    }
+  }
   if (tasks.Unfolding) View.Unfold = Stopped ? Viewer.UnfoldAmount() : 0.0;
   View.Net = NetNumberOn(tasks, settings.SolidNo);
 }

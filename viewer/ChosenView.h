@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CutFrame.h"
 
@@ -45,6 +46,11 @@ struct TChosenView {
   std::optional<double> Morph{};
   std::optional<int> MorphRun{};
   std::optional<bool> Dual{};
+  // The string over the surface: its two points as typed and the chain of
+  // faces by their letters where one was chosen, read for the solid as the
+  // cut is (ViewOfLink leaves out a path that is none of the solid's).
+  std::optional<std::array<std::string, 2>> Path{};
+  std::optional<std::vector<std::string>> PathOver{};
   std::optional<double> Unfold{};
   // The net printed and unfolded (TaskState.h's NetNumber): 0 the designed
   // one, 1..the solid's count (NetTrees.h), read for the solid as the cut is.
@@ -58,7 +64,8 @@ struct TChosenView {
 // solid, outline (with dual among them), color, fill, perspective, look-at,
 // axes, speed, stopped; lat, lon, zoom; letters, cut, cut-shift, cut-away,
 // cut-piece, cut-apart, cut-apart-run, views, turn, morph, morph-run, dual,
-// unfold, net (vorn-render's --net-number).
+// path, path-over (vorn-render's --over), unfold, net (vorn-render's
+// --net-number).
 // Sets the one named from its value text ("" for a flag given bare);
 // returns what was expected when the value is not one, and changes nothing
 // then. An unknown name is an error too.
@@ -77,6 +84,8 @@ bool LooksLikeLink(std::string_view Text);
 // Whether the cut the view gives (if any) is of points of its solid that
 // cut it.
 bool CutFitsSolid(const TChosenView& View);
+// Whether the path the view gives (if any) is one over its solid's surface.
+bool PathFitsSolid(const TChosenView& View);
 // Whether the net the view gives (if any) is one of its solid's.
 bool NetFitsSolid(const TChosenView& View);
 // The last "lang" a link gives, "" for none.
