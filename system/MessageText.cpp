@@ -28,6 +28,23 @@ std::size_t Utf8SequenceAt(const std::string& s, std::size_t i) {
   return n;
 }
 
+// The code point of the UTF-8 sequence of n bytes at s[i].
+char32_t CodePointAt(const std::string& s, std::size_t i, std::size_t n) {
+  const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k])); };
+  if (n == 1) return byte(0);
+  char32_t c = byte(0) & (0x7Fu >> n);
+  for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (byte(k) & 0x3F);
+  return c;
+}
+
+// Characters that are not seen but steer the text around them: the marks
+// and overrides of direction, the invisible joiners and spaces, the byte
+// order mark, and the line and paragraph separators.
+bool IsInvisibleFormat(char32_t c) {
+  return c == 0x00AD || c == 0x061C || c == 0x180E || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB);
+}
+
 }  // namespace
 
 bool IsUtf8(const std::string& text) {
@@ -42,7 +59,10 @@ bool IsUtf8(const std::string& text) {
 std::string QuotedForMessage(const std::string& text) {
   static const char Hex[] = "0123456789ABCDEF";
   std::string out = "'";
-  for (std::size_t i = 0; i < text.size();) {
+  std::size_t shown = 0;
+  for (std::size_t i = 0; i < text.size(); ++shown) {
+    // A value pasted long stays a line: its beginning tells which it is.
+    if (shown == MessageValueLength) return out + "…'";
     const auto b = static_cast<unsigned char>(text[i]);
     const std::size_t n = Utf8SequenceAt(text, i);
     // C1 controls (U+0080 to U+009F) are UTF-8 but steer terminals too.
@@ -50,6 +70,13 @@ std::string QuotedForMessage(const std::string& text) {
     if (n == 0 || b < 0x20 || b == 0x7F || b == '\\' || c1) {
       out += b == '\\' ? std::string("\\\\") : std::string{'\\', 'x', Hex[b >> 4], Hex[b & 15]};
       ++i;
+    } else if (b == '\'') {
+      out += "\\'";
+      ++i;
+    } else if (const char32_t c = CodePointAt(text, i, n); IsInvisibleFormat(c)) {
+      static const char Lower[] = "0123456789abcdef";
+      out += std::string{'\\', 'u', Lower[(c >> 12) & 15], Lower[(c >> 8) & 15], Lower[(c >> 4) & 15], Lower[c & 15]};
+      i += n;
     } else {
       out.append(text, i, n);
       i += n;

@@ -2,12 +2,19 @@
 // message: names may hold any bytes but the message must stay one readable line.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Whether text is well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsUtf8(const std::string& text);
 
+// The characters of a value a message shows; a longer one is cut there and
+// ends in "…".
+inline constexpr std::size_t MessageValueLength = 60;
+
 // text in single quotes; control characters, backslashes and bytes that are
-// not UTF-8 are shown as \xNN (a backslash as \\), so the result is one line
-// of printable UTF-8.
+// not UTF-8 are shown as \xNN (a backslash as \\), a quote as \', the
+// characters that steer direction or are not seen (U+202E, U+FEFF, …) as
+// \uXXXX, so the result is one line of printable UTF-8 that reads as the
+// text is; at most MessageValueLength characters of it.
 std::string QuotedForMessage(const std::string& text);

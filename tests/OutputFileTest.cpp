@@ -333,6 +333,19 @@ TEST(MessageText, NamesStayOnOneLine) {
       {"\xed\xa0\x80", "'\\xED\\xA0\\x80'", false},  // a UTF-16 surrogate
       {"\xc0\xaf", "'\\xC0\\xAF'", false},  // overlong
       {"a\\b", "'a\\\\b'", true},
+      // What steers the line's direction or is not seen is shown by its number.
+      {"abc\u202Egnp.exe", "'abc\\u202egnp.exe'", true},
+      {"\uFEFFa.png", "'\\ufeffa.png'", true},
+      {"a\u200Bb\u2066c\u2028d\u061Ce", "'a\\u200bb\\u2066c\\u2028d\\u061ce'", true},
+      // A quote inside is quoted; the quote marks around stay the value's ends.
+      {"it's", "'it\\'s'", true},
+      {"''", "'\\'\\''", true},
+      // Long values are cut after 60 characters, counted as characters.
+      {std::string(60, 'a'), "'" + std::string(60, 'a') + "'", true},
+      {std::string(5000, 'a'), "'" + std::string(60, 'a') + "…'", true},
+      {std::string(61, 'a'), "'" + std::string(60, 'a') + "…'", true},
+      {[] { std::string s; for (int i = 0; i < 100; ++i) s += "\xe6\x97\xa5"; return s; }(),
+       [] { std::string s = "'"; for (int i = 0; i < 60; ++i) s += "\xe6\x97\xa5"; return s + "…'"; }(), true},
   };
   for (const auto& r : rows) {
     EXPECT_EQ(QuotedForMessage(r.Text), r.Quoted);
