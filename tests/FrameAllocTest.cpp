@@ -5,6 +5,7 @@
 
 #include "CountingNew.h"
 #include "FrameTestUtil.h"
+#include "PathFrame.h"
 #include "ViewsFrame.h"
 
 namespace {
@@ -51,6 +52,22 @@ TEST(FrameAllocations, NoneInTheViewsOfACutOrOfOnePiece) {
     for (int i = 0; i < 50; ++i) DrawViewsFrame(t.View, t.Image, views, &*section, pieces);
     EXPECT_EQ(AllocationCount() - before, 0) << "pieces " << static_cast<int>(pieces);
   }
+}
+
+// The string over the surface, worked out once, drawn every tick.
+TEST(FrameAllocations, NoneInTheStringOverTheSurface) {
+  TFrameFixture t(640, 480);
+  t.SelectSolid(4);
+  const TSurfacePath path = ShortestSurfacePath(4, ReadCutPoint(4, "A").Point, ReadCutPoint(4, "R").Point);
+  ASSERT_EQ(path.Error, "");
+  StepOrbit(t.View, t.Image);
+  DrawSurfacePath(t.View, t.Image, path);
+  const long before = AllocationCount();
+  for (int i = 0; i < 50; ++i) {
+    StepOrbit(t.View, t.Image);
+    DrawSurfacePath(t.View, t.Image, path);
+  }
+  EXPECT_EQ(AllocationCount() - before, 0);
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ std::string CutJson(const TTaskFrame& f, bool English) {
 
 // The path's facts and drawing, worked out afresh from its points: a
 // frame's few faces cost little beside the solid's own drawing.
-std::string PathFacts(const TTaskFrame& f, bool English) { return SurfacePathText(SurfacePathOf(*f.Tasks.Path), English); }
-std::string PathJson(const TTaskFrame& f, bool) { return SurfacePathJson(SurfacePathOf(*f.Tasks.Path)); }
+std::string PathFacts(const TTaskFrame& f, bool English) { return f.Path ? SurfacePathText(*f.Path, English) : ""; }
+std::string PathJson(const TTaskFrame& f, bool) { return f.Path ? SurfacePathJson(*f.Path) : ""; }
 
 // The corners' letters where the picture has the solid's corners: on the
 // solid, whole or cut, and the dual over it; on the unfolding, at every
@@ -142,7 +142,10 @@ constexpr TTaskRow Rows[] = {
     // solid's place.
     {Path, "path", TMenuCommand::Facts, OverSolid, true, nullptr,
      [](const TTaskState& t, int solid) { return t.Path && t.Path->SolidNo == solid; },
-     [](const TTaskFrame& f) { DrawSurfacePath(f.View, f.Image, SurfacePathOf(*f.Tasks.Path)); }, PathFacts, PathJson},
+     [](const TTaskFrame& f) {
+       if (f.Path) DrawSurfacePath(f.View, f.Image, *f.Path);
+     },
+     PathFacts, PathJson},
     {Letters, "letters", TMenuCommand::Letters, OverCorners, false, nullptr,
      [](const TTaskState& t, int) { return t.Letters; }, DrawLetters, None, None},
 };

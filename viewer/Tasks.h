@@ -19,6 +19,7 @@
 
 #include "KivoImage.h"
 #include "PictureMenuItems.h"
+#include "SurfacePath.h"
 #include "TaskState.h"
 #include "TwoViews.h"
 #include "ViewSettings.h"
@@ -40,6 +41,9 @@ struct TTaskFrame {
   const TTaskState& Tasks;
   const std::optional<TSection>& Section;  // the cut's, for the solid shown
   const TTwoViews& Views;                  // for the solid shown at the views' turn
+  // The string over the surface, worked out once when the tasks change
+  // (exactly, which a frame cannot afford every tick).
+  const std::optional<TSurfacePath>& Path;
 };
 
 struct TTaskRow {

@@ -68,7 +68,7 @@ void TViewer::DrawFrame() {
 
 TTaskFrame TViewer::TaskFrame() {
   FollowTasks();
-  return {View, Image, FTasks, Section(), FViews};
+  return {View, Image, FTasks, Section(), FViews, FPath};
 }
 
 void TViewer::FollowTasks() {
@@ -100,6 +100,12 @@ void TViewer::SetTasks(const TTaskState& Tasks) {
   FTasks = Tasks;
   if (!section) FTasks.Cut.reset();
   FSection = section;
+  if (!FTasks.Path) {
+    FPath.reset();
+  } else if (!FPath || !(FPathOf == *FTasks.Path)) {
+    FPath = SurfacePathOf(*FTasks.Path);
+    FPathOf = *FTasks.Path;
+  }
 }
 
 void TViewer::ShowTasks(const TTaskState& Tasks) {

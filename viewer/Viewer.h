@@ -123,6 +123,8 @@ private:
   double FitZoom() const;
   TTaskState FTasks;
   std::optional<TSection> FSection;  // the cut's, of the solid it belongs to
+  std::optional<TSurfacePath> FPath;  // the path's, of the solid it belongs to
+  TPathState FPathOf;                 // what FPath was worked out for
   TTwoViews FViews;  // made for FViewsSolid at the views' turn (0: not yet)
   int FViewsSolid = 0;
 
