@@ -15,14 +15,6 @@
 
 namespace {
 
-TExactMeasure MeasureOf(TRootSum Root) {
-  TExactMeasure m;
-  m.Value = static_cast<double>(DecimalOf(Root));
-  m.Exact = WrittenForm(Root);
-  m.Root = std::move(Root);
-  return m;
-}
-
 // A corner of the section: a corner of the solid on the plane (Edge -1), or
 // where the plane crosses edge Edge, T of the way from its A.
 struct TSectionCorner {
@@ -345,8 +337,18 @@ std::optional<TCutPiece> PieceOn(const TCutWork& w, int Side) {
   return piece;
 }
 
-// first:second in whole numbers, or 1 : x.
-std::string RatioWords(const TExactNumber& First, const TExactNumber& Second) {
+
+}  // namespace
+
+TExactMeasure MeasureOf(TRootSum Root) {
+  TExactMeasure m;
+  m.Value = static_cast<double>(DecimalOf(Root));
+  m.Exact = WrittenForm(Root);
+  m.Root = std::move(Root);
+  return m;
+}
+
+std::string ExactRatioWords(const TExactNumber& First, const TExactNumber& Second) {
   const TExactNumber r = Second / First;
   if (r.IsRational()) {
     const TRational& q = r.A.A;
@@ -354,8 +356,6 @@ std::string RatioWords(const TExactNumber& First, const TExactNumber& Second) {
   }
   return "1 : " + WrittenForm(r);
 }
-
-}  // namespace
 
 TExactCut ExactCutOf(int SolidNo, const std::array<TCutPoint, 3>& Points, int ShiftTenths) {
   TExactCut out;
@@ -459,7 +459,7 @@ TExactCut ExactCutOf(int SolidNo, const std::array<TCutPoint, 3>& Points, int Sh
   for (int side : {firstSide, -firstSide})
     if (std::optional<TCutPiece> piece = PieceOn(w, side)) out.Pieces.push_back(std::move(*piece));
   if (out.Pieces.size() == 2)
-    out.VolumeRatio = RatioWords(out.Pieces[0].Volume.Root.front().Coefficient, out.Pieces[1].Volume.Root.front().Coefficient);
+    out.VolumeRatio = ExactRatioWords(out.Pieces[0].Volume.Root.front().Coefficient, out.Pieces[1].Volume.Root.front().Coefficient);
 
   for (const TSectionCorner& c : w.Section) {
     if (c.Edge < 0) continue;
@@ -468,7 +468,7 @@ TExactCut ExactCutOf(int SolidNo, const std::array<TCutPoint, 3>& Points, int Sh
     const TExactNumber t = fromA ? c.T : TExactNumber(1) - c.T;
     TEdgeMeet meet;
     meet.Edge = {w.Letters->LetterOf(fromA ? e.A : e.B), w.Letters->LetterOf(fromA ? e.B : e.A)};
-    meet.Ratio = RatioWords(t, TExactNumber(1) - t);
+    meet.Ratio = ExactRatioWords(t, TExactNumber(1) - t);
     meet.Fraction = MeasureOf(NumberOf(t));
     out.Meets.push_back(std::move(meet));
   }

@@ -22,6 +22,10 @@ struct TExactMeasure {
   std::string Exact;
   TRootSum Root;
 };
+TExactMeasure MeasureOf(TRootSum Root);
+// The ratio First : Second in whole numbers ("1:2"), or "1 : x" with x
+// exact where it is none.
+std::string ExactRatioWords(const TExactNumber& First, const TExactNumber& Second);
 
 // A piece of the solid: a convex polyhedron, the section one of its faces.
 struct TCutPiece {

@@ -299,24 +299,6 @@ TFlat ExactFlatOf(const TSolidShape& Shape, const TEnd& End, int Face, const TEx
   return Plus(a, Times(TSurd(End.F), Minus(Flat[At(IndexIn(f, End.B))], a)));
 }
 
-TExactMeasure MeasureOf(TRootSum Root) {
-  TExactMeasure m;
-  m.Value = static_cast<double>(DecimalOf(Root));
-  m.Exact = WrittenForm(Root);
-  m.Root = std::move(Root);
-  return m;
-}
-
-// First:Second in whole numbers, or 1 : x.
-std::string RatioWords(const TExactNumber& First, const TExactNumber& Second) {
-  const TExactNumber r = Second / First;
-  if (r.IsRational()) {
-    const TRational& q = r.A.A;
-    return denominator(q).str() + ":" + numerator(q).str();
-  }
-  return "1 : " + WrittenForm(r);
-}
-
 TPoint3D SpaceOf(const TExactSolid& Solid, const TEnd& End) {
   if (End.Corner != 0) return Solid.At(End.Corner);
   return Mix(1 - End.Fd, Solid.At(End.A), End.Fd, Solid.At(End.B));
@@ -419,7 +401,7 @@ TSurfacePath PathOver(const TPathTable& T, const TEnd& S, const TEnd& E, const s
     c.FaceBefore = Chain[i], c.FaceAfter = Chain[i + 1];
     c.Edge = edge;
     const TExactNumber f(fromP ? t : TSurd(1) - t);
-    c.Ratio = RatioWords(f, TExactNumber(1) - f);
+    c.Ratio = ExactRatioWords(f, TExactNumber(1) - f);
     c.Fraction = MeasureOf(NumberOf(f));
     out.Points.push_back(Mix(1 - c.Fraction.Value, solid.At(c.From), c.Fraction.Value, solid.At(c.To)));
     flatPoint(Plus(P, Times(t, u)));
