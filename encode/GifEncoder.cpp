@@ -48,7 +48,7 @@ TGifWriter::TGifWriter(TByteSink& sink, std::int32_t width, std::int32_t height,
   if (delayMs < MinDelayMs || delayMs > MaxDelayMs)
     throw std::invalid_argument("a GIF frame's delay is 20 to 655350 ms");
   const auto w = static_cast<std::size_t>(width);
-  FPrevious.resize(w * static_cast<std::size_t>(height));
+  FPrevious.reset(new TColor[w * static_cast<std::size_t>(height)]);
   FRow.resize(w);
   FLine.resize(w);
   int error = 0;
@@ -134,7 +134,7 @@ void TGifWriter::WriteFrame(const TCanvas& canvas, const TFrameRect& rect, const
       std::memset(FLine.data() + (x - left), table.Find(FRow[x]), runEnd - x);
       x = runEnd;
     }
-    std::memcpy(FPrevious.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth) + left,
+    std::memcpy(FPrevious.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth) + left,
                 FRow.data() + left, (right - left) * sizeof(TColor));
     Check(EGifPutLine(FGif, FLine.data(), width));
   }
@@ -151,8 +151,9 @@ void TGifWriter::AddFrame(const TCanvas& canvas) {
     if (FFrames > 0) {
       rect = {FWidth, FHeight, 0, 0};
       for (std::int32_t y = 0; y < FHeight; ++y) {
+        FSink.CheckInterrupt();
         ReadCanvasRow(canvas, y, FRow.data());
-        const TColor* previous = FPrevious.data() + static_cast<std::size_t>(y) * w;
+        const TColor* previous = FPrevious.get() + static_cast<std::size_t>(y) * w;
         if (std::memcmp(FRow.data(), previous, w * sizeof(TColor)) == 0) continue;
         std::size_t first = 0, last = w - 1;
         while (FRow[first] == previous[first]) ++first;
@@ -167,6 +168,7 @@ void TGifWriter::AddFrame(const TCanvas& canvas) {
     // Its colours: the global table's when it has them all.
     TColorIndex colors;
     for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
+      FSink.CheckInterrupt();
       ReadCanvasRow(canvas, y, FRow.data());
       const auto right = static_cast<std::size_t>(rect.Right);
       for (auto x = static_cast<std::size_t>(rect.Left); x < right; x = EndOfRun(FRow.data(), x + 1, right, FRow[x]))

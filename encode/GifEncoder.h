@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "ByteSink.h"
@@ -73,7 +74,10 @@ private:
   bool FDiscard = false;  // closing an abandoned file: drop its last bytes
   std::exception_ptr FSinkError;
   TColorIndex FGlobal;            // the first frame's colours
-  std::vector<TColor> FPrevious;  // the picture the frames so far compose
+  // The picture the frames so far compose. Not filled when made: the first
+  // frame, which is the whole picture, writes every row of it a row at a
+  // time between the interrupt's checks (a 16384² GIF's is 1 GiB).
+  std::unique_ptr<TColor[]> FPrevious;
   std::vector<TColor> FRow;
   std::vector<std::uint8_t> FLine;
 };

@@ -83,6 +83,33 @@ TEST(RenderTool, AnInterruptEndsTheLargestNetsAndPicturesLeavingNothing) {
   }
 }
 
+// An interrupt or a termination at any moment of the largest GIF, in its
+// drawing, its first frame's buffer or its encoding, ends it as the signal
+// would, leaving nothing and the old file as it was.
+TEST(RenderTool, AnInterruptAtAnyMomentOfTheLargestGifLeavesNothing) {
+  const struct {
+    int Signal;
+    useconds_t After;
+  } rows[] = {{SIGINT, 200000}, {SIGTERM, 400000}, {SIGINT, 600000}, {SIGTERM, 900000}};
+  for (const auto& r : rows) {
+    TTempFolder dir;
+    const std::string out = dir / "big.gif";
+    WriteText(out, "from before");
+    const pid_t pid = fork();
+    if (pid == 0) {
+      execl(VORN_RENDER_PATH, VORN_RENDER_PATH, "--size", "16384x16384", "-o", out.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    usleep(r.After);
+    kill(pid, r.Signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == r.Signal) << strsignal(r.Signal) << " after " << r.After << " µs: " << status;
+    EXPECT_EQ(dir.Names(), std::set<std::string>{"big.gif"}) << r.After;
+    EXPECT_EQ(ReadText(out), "from before") << r.After;
+  }
+}
+
 // Starts vorn-render with the signal `ignored` (0 for none) ignored, as
 // nohup does, and standard output into `out` (-1 to keep the test's).
 pid_t StartRender(const std::vector<std::string>& args, int ignored, int out = -1) {
