@@ -18,6 +18,7 @@
 #include "CutChoice.h"
 #include "Viewer.h"
 #include "Section.h"
+#include "NetTrees.h"
 #include "SolidPrintFiles.h"
 #include "SolidToPrint.h"
 
@@ -114,8 +115,31 @@ void CheckFamily(const std::vector<std::string>& args, const TRenderOptions& o) 
     Broken(args, "the family is in frames or the facts", o.Output);
 }
 
+// The cut's pieces, its steps, the string over the surface and the chosen
+// net: each with what it belongs to, within its range.
+void CheckTasks(const std::vector<std::string>& args, const TRenderOptions& o) {
+  if (!o.HasCut && (o.CutPieces != TCutPieces::AsCut || o.CutApart != 0 || o.CutApartRun != 0 || o.Steps))
+    Broken(args, "the pieces, their gap and the steps are a cut's", o.Output);
+  if (!(o.CutApart >= 0 && o.CutApart <= 1) || o.CutApartRun < 0 || o.CutApartRun > MaxCutApartRun)
+    Broken(args, "the pieces' gap is within 0..1 edge, its run within 0..10000", o.Output);
+  if (o.Steps && (o.Work != TRenderOptions::Facts || o.CutShiftTenths != 0))
+    Broken(args, "the steps are the facts of a plane through its three points", o.Output);
+  if (o.Path) {
+    if (o.Work != TRenderOptions::DrawFrames && o.Work != TRenderOptions::Facts)
+      Broken(args, "the string over the surface is in frames or the facts", o.Output);
+    if (o.Unfold >= 0 || o.Morph != -1 || o.ViewsOnScreen || o.Path->SolidNo != o.SolidNo)
+      Broken(args, "the string lies over the solid shown, whole", o.Output);
+    if (!SurfacePathOf(*o.Path).Error.empty()) Broken(args, "a string that parsed is one over the solid", o.Output);
+  }
+  if (o.NetNumber != 0 && ((o.Work != TRenderOptions::Net && o.Unfold < 0) || o.NetNumber < 0 ||
+                           o.NetNumber > NetCount(o.SolidNo)))
+    Broken(args, "a net's number is one of the solid's nets, printed or unfolded", o.Output);
+  if (o.NetSheet && o.Work != TRenderOptions::Net) Broken(args, "a class's sheet is printed as a net", o.Output);
+}
+
 void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {
   CheckFamily(args, o);
+  CheckTasks(args, o);
   if (o.Work != TRenderOptions::Net && (o.AllSolids || o.Copies != 1 || o.GlueNumbers || !o.FaceMark))
     Broken(args, "all five, copies, numbers and the face mark are a net's", o.Output);
   if (o.Dual && o.Unfold >= 0) Broken(args, "the dual is not drawn over an unfolding solid", o.Output);
@@ -141,13 +165,14 @@ void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {
       if (!o.Output.empty()) Broken(args, "the facts go to standard output", o.Output);
       return CheckCut(args, o);
     case TRenderOptions::Net:
-      if (o.HasCut) Broken(args, "a net has no cut", o.Output);
+      if (o.HasCut && (o.AllSolids || o.NetSheet)) Broken(args, "a net's cut is of the one solid's net", o.Output);
+      if (o.NetSheet && o.NetNumber != 0) Broken(args, "a class's sheet is of every net, not one", o.Output);
       if (o.Copies < 1 || o.Copies > 100) Broken(args, "a net's copies are 1..100", o.Output);
       if ((o.Copies > 1 || o.AllSolids) && o.NetFormat != TNetFormat::Pdf)
         Broken(args, "several sheets go into one PDF", o.Output);
       return CheckSheet(args, o);
     case TRenderOptions::Views:
-      if (o.HasCut || o.Letters || o.ViewsOnScreen) Broken(args, "a sheet of the views has no cut and no letters", o.Output);
+      if (o.Letters || o.ViewsOnScreen) Broken(args, "a sheet of the views has no letters", o.Output);
       return CheckSheet(args, o);
     case TRenderOptions::SolidPrint:
       if (!SolidPrintFormatOfName(o.Output)) Broken(args, "a solid to print is named .stl or .3mf", o.Output);
@@ -162,8 +187,7 @@ void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {
       break;
   }
   CheckCut(args, o);
-  if (o.HasCut && o.Unfold >= 0) Broken(args, "a cut never unfolds", o.Output);
-  if (o.ViewsOnScreen && (o.HasCut || o.Letters || o.Unfold >= 0 || !std::isfinite(o.Turn) || std::abs(o.Turn) > 360))
+  if (o.ViewsOnScreen && (o.Letters || o.Unfold >= 0 || !std::isfinite(o.Turn) || std::abs(o.Turn) > 360))
     Broken(args, "the views on screen are the views alone, turned within -360..360", o.Output);
   const bool inRange = o.SolidNo >= 1 && o.SolidNo <= 5 && o.ColorNo >= 1 && o.ColorNo <= 6 && o.PaintNo >= 0 &&
                        o.PaintNo <= 2 && !o.ShapeModes.IsEmpty() && o.ShapeModes.Bits() <= 7 && o.Lat >= 0 &&
