@@ -149,9 +149,9 @@ void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {
     Broken(args, "the cut's shift is a cut's, within its reach", o.Output);
   if (o.Link) {
     const TChosenView& link = *o.Link;
-    if (o.Work != TRenderOptions::DrawFrames || o.HasCut || o.Letters || o.Dual || o.Morph != -1 || o.Unfold != -1 ||
-        o.ViewsOnScreen || o.ZoomStep != 0)
-      Broken(args, "a link says its view alone, in frames", o.Output);
+    if ((o.Work != TRenderOptions::DrawFrames && o.Work != TRenderOptions::SolidPrint) || o.HasCut || o.Letters ||
+        o.Dual || o.Morph != -1 || o.Unfold != -1 || o.ViewsOnScreen || o.ZoomStep != 0)
+      Broken(args, "a link says its view alone, in frames or as the solid to print", o.Output);
     const bool inRange = (!link.Lat || (*link.Lat >= 0 && *link.Lat <= 359)) &&
                          (!link.Lon || (*link.Lon >= 0 && *link.Lon <= 359)) &&
                          (!link.Zoom || (*link.Zoom >= TViewer::MinZoomStep && *link.Zoom <= TViewer::MaxZoomStep)) &&

@@ -14,6 +14,7 @@
 
 #include "ByteSink.h"
 #include "ExactCorners.h"
+#include "PictureDecode.h"
 #include "Model/COM/NMR_DLLInterfaces.h"
 #include "RenderOptions.h"
 #include "RenderTestUtil.h"
@@ -264,13 +265,22 @@ TEST(SolidPrintFiles, RenderWritesTheSolidToPrint) {
   EXPECT_EQ(report["Edges fixed"], 0);
   EXPECT_NEAR(report["Volume"] / (PrintEdgeMm * PrintEdgeMm * PrintEdgeMm), 1, 1e-5);
 
+  // A link's cut prints as the same options do: the corner cut off alone,
+  // a sixth of the cube.
+  const TChildRun linked = Render({"--link", "?solid=cube&cut=B,D,E&cut-piece=1", "-o", folder / "link.stl"});
+  EXPECT_EQ(linked.Status, 0) << linked.Err;
+  const TChildRun given = Render({"--cut", "B,D,E", "--piece", "1", "-o", folder / "given.stl"});
+  EXPECT_EQ(given.Status, 0) << given.Err;
+  EXPECT_EQ(ReadFileBytes(folder / "link.stl"), ReadFileBytes(folder / "given.stl"));
+  EXPECT_NEAR(AdmeshReport(folder / "link.stl")["Volume"] / (PrintEdgeMm * PrintEdgeMm * PrintEdgeMm), 1.0 / 6, 1e-5);
+
   const TChildRun missing = Render({"-o", folder / "missing/c.stl"});
   EXPECT_EQ(missing.Status, 1);
   ExpectOneLine(missing.Err);
   EXPECT_NE(missing.Err.find("missing"), std::string::npos) << missing.Err;
   const TChildRun unknown = Render({"-o", folder / "c.obj"});
   EXPECT_EQ(unknown.Status, 2);
-  EXPECT_EQ(folder.Names(), (std::set<std::string>{"d.stl", "o.3mf", "both.stl"}));
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"d.stl", "o.3mf", "both.stl", "link.stl", "given.stl"}));
 }
 
 }  // namespace

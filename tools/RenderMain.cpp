@@ -208,9 +208,14 @@ int WriteViews(const TRenderOptions& o) {
 // The solid to print, or what its cut's pieces show, as the name's suffix
 // asks.
 int WriteSolidPrint(const TRenderOptions& o) {
+  // A link's cut and pieces as the frames take them, through a viewer.
+  TViewer viewer(1, 1);
+  viewer.SelectSolid(o.SolidNo);
+  viewer.SetTasks(TasksOf(o));
+  if (o.Link) SetChosenTasks(viewer, *o.Link, false);
   TSolidToPrint print;
   try {
-    print = SolidToPrint(o.SolidNo, TasksOf(o).Cut, o.EdgeMm, o.English);
+    print = SolidToPrint(o.SolidNo, viewer.Tasks().Cut, o.EdgeMm, o.English);
   } catch (const std::invalid_argument& e) {
     // A piece that is no closed solid is written as no file at all.
     Fail(std::string("no solid to print: ") + e.what());
