@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "CutFrame.h"
+#include "MovingPoints.h"
 #include "Section.h"
 
 // The pieces' gap reaches one edge in this many steps.
@@ -81,6 +82,9 @@ struct TTaskState {
   double FamilyTick = 0;
   bool Dual = false;
   std::optional<TPathState> Path;
+  // Points moving along the edges, the figure through them and its graph
+  // (MovingPoints.h); it belongs to its solid, as the cut does.
+  std::optional<TMotionState> Motion;
   bool Unfolding = false;
   double UnfoldTick = 0;  // where in the unfolding's cycle
   // The net printed and unfolded: 0 the designed net (NetOf), 1..NetCount
