@@ -11,20 +11,19 @@
 
 namespace {
 
+// Starting from a face for the solids whose faces meet three at a corner
+// (its opposite a face or a corner), from a corner for the others.
+std::vector<int> FirstRing(const TExactSolid& s) {
+  const std::vector<int>& first = s.Shape.Faces.front();
+  return s.Shape.FacesAtCorner == 3 ? first : std::vector<int>{first[0]};
+}
+
 TCornerLetters Letter(int SolidNo) {
   const TExactSolid& s = ExactSolid(SolidNo);
-  const std::vector<int>& first = s.Shape.Faces.front();
-  // Starting from a face for the solids whose faces meet three at a corner
-  // (its opposite a face or a corner), from a corner for the others.
-  const bool fromFace = s.Shape.FacesAtCorner == 3;
-  std::vector<int> ring = fromFace ? first : std::vector<int>{first[0]};
-  TPoint3D axis{};
-  for (int v : ring) axis = Plus(axis, s.At(v));
-  axis = Unit(axis);
-  // Where the turning starts: the first corner, or for a corner on the
-  // axis the next corner of the first face; seen across the axis.
+  std::vector<int> ring = FirstRing(s);
+  const TLetteringAxis lettering = LetteringAxis(SolidNo);
+  const TPoint3D axis = lettering.Up, start = lettering.Start;
   const auto across = [&](int v) { return Mix(1, s.At(v), -Dot(s.At(v), axis), axis); };
-  const TPoint3D start = Unit(across(fromFace ? first[0] : first[1]));
   const auto angle = [&](int v) {
     const TPoint3D w = across(v);
     double a = std::atan2(Dot(axis, Cross(start, w)), Dot(start, w));
@@ -57,6 +56,19 @@ int TCornerLetters::VertexOf(char Letter) const {
   const int upper = Letter >= 'a' && Letter <= 'z' ? Letter - 'a' + 'A' : Letter;
   const int i = upper - 'A';
   return i >= 0 && i < static_cast<int>(Vertex.size()) ? Vertex[static_cast<std::size_t>(i)] : 0;
+}
+
+TLetteringAxis LetteringAxis(int SolidNo) {
+  const TExactSolid& s = ExactSolid(SolidNo);
+  const std::vector<int>& first = s.Shape.Faces.front();
+  const std::vector<int> ring = FirstRing(s);
+  TPoint3D axis{};
+  for (int v : ring) axis = Plus(axis, s.At(v));
+  axis = Unit(axis);
+  // Where the turning starts: the first corner, or for a corner on the
+  // axis the next corner of the first face; seen across the axis.
+  const TPoint3D& from = s.At(ring.size() > 1 ? first[0] : first[1]);
+  return {axis, Unit(Mix(1, from, -Dot(from, axis), axis))};
 }
 
 const TCornerLetters& CornerLetters(int SolidNo) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "Point3D.h"
+
 struct TCornerLetters {
   std::vector<int> Vertex;  // the vertex number lettered 'A' + i
 
@@ -25,6 +27,14 @@ struct TCornerLetters {
 
 // Solid 1..5 (a number outside raises the range error).
 const TCornerLetters& CornerLetters(int SolidNo);
+
+// The axis the lettering's rings stand on, from the solid's centre through
+// the first ring (the first face's centre, or its first corner), and the
+// direction across it where each ring's turning starts.
+struct TLetteringAxis {
+  TPoint3D Up, Start;
+};
+TLetteringAxis LetteringAxis(int SolidNo);
 
 // A face (0-based, the tables' order) by its corners' letters, from the
 // earliest round the way of the earlier neighbour ("ABCD", "ABFE",
