@@ -98,7 +98,15 @@ struct TGraphPiece {
   TRational From, To;          // seconds
   std::string Formula;         // "y = 3x²/2"
   std::string FormulaEnglish;  // the same in the English words' forms, where they differ
+  // y = √Factor·(Σ Coefficients[i]·xⁱ), or y = √(Σ Coefficients[i]·xⁱ)
+  // where UnderRoot; none (and Formula "") where no one formula holds over
+  // the piece, the figure's shape changing inside it.
+  std::vector<TSurd> Coefficients;
+  TSurd Factor = 1;
+  bool UnderRoot = false;
 };
+// y at Seconds by the piece's formula, in decimals (0 where it has none).
+double PieceValueAt(const TGraphPiece& Piece, double Seconds);
 struct TMotionGraph {
   std::string Error;
   TFigureKind Kind = TFigureKind::None;
@@ -106,6 +114,10 @@ struct TMotionGraph {
   std::string AxisX, AxisY;                // "x（秒）", "y（cm³）"
   std::string AxisXEnglish, AxisYEnglish;  // "x (s)", "y (cm³)"
   double YMax = 0;
+  // The times a point reaches a corner (0 and the end among them), and
+  // the measure at each, exactly.
+  std::vector<TRational> Times;
+  std::vector<TExactMeasure> Values;
   // The graph's line, sampled finely enough to draw at any size: (seconds, measure).
   std::vector<std::array<double, 2>> Samples;
 };
