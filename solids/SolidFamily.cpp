@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <array>
 #include <map>
 
 #include "ExactCorners.h"
 #include "RunErrors.h"
 #include "SolidTables.h"
 #include "SolidWords.h"
+#include "SurdCorners.h"
 
 namespace {
 
@@ -100,17 +101,84 @@ std::vector<TKind> Kinds(const TFamilyShape& Shape) {
   return kinds;
 }
 
+
+// √x where x ≥ 0 lies in Q(√5): in Q(√5) where it has a root there, else
+// over that one root.
+TExactNumber SquareRootNumber(const TSurd& x) {
+  if (const std::optional<TSurd> r = SquareRootOf(x)) return TExactNumber(*r);
+  return TExactNumber(TSurd(), TSurd(1), x);
+}
+
+TExactPoint FaceCentre(const TSurdSolid& s, const std::vector<int>& Face) {
+  TExactPoint c;
+  for (int v : Face) c = Plus(c, s.At(v));
+  return Times(TExactNumber(TSurd(TRational(1, static_cast<int>(Face.size())))), c);
+}
+
+// The five stops of solid 1..5 exactly. With the edge 1, m the side of a
+// face's midpoints' polygon and d the distance between the centres of two
+// faces that share an edge: cut at t, a face keeps the side 1 − 2t of each
+// edge and the corner's face has the side 2t·m, equal at t = 1/(2 + 2m);
+// past the midpoints a face's remains have the side s·m (s = 2 − 2t) and the
+// lines between the corners' faces the length (1 − s)·d, equal at
+// s = d/(m + d), where the corners' faces are regular too.
+std::array<TExactNumber, FamilyStopCount> ExactStops(int SolidNo) {
+  const TSurdSolid& s = SurdSolid(SolidNo);
+  const TSolidShape& shape = ExactSolid(SolidNo).Shape;
+  const std::vector<int>& face = shape.Faces.front();
+  const TExactPoint across = Minus(s.At(face[0]), s.At(face[2]));
+  const TExactNumber m = SquareRootNumber((Dot(across, across) / (TExactNumber(4) * s.EdgeSquare)).A);
+  const TExactPoint between =
+      Minus(FaceCentre(s, face), FaceCentre(s, shape.Faces[static_cast<std::size_t>(shape.Neighbour(0, face[0], face[1]))]));
+  const TExactNumber d = SquareRootNumber((Dot(between, between) / s.EdgeSquare).A);
+  const TExactNumber shrink = d / (m + d);
+  return {TExactNumber(0), TExactNumber(1) / (TExactNumber(2) + TExactNumber(2) * m), TExactNumber(TSurd(TRational(1, 2))),
+          TExactNumber(1) - shrink / TExactNumber(2), TExactNumber(1)};
+}
+
 }  // namespace
 
-TFamilyAt FamilyAt(int Corners, double T) {
+const TExactNumber& FamilyStopExact(int SolidNo, TFamilyStop Stop) {
+  static const std::array<std::array<TExactNumber, FamilyStopCount>, 5> Stops = [] {
+    std::array<std::array<TExactNumber, FamilyStopCount>, 5> stops;
+    for (int solid = 1; solid <= 5; ++solid) stops[static_cast<std::size_t>(solid - 1)] = ExactStops(solid);
+    return stops;
+  }();
+  return Stops[static_cast<std::size_t>(RangeChecked(SolidNo, 1, 5) - 1)][static_cast<std::size_t>(Stop)];
+}
+
+std::vector<double> FamilyStops(int SolidNo) {
+  std::vector<double> stops;
+  for (int k = 0; k < FamilyStopCount; ++k)
+    stops.push_back(static_cast<double>(DecimalOf(FamilyStopExact(SolidNo, static_cast<TFamilyStop>(k)))));
+  return stops;
+}
+
+std::optional<TFamilyStop> FamilyStopAt(int SolidNo, double T) {
+  const std::vector<double> stops = FamilyStops(SolidNo);
+  for (std::size_t k = 0; k < stops.size(); ++k)
+    if (std::abs(T - stops[k]) <= FamilyStopNear) return static_cast<TFamilyStop>(k);
+  return std::nullopt;
+}
+
+double SnappedToStop(int SolidNo, double T, double Reach) {
+  for (double stop : FamilyStops(SolidNo))
+    if (std::abs(T - stop) <= Reach) return stop;
+  return T;
+}
+
+TFamilyAt FamilyAt(int SolidNo, double T) {
   if (!(T >= 0 && T <= 1)) throw ERangeError();
-  const TTruncRatio& table = TruncRatios(Corners);
+  const std::optional<TFamilyStop> stop = FamilyStopAt(SolidNo, T);
+  if (stop) T = FamilyStops(SolidNo)[static_cast<std::size_t>(*stop)];
+  const TTruncRatio& table = TruncRatios(FaceCorners(SolidNo));
   TFamilyAt at;
   if (T == 0) return at;
   if (T < 0.5) {
     at.Stage = TFamilyStage::Cut;
-    at.Near = T == table.Near ? table.Near : T;
-    at.Far = T == table.Near ? table.Far : 1 - T;
+    const bool truncated = stop == TFamilyStop::Truncated;
+    at.Near = truncated ? table.Near : T;
+    at.Far = truncated ? table.Far : 1 - T;
   } else if (T == 0.5) {
     at.Stage = TFamilyStage::Midpoints;
     at.Near = at.Far = 0.5;
@@ -122,19 +190,17 @@ TFamilyAt FamilyAt(int Corners, double T) {
   return at;
 }
 
-std::vector<double> FamilyStops(int SolidNo) { return {0, TruncRatios(FaceCorners(SolidNo)).Near, 0.5, 1}; }
-
-double SnappedToStop(int SolidNo, double T, double Reach) {
-  for (double stop : FamilyStops(SolidNo))
-    if (std::abs(T - stop) <= Reach) return stop;
-  return T;
-}
-
 TFamilyShape FamilyShapeOf(int SolidNo, double T) {
   const TExactSolid& s = ExactSolid(SolidNo);
   const TSolidShape& shape = s.Shape;
-  const int n = shape.Corners;
-  const TFamilyAt at = FamilyAt(n, T);
+  TFamilyAt at = FamilyAt(SolidNo, T);
+  const std::optional<TFamilyStop> stop = FamilyStopAt(SolidNo, T);
+  // The shape at the truncation is the truncated solid itself, not the
+  // tables' three decimals of it that its frame draws.
+  if (stop == TFamilyStop::Truncated) {
+    at.Near = FamilyStops(SolidNo)[static_cast<std::size_t>(*stop)];
+    at.Far = 1 - at.Near;
+  }
   const int V = static_cast<int>(shape.Vertices.size()), E = static_cast<int>(shape.Edges.size()),
             F = static_cast<int>(shape.Faces.size());
   TFamilyShape out;
@@ -162,7 +228,8 @@ TFamilyShape FamilyShapeOf(int SolidNo, double T) {
         default: face.Corners.push_back(shrunk(f, before, here)); break;
       }
     }
-    face.Regular = at.Stage != TFamilyStage::Cut || T == TruncRatios(n).Near;
+    // Cut, a face keeps its sides regular only where the corners' sides are as long.
+    face.Regular = at.Stage != TFamilyStage::Cut || stop == TFamilyStop::Truncated;
     out.Faces.push_back(std::move(face));
   }
   if (at.Stage != TFamilyStage::Solid)
@@ -171,7 +238,8 @@ TFamilyShape FamilyShapeOf(int SolidNo, double T) {
       TFamilyFace face;
       face.OfFace = false;
       face.Source = v;
-      face.Regular = at.Stage != TFamilyStage::Shrunk;
+      // Past the midpoints a corner's face alternates two sides, equal only there.
+      face.Regular = at.Stage != TFamilyStage::Shrunk || stop == TFamilyStop::TruncatedDual;
       const std::size_t k = around.Faces.size();
       for (std::size_t i = 0; i < k; ++i) {
         const int f = around.Faces[i], prev = around.Next[(i + k - 1) % k], next = around.Next[i];
@@ -198,28 +266,39 @@ TFamilyShape FamilyShapeOf(int SolidNo, double T) {
 }
 
 std::string FamilyTDigits(int SolidNo, double T) {
-  bool stop = false;
-  for (double s : FamilyStops(SolidNo)) stop = stop || s == T;
+  const std::optional<TFamilyStop> stop = FamilyStopAt(SolidNo, T);
   char text[32];
-  std::snprintf(text, sizeof text, "%.4f", T);
-  // Rounded to three decimals, but for a stop whose fourth is its own.
-  if (!stop || text[std::strlen(text) - 1] == '0') std::snprintf(text, sizeof text, "%.3f", T);
-  return text;
+  if (!stop) {
+    std::snprintf(text, sizeof text, "%.3f", T);
+    return text;
+  }
+  // Six decimals are within a millionth of the stop, so that the digits read
+  // back as it; no zeros past the third.
+  std::snprintf(text, sizeof text, "%.6f", FamilyStops(SolidNo)[static_cast<std::size_t>(*stop)]);
+  std::string digits = text;
+  while (digits.size() > digits.find('.') + 4 && digits.back() == '0') digits.pop_back();
+  return digits;
 }
 
 std::string FamilyName(int SolidNo, double T, bool English) {
-  const TFamilyAt at = FamilyAt(FaceCorners(SolidNo), T);
   const std::size_t i = static_cast<std::size_t>(SolidNo - 1);
-  switch (at.Stage) {
-    case TFamilyStage::Solid: return SolidName(SolidNo, English);
-    case TFamilyStage::Cut:
-      return T == TruncRatios(FaceCorners(SolidNo)).Near ? (English ? Truncated[i].En : Truncated[i].Ja) : "";
-    case TFamilyStage::Midpoints:
+  const int dual = FactsOf(SolidNo).Dual;
+  FamilyAt(SolidNo, T);  // raises the range error outside the family
+  const std::optional<TFamilyStop> stop = FamilyStopAt(SolidNo, T);
+  if (!stop) return "";
+  switch (*stop) {
+    case TFamilyStop::Solid: return SolidName(SolidNo, English);
+    case TFamilyStop::Truncated: return English ? Truncated[i].En : Truncated[i].Ja;
+    case TFamilyStop::Midpoints:
       if (Midpoints[i].Ja == nullptr) return SolidName(3, English);
       return English ? Midpoints[i].En : Midpoints[i].Ja;
-    case TFamilyStage::Dual: return SolidName(FactsOf(SolidNo).Dual, English);
-    default: return "";
+    case TFamilyStop::TruncatedDual: {
+      const TNames& name = Truncated[static_cast<std::size_t>(dual - 1)];
+      return English ? name.En : name.Ja;
+    }
+    case TFamilyStop::Dual: return SolidName(dual, English);
   }
+  return "";
 }
 
 std::string FamilyFacesText(int SolidNo, double T, bool English) {
@@ -230,12 +309,26 @@ std::string FamilyFacesText(int SolidNo, double T, bool English) {
   return text;
 }
 
+namespace {
+
+// The stop's t exactly where its six decimals are not ("1/3", "(2 - √2)/2").
+std::string ExactTAt(int SolidNo, double T) {
+  const std::optional<TFamilyStop> stop = FamilyStopAt(SolidNo, T);
+  if (!stop) return "";
+  const TExactNumber& t = FamilyStopExact(SolidNo, *stop);
+  if (t.IsRational() && denominator(TRational(t.A.A * 1000)) == 1) return "";
+  return WrittenForm(t);
+}
+
+}  // namespace
+
 std::string FamilyFactsText(int SolidNo, double T, bool English) {
   const auto line = [&](const char* ja, const char* en, const std::string& value) {
     return FactsLine(English ? en : ja, value, English);
   };
-  const std::string name = FamilyName(SolidNo, T, English);
-  std::string text = line("切頂・双対の t", "truncation to dual, t", FamilyTDigits(SolidNo, T)) +
+  const std::string name = FamilyName(SolidNo, T, English), exact = ExactTAt(SolidNo, T);
+  std::string text = line("切頂・双対の t", "truncation to dual, t",
+                          exact.empty() ? FamilyTDigits(SolidNo, T) : exact + " ≈ " + FamilyTDigits(SolidNo, T)) +
                      (name.empty() ? "" : line("形", "shape", name));
   text += FactsLine(CountsLabel(English), CountsText(FamilyShapeOf(SolidNo, T).Counts, English), English);
   return text + line("面の形", "faces by kind", FamilyFacesText(SolidNo, T, English));
@@ -243,13 +336,21 @@ std::string FamilyFactsText(int SolidNo, double T, bool English) {
 
 std::string FamilyJson(int SolidNo, double T, bool English) {
   const TFamilyShape shape = FamilyShapeOf(SolidNo, T);
+  const std::optional<TFamilyStop> stop = FamilyStopAt(SolidNo, T);
   const std::string name = FamilyName(SolidNo, T, English);
   std::string kinds;
   for (const TKind& k : Kinds(shape))
     kinds += std::string(kinds.empty() ? "" : ", ") + "{\"corners\": " + std::to_string(k.Corners) +
              ", \"regular\": " + (k.Regular ? "true" : "false") + ", \"name\": \"" +
              PolygonName(k.Corners, k.Regular, English) + "\", \"count\": " + std::to_string(k.Count) + "}";
-  return "{\"t\": " + Decimals(T, 4) + ", \"name\": " + (name.empty() ? "null" : "\"" + name + "\"") +
-         ", \"vertices\": " + std::to_string(shape.Counts.V) + ", \"edges\": " + std::to_string(shape.Counts.E) +
+  // A stop's t as the link writes it, and exactly.
+  std::string t = Decimals(T, 4);
+  if (stop) {
+    t = FamilyTDigits(SolidNo, T);
+    while (t.size() < t.find('.') + 5) t += '0';
+  }
+  return "{\"t\": " + t + ", \"tExact\": " + (stop ? "\"" + WrittenForm(FamilyStopExact(SolidNo, *stop)) + "\"" : "null") +
+         ", \"name\": " + (name.empty() ? "null" : "\"" + name + "\"") + ", \"vertices\": " +
+         std::to_string(shape.Counts.V) + ", \"edges\": " + std::to_string(shape.Counts.E) +
          ", \"faces\": " + std::to_string(shape.Counts.F) + ", \"faceKinds\": [" + kinds + "]}";
 }

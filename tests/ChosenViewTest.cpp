@@ -125,7 +125,7 @@ TEST(ChosenViewTest, ThePoseTheZoomAndEveryTaskInALink) {
   view.Zoom = -2;
   view.Stopped = true;
   const std::string link = LinkOfView(view);
-  EXPECT_EQ(link, "letters&cut=AB:0.25,C,G&cut-shift=0.2&cut-away=hidden&cut-piece=1&cut-apart=0.3&cut-apart-run=90&views&turn=30&morph=0.2929&morph-run=60&dual"
+  EXPECT_EQ(link, "letters&cut=AB:0.25,C,G&cut-shift=0.2&cut-away=hidden&cut-piece=1&cut-apart=0.3&cut-apart-run=90&views&turn=30&morph=0.292893&morph-run=60&dual"
                   "&unfold=0.5&lat=36&lon=90&zoom=0.63&stopped");
   TChosenView back = ViewOfLink(link);
   EXPECT_EQ(back.Cut, view.Cut);

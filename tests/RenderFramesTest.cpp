@@ -91,7 +91,7 @@ TEST(RenderTool, TheFamilyTheDualAndTheirFacts) {
     EXPECT_EQ(run.Status, 0) << Joined(args) << run.Err;
     return DecodePng(ReadFileBytes(dir / "p.png")).Picture;
   };
-  EXPECT_EQ(FirstDifference(picture({"--morph", "0.2929"}), picture({"--outline", "truncated"})), "");
+  EXPECT_EQ(FirstDifference(picture({"--morph", "0.292893"}), picture({"--outline", "truncated"})), "");
   EXPECT_EQ(FirstDifference(picture({"--morph", "0.5", "--solid", "12"}), picture({"--outline", "midpoint", "--solid", "12"})), "");
   ASSERT_EQ(Render({"--morph", "0.9", "--morph-run", "10", "--frames", "3", "--outline", "regular", "-o", dir / "f.gif"}).Status, 2);
   ASSERT_EQ(Render({"--morph", "0.9", "--morph-run", "10", "--frames", "3", "-o", dir / "f.gif"}).Status, 0);
@@ -114,6 +114,7 @@ TEST(RenderTool, TheFamilyTheDualAndTheirFacts) {
   for (const std::vector<std::string>& facts :
        {std::vector<std::string>{"--facts", "--format", "json", "--lang", "en"},
         {"--facts", "--format", "json", "--lang", "en", "--morph", "0.2929", "--solid", "20"},
+        {"--facts", "--lang", "en", "--morph", "0.704314", "--solid", "12"},
         {"--facts", "--format", "json", "--lang", "en", "--outline", "truncated,midpoint,dual", "--solid", "8"},
         {"--facts", "--format", "json", "--lang", "en", "--cut", "AB:0.5,BC:0.5,GH:0.5"},
         {"--facts", "--lang", "en", "--outline", "dual", "--solid", "4"},
@@ -127,9 +128,18 @@ TEST(RenderTool, TheFamilyTheDualAndTheirFacts) {
     });
     EXPECT_FALSE(japanese) << Joined(facts) << "\n" << run.Out;
   }
-  const TChildRun family = Render({"--facts", "--format", "json", "--morph", "0.2929", "--lang", "en"});
-  EXPECT_NE(family.Out.find("\"family\": {\"t\": 0.2929, \"name\": \"truncated cube\", \"vertices\": 24"), std::string::npos)
-      << family.Out;
+  // A stop given to any precision within a millionth is the stop; further off, not.
+  for (const auto& [solid, morph, found] :
+       {std::tuple{"4", "0.333333333333", "\"family\": {\"t\": 0.333333, \"tExact\": \"1/3\", \"name\": \"truncated tetrahedron\""},
+        {"6", "0.292893", "\"family\": {\"t\": 0.292893, \"tExact\": \"(2 - √2)/2\", \"name\": \"truncated cube\", \"vertices\": 24"},
+        {"6", "7.5e-1", "\"t\": 0.7500, \"tExact\": \"3/4\", \"name\": \"truncated octahedron\""},
+        {"8", "0.7573593", "\"t\": 0.757359, \"tExact\": \"5 - 3√2\", \"name\": \"truncated cube\""},
+        {"20", "0.7405362", "\"name\": \"truncated dodecahedron\""},
+        {"4", "0.3333", "\"t\": 0.3333, \"tExact\": null, \"name\": null"},
+        {"6", "0.2929", "\"t\": 0.2929, \"tExact\": null, \"name\": null"}}) {
+    const TChildRun family = Render({"--facts", "--format", "json", "--solid", solid, "--morph", morph, "--lang", "en"});
+    EXPECT_NE(family.Out.find(found), std::string::npos) << solid << " at " << morph << "\n" << family.Out;
+  }
   const TChildRun japanese = Render({"--facts", "--format", "json"});
   EXPECT_NE(japanese.Out.find("\"name\": \"正六面体（立方体）\",\n  \"face\": {\"polygon\": \"正方形\""), std::string::npos)
       << japanese.Out;

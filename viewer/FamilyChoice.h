@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "SolidFamily.h"
+
 inline constexpr int FamilySteps = 1000;
 inline constexpr int FamilyKeyStep = 5;  // thousandths an arrow key moves it
 inline constexpr double FamilyStopReach = 0.0025;
@@ -19,5 +21,5 @@ double FamilyTOfStep(int SolidNo, int Step);
 
 // The longest run there and back, in ticks each way.
 inline constexpr int MaxFamilyRun = 10000;
-// How near a t written with four decimals lies to the stop it names.
-inline constexpr double FamilyLinkReach = 0.00005;
+// How near a link's t lies to the stop it names: as near as anywhere.
+inline constexpr double FamilyLinkReach = FamilyStopNear;

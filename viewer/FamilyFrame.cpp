@@ -48,7 +48,7 @@ void DrawCornerFaceLines(TViewSettings& View, TKivoImage& Image, double Shrink, 
 
 void DrawFamilyFrame(TViewSettings& View, TKivoImage& Image, double T) {
   const int n = FaceCorners(View.SolidNo);
-  const TFamilyAt at = FamilyAt(n, T);
+  const TFamilyAt at = FamilyAt(View.SolidNo, T);
   const std::int32_t frontPenWidth = BeginFrame(View, Image);
   const int faces = SolidFaces(View.SolidNo);
   std::uint8_t f = View.FaceStart;

@@ -28,6 +28,7 @@
 #include "GuiTestUtil.h"
 #include "RadioGroup.h"
 #include "SolidActions.h"
+#include "SolidFamily.h"
 #include "SolidTables.h"
 #include "TextbookActions.h"
 
@@ -318,21 +319,25 @@ void TTextbookTest::theCutStaysWhenTheViewsOpen() {
   QVERIFY(ToImage(f.KivoImage1.Canvas()) == Designed());
 }
 
-// The slider lands on the tables' ratio from a thousandth beside it: the
-// truncated outline's frame, named; a run moves t with the timer and the
-// words follow; closed, the designed frame.
+// The slider lands on the truncation from a thousandth beside it: the
+// truncated outline's frame, named; on the truncated dual too; a run moves
+// t with the timer and the words follow; closed, the designed frame.
 void TTextbookTest::theFamilyOnItsSliderAndRunning() {
   TFormVorn& f = *FForm;
   f.Textbook->FamilyAction->trigger();
   TFamilyDialog* family = f.Textbook->FamilyDialog();
   QVERIFY(family != nullptr && family->isVisible());
+  family->T->setValue(751);
+  QCOMPARE(*FamilyTNow(f.Viewer.Tasks()), 0.75);
+  QVERIFY2(family->Words->text().contains(QStringLiteral("形：切頂八面体")), qPrintable(family->Words->text()));
+  QVERIFY2(family->Words->text().contains(QStringLiteral("正六角形 8")), qPrintable(family->Words->text()));
   family->T->setValue(292);
-  QCOMPARE(*FamilyTNow(f.Viewer.Tasks()), 0.2929);
-  QCOMPARE(family->TValue->text(), QStringLiteral("t = 0.2929"));
+  QCOMPARE(*FamilyTNow(f.Viewer.Tasks()), FamilyStops(2)[1]);
+  QCOMPARE(family->TValue->text(), QStringLiteral("t = 0.292893"));
   QVERIFY2(family->Words->text().contains(QStringLiteral("切頂六面体")), qPrintable(family->Words->text()));
   const QImage truncated = Rendered({"--outline", "truncated"});
   QVERIFY(ToImage(f.KivoImage1.Canvas()) == truncated);
-  QVERIFY(truncated == Rendered({"--morph", "0.2929"}));
+  QVERIFY(truncated == Rendered({"--morph", "0.292893"}));
   QVERIFY(f.SolidActions->FactsText().contains(QStringLiteral("形：切頂六面体")));
   family->Speed->setCurrentIndex(2);
   QVERIFY(family->Stopped->isHidden());
@@ -346,7 +351,7 @@ void TTextbookTest::theFamilyOnItsSliderAndRunning() {
   QTRY_VERIFY(family->T->value() > 330);
   QTest::mouseClick(f.BtnTeishi, Qt::LeftButton);
   QVERIFY(family->Stopped->isVisible());
-  QVERIFY(family->TValue->text() != QStringLiteral("t = 0.2929"));
+  QVERIFY(family->TValue->text() != QStringLiteral("t = 0.292893"));
   QVERIFY(!family->Words->text().contains(QStringLiteral("切頂六面体")));
   family->close();
   QVERIFY(!f.Viewer.Tasks().FamilyT);

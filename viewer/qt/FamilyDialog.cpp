@@ -31,7 +31,7 @@ TFamilyDialog::TFamilyDialog(QWidget& Window, TViewer& Viewer, QWidget& Picture,
   T->setSingleStep(FamilyKeyStep);
   T->setPageStep(10 * FamilyKeyStep);
   TValue = new QLabel(this);
-  TValue->setMinimumWidth(TValue->fontMetrics().horizontalAdvance(Translated(TWords::FamilyT).arg(QStringLiteral("0.0000"))));
+  TValue->setMinimumWidth(TValue->fontMetrics().horizontalAdvance(Translated(TWords::FamilyT).arg(QStringLiteral("0.000000"))));
   auto* t = new QHBoxLayout;
   t->addWidget(T, 1);
   t->addWidget(TValue);

@@ -42,15 +42,16 @@ const tSaid = (digits, english = false) => (english ? English[Words.familyT] : W
 // stops also as the designed outline), t as written, the t its words are
 // of and their lines (a stop's name one of them).
 const CubeSteps = [
-  { step: '292', frames: [['--morph', '0.2929'], ['--outline', 'truncated']], t: '0.2929', morph: '0.2929', lines: 4 },
+  { step: '292', frames: [['--morph', '0.292893'], ['--outline', 'truncated']], t: '0.292893', morph: '0.292893', lines: 4 },
   { step: '500', frames: [['--outline', 'midpoint']], t: '0.500', morph: '0.5', lines: 4 },
+  { step: '752', frames: [['--morph', '0.75']], t: '0.750', morph: '0.75', lines: 4 },
   { step: '760', frames: [['--morph', '0.76']], t: '0.760', morph: '0.76', lines: 3 },
   { step: '998', frames: [['--morph', '1']], t: '1.000', morph: '1', lines: 4 },
 ];
 // The keys on the slider from 292: an arrow a key step, a page ten, and the ends.
 const Keys = [
   { key: 'ArrowRight', step: 297, t: '0.297' },
-  { key: 'ArrowDown', step: 292, t: '0.2929' },
+  { key: 'ArrowDown', step: 292, t: '0.292893' },
   { key: 'PageUp', step: 342, t: '0.342' },
   { key: 'End', step: 1000, t: '1.000' },
   { key: 'PageDown', step: 950, t: '0.950' },
@@ -113,7 +114,7 @@ for (const b of Browsers) {
       assert.equal((await dialogShows(page)).t, tSaid('0.333'));
       await changed(page, () => page.click('#RdoMensuu label:nth-of-type(1)'));
       const shows = await dialogShows(page);
-      assert.equal(shows.t, tSaid('0.3333'));
+      assert.equal(shows.t, tSaid('0.333333'));
       const { t } = await viewer(page);
       assert.ok(renderedFacts(['--solid', '4', '--morph', String(t)]).endsWith(`\n${shows.words}`), shows.words);
       await assertFrame(page, ['--solid', '4', '--outline', 'truncated'], at, 'truncated tetrahedron');
@@ -214,14 +215,14 @@ for (const b of Browsers) {
       assert.deepEqual(await page.$$eval('#FamilySpeed option', (list) => list.map((o) => o.textContent)),
         [Words.familySlow, Words.familyNormal, Words.familyFast].map(en));
       let shows = await dialogShows(page);
-      assert.equal(shows.t, tSaid('0.2929', true));
-      assert.ok(renderedFacts(['--morph', '0.2929', '--lang', 'en']).endsWith(`\n${shows.words}`), shows.words);
+      assert.equal(shows.t, tSaid('0.292893', true));
+      assert.ok(renderedFacts(['--morph', '0.292893', '--lang', 'en']).endsWith(`\n${shows.words}`), shows.words);
       assert.match(shows.words, /truncated cube/);
       // Switched with the dialog open: its words made anew.
       await page.click('#LanguageChoice');
       shows = await dialogShows(page);
       assert.equal(await page.$eval('#FamilyRun + span', (s) => s.textContent), Words.familyRun);
-      assert.ok(renderedFacts(['--morph', '0.2929']).endsWith(`\n${shows.words}`), shows.words);
+      assert.ok(renderedFacts(['--morph', '0.292893']).endsWith(`\n${shows.words}`), shows.words);
       await page.click('#LanguageChoice');
       assert.doesNotMatch(await said(), Japanese);
       assert.deepEqual(problems, []);
