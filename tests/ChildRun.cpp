@@ -30,6 +30,14 @@ TChildRun RunChild(const std::string& program, const std::vector<std::string>& a
       close(file);
     }
     if (output.Closed) close(1);
+    if (output.ReaderGone) {
+      int gone[2];
+      if (pipe(gone) != 0) _exit(126);
+      close(gone[0]);
+      dup2(gone[1], 1);
+      close(gone[1]);
+      std::signal(SIGPIPE, SIG_DFL);
+    }
     if (setup.FileSizeLimit >= 0) {
       std::signal(SIGXFSZ, setup.IgnoreFileSizeSignal ? SIG_IGN : SIG_DFL);
       const rlimit limit{static_cast<rlim_t>(setup.FileSizeLimit), static_cast<rlim_t>(setup.FileSizeLimit)};

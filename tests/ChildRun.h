@@ -19,10 +19,12 @@ struct TChildSetup {
 
 // Where the child's standard output goes: a pipe; or a file (read back into
 // Out), so that the file-size limit holds for it; or nowhere, closed as
-// `>&-` leaves it.
+// `>&-` leaves it; or a pipe whose reader has gone, as `| head -c0` leaves
+// it, the broken pipe's signal as a shell leaves it.
 struct TChildOutput {
   std::string File;
   bool Closed = false;
+  bool ReaderGone = false;
 };
 
 TChildRun RunChild(const std::string& program, const std::vector<std::string>& args, const TChildSetup& setup = {},

@@ -141,26 +141,31 @@ std::optional<int> WaitFor(pid_t pid, int seconds) {
 
 // Started with the hang-up ignored (nohup), a run goes on through one.
 // Text on standard output that cannot be written, past the file-size limit
-// (the signal left to the program) or with standard output closed, fails
-// with status 1 and the reason, and no signal ends the program.
+// (the signal left to the program), with standard output closed or into a
+// pipe whose reader has gone (the broken pipe's signal left to it too),
+// fails with status 1 and the reason, and no signal ends the program.
 TEST(RenderTool, TextThatCannotBeWrittenFailsWithItsReason) {
   const std::vector<std::vector<std::string>> texts = {
       {"--facts"}, {"--facts", "--format", "json"}, {"--views", "--format", "json"}, {"--help"}, {"--version"}, {"--nets"},
   };
+  enum TWhere { TooLarge, Closed, ReaderGone };
   for (const std::vector<std::string>& args : texts)
-    for (const bool closed : {false, true}) {
+    for (const TWhere where : {TooLarge, Closed, ReaderGone}) {
       TTempFolder dir;
       TChildSetup setup;
       setup.IgnoreFileSizeSignal = false;
       TChildOutput output;
-      if (closed) {
+      if (where == Closed) {
         output.Closed = true;
+      } else if (where == ReaderGone) {
+        output.ReaderGone = true;
       } else {
         output.File = dir / "out.txt";
         setup.FileSizeLimit = 0;
       }
       const TChildRun run = RunChild(VORN_RENDER_PATH, args, setup, output);
-      const std::string why = closed ? "Bad file descriptor" : "File too large";
+      const std::string why = where == Closed ? "Bad file descriptor" : where == ReaderGone ? "Broken pipe" : "File too large";
+      const bool closed = where != TooLarge;
       EXPECT_EQ(run.Signal, 0) << Joined(args) << ": " << strsignal(run.Signal);
       EXPECT_EQ(run.Status, 1) << Joined(args) << " " << why;
       EXPECT_EQ(run.Err, "vorn-render: cannot write to standard output: " + why + "\n") << Joined(args);
@@ -173,6 +178,13 @@ TEST(RenderTool, TextThatCannotBeWrittenFailsWithItsReason) {
         EXPECT_NE(whole.Out, "") << Joined(args);
       }
     }
+  // A picture into a pipe whose reader has gone fails so too.
+  TChildOutput gone;
+  gone.ReaderGone = true;
+  const TChildRun picture = RunChild(VORN_RENDER_PATH, {"--format", "png", "-o", "-"}, {}, gone);
+  EXPECT_EQ(picture.Signal, 0) << strsignal(picture.Signal);
+  EXPECT_EQ(picture.Status, 1);
+  EXPECT_EQ(picture.Err, "vorn-render: cannot write to standard output: Broken pipe\n");
 }
 
 TEST(RenderTool, AnIgnoredHangUpStaysIgnored) {

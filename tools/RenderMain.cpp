@@ -243,7 +243,7 @@ std::string FactsToPrint(const TRenderOptions& o) {
 
 // Help and version go to standard output, which may fail too.
 // A failed write says why (a full disk, the file-size limit, a closed
-// standard output).
+// standard output, a pipe whose reader has gone).
 int Print(const std::string& text) {
   const bool written = std::fputs(text.c_str(), stdout) >= 0;
   int why = written ? 0 : errno;
@@ -258,9 +258,11 @@ int Print(const std::string& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Past the file-size limit a write fails and is told, text as pictures,
-  // instead of the signal ending the program.
+  // Past the file-size limit, or to a reader that has gone (`| head -c1`), a
+  // write fails and is told, text as pictures, with status 1, instead of the
+  // signal ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
   const TParsedOptions parsed = ParseRenderOptions(std::vector<std::string>(argv, argv + argc));
   switch (parsed.Kind) {
     case TParsedOptions::Help:
