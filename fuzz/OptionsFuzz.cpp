@@ -13,6 +13,7 @@
 
 #include "MessageText.h"
 #include "NetPrint.h"
+#include "MotionTask.h"
 #include "RenderOptions.h"
 #include "ChosenView.h"
 #include "CutChoice.h"
@@ -131,6 +132,15 @@ void CheckTasks(const std::vector<std::string>& args, const TRenderOptions& o) {
       Broken(args, "the string lies over the solid shown, whole", o.Output);
     if (!SurfacePathOf(*o.Path).Error.empty()) Broken(args, "a string that parsed is one over the solid", o.Output);
   }
+  if (o.Motion) {
+    if (o.Work != TRenderOptions::DrawFrames && o.Work != TRenderOptions::Facts)
+      Broken(args, "the moving points are in frames or the facts", o.Output);
+    if (o.Unfold >= 0 || o.Morph != -1 || o.ViewsOnScreen || o.Motion->SolidNo != o.SolidNo)
+      Broken(args, "the moving points go over the solid shown, whole or cut", o.Output);
+    if (!MotionIsWhole(*o.Motion)) Broken(args, "moving points that parsed are the solid's, their time within the run", o.Output);
+    if (o.Work == TRenderOptions::Facts && (o.Motion->Run != 0 || !o.Motion->Graph))
+      Broken(args, "a run and the graph left out are for frames", o.Output);
+  }
   if (o.NetNumber != 0 && ((o.Work != TRenderOptions::Net && o.Unfold < 0) || o.NetNumber < 0 ||
                            o.NetNumber > NetCount(o.SolidNo)))
     Broken(args, "a net's number is one of the solid's nets, printed or unfolded", o.Output);
@@ -157,7 +167,7 @@ void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {
                          (!link.Zoom || (*link.Zoom >= TViewer::MinZoomStep && *link.Zoom <= TViewer::MaxZoomStep)) &&
                          (!link.Morph || (*link.Morph >= 0 && *link.Morph <= 1)) &&
                          (!link.Unfold || (*link.Unfold >= 0 && *link.Unfold <= 1)) &&
-                         (!link.Turn || std::abs(*link.Turn) <= 360) && CutFitsSolid(link);
+                         (!link.Turn || std::abs(*link.Turn) <= 360) && CutFitsSolid(link) && MotionFitsSolid(link);
     if (!inRange) Broken(args, "a link's values are in their ranges and its cut is its solid's", o.Output);
   }
   switch (o.Work) {

@@ -1,5 +1,9 @@
 #include "LetterGlyphs.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+
 namespace {
 
 // A row a byte, its five low bits the pixels from left to right.
@@ -32,14 +36,73 @@ constexpr std::uint8_t Glyphs[26][GlyphHeight] = {
     {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F},  // Z
 };
 
-}  // namespace
+// The graph's glyphs: a character, its width in glyph pixels and its rows,
+// the Width low bits of each the pixels from left to right.
+struct TSign {
+  char32_t Code;
+  std::int32_t Width;
+  std::uint8_t Rows[GlyphHeight];
+};
 
-void DrawLetter(TCanvas& Canvas, std::int32_t Left, std::int32_t Top, char Letter, TColor Color, std::int32_t Scale) {
-  if (Letter < 'A' || Letter > 'Z' || Scale < 1) return;
-  const std::uint8_t* rows = Glyphs[Letter - 'A'];
+constexpr TSign Signs[] = {
+    {U'0', 5, {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}},
+    {U'1', 5, {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {U'2', 5, {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}},
+    {U'3', 5, {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
+    {U'4', 5, {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}},
+    {U'5', 5, {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
+    {U'6', 5, {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}},
+    {U'7', 5, {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
+    {U'8', 5, {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}},
+    {U'9', 5, {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
+    {U'x', 5, {0x00, 0x00, 0x11, 0x0A, 0x04, 0x0A, 0x11}},
+    {U'y', 5, {0x00, 0x00, 0x11, 0x11, 0x0F, 0x01, 0x0E}},
+    {U'c', 5, {0x00, 0x00, 0x0E, 0x10, 0x10, 0x11, 0x0E}},
+    {U'm', 5, {0x00, 0x00, 0x1A, 0x15, 0x15, 0x11, 0x11}},
+    {U's', 5, {0x00, 0x00, 0x0E, 0x10, 0x0E, 0x01, 0x1E}},
+    {U'=', 5, {0x00, 0x00, 0x1F, 0x00, 0x1F, 0x00, 0x00}},
+    {U'+', 5, {0x00, 0x04, 0x04, 0x1F, 0x04, 0x04, 0x00}},
+    {U'-', 4, {0x00, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x00}},
+    {U'\u2212', 4, {0x00, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x00}},  // the minus sign, as '-'
+    {U'/', 5, {0x00, 0x01, 0x02, 0x04, 0x08, 0x10, 0x00}},
+    {U'.', 1, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01}},
+    {U',', 2, {0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x02}},
+    {U':', 1, {0x00, 0x00, 0x01, 0x00, 0x00, 0x01, 0x00}},
+    {U'(', 3, {0x01, 0x02, 0x04, 0x04, 0x04, 0x02, 0x01}},
+    {U')', 3, {0x04, 0x02, 0x01, 0x01, 0x01, 0x02, 0x04}},
+    {U'\u221A', 5, {0x01, 0x01, 0x02, 0x02, 0x14, 0x0C, 0x04}},  // √
+    {U'\u00B2', 3, {0x06, 0x01, 0x02, 0x04, 0x07, 0x00, 0x00}},  // ²
+    {U'\u00B3', 3, {0x06, 0x01, 0x02, 0x01, 0x06, 0x00, 0x00}},  // ³
+    {U'\u2264', 5, {0x02, 0x04, 0x08, 0x04, 0x02, 0x00, 0x0E}},  // ≤
+    {U'\u2248', 5, {0x00, 0x00, 0x0D, 0x16, 0x00, 0x0D, 0x16}},  // ≈
+    {U' ', 3, {0, 0, 0, 0, 0, 0, 0}},
+};
+
+// The next character of UTF-8 text at I, I moved past it; a broken byte is
+// one character of its own.
+char32_t NextCode(std::string_view Text, std::size_t& I) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(Text[k]); };
+  const unsigned char b = byte(I);
+  const std::size_t length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+  if (length == 1 || I + length > Text.size()) return ++I, b;
+  char32_t code = b & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (byte(I + k) & 0x3F);
+  I += length;
+  return code;
+}
+
+// The glyph rows of a sign, or of a capital letter (Width 5); null for none.
+const TSign* SignOf(char32_t Code) {
+  for (const TSign& s : Signs)
+    if (s.Code == Code) return &s;
+  return nullptr;
+}
+
+void DrawRows(TCanvas& Canvas, std::int32_t Left, std::int32_t Top, const std::uint8_t* Rows, std::int32_t Width,
+              TColor Color, std::int32_t Scale) {
   for (std::int32_t row = 0; row < GlyphHeight; ++row)
-    for (std::int32_t column = 0; column < GlyphWidth; ++column) {
-      if (((rows[row] >> (GlyphWidth - 1 - column)) & 1) == 0) continue;
+    for (std::int32_t column = 0; column < Width; ++column) {
+      if (((Rows[row] >> (Width - 1 - column)) & 1) == 0) continue;
       // Far off the canvas a letter's pixels are none, whatever its place.
       for (std::int64_t y = 0; y < Scale; ++y)
         for (std::int64_t x = 0; x < Scale; ++x) {
@@ -49,4 +112,37 @@ void DrawLetter(TCanvas& Canvas, std::int32_t Left, std::int32_t Top, char Lette
           Canvas.SetPixel(static_cast<std::int32_t>(px), static_cast<std::int32_t>(py), Color);
         }
     }
+}
+
+std::int32_t WidthOf(char32_t Code) {
+  const TSign* sign = SignOf(Code);
+  return sign != nullptr ? sign->Width : GlyphWidth;
+}
+
+}  // namespace
+
+void DrawLetter(TCanvas& Canvas, std::int32_t Left, std::int32_t Top, char Letter, TColor Color, std::int32_t Scale) {
+  if (Letter < 'A' || Letter > 'Z' || Scale < 1) return;
+  DrawRows(Canvas, Left, Top, Glyphs[Letter - 'A'], GlyphWidth, Color, Scale);
+}
+
+std::int32_t DrawGlyphText(TCanvas& Canvas, std::int32_t Left, std::int32_t Top, std::string_view Text, TColor Color,
+                           std::int32_t Scale) {
+  if (Scale < 1) return 0;
+  std::int64_t x = Left;
+  for (std::size_t i = 0; i < Text.size();) {
+    const char32_t code = NextCode(Text, i);
+    const auto left = static_cast<std::int32_t>(std::clamp<std::int64_t>(x, INT32_MIN, INT32_MAX));
+    if (code >= U'A' && code <= U'Z') DrawRows(Canvas, left, Top, Glyphs[code - U'A'], GlyphWidth, Color, Scale);
+    else if (const TSign* sign = SignOf(code)) DrawRows(Canvas, left, Top, sign->Rows, sign->Width, Color, Scale);
+    x += std::int64_t{WidthOf(code) + 1} * Scale;
+  }
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(x - Left, 0, INT32_MAX));
+}
+
+std::int32_t GlyphTextWidth(std::string_view Text, std::int32_t Scale) {
+  if (Scale < 1) return 0;
+  std::int64_t width = 0;
+  for (std::size_t i = 0; i < Text.size();) width += std::int64_t{WidthOf(NextCode(Text, i)) + 1} * Scale;
+  return static_cast<std::int32_t>(std::min<std::int64_t>(width, INT32_MAX));
 }

@@ -49,6 +49,14 @@ const TRow Rows[] = {
     {"path over a chosen chain, cut, with letters and dual",
      {"--solid", "12", "--path", "A,R", "--over", "ABCDE,CDIMH,HLQRM", "--cut", "A,C,H", "--letters", "--dual"},
      "solid=dodecahedron&path=A,R&path-over=ABCDE,CDIMH,HLQRM&cut=A,C,H&letters&dual"},
+    {"moving points and their figure's graph",
+     {"--move", "P:A-B-C-D", "--move", "Q:E-F", "--edge-length", "6cm", "--figure", "AEPQ", "--at", "5/2"},
+     "move=P:A-B-C-D&move=Q:E-F&move-edge=6cm&move-figure=AEPQ&move-at=5/2"},
+    {"moving points running over a cut, lettered, without the graph",
+     {"--move", "P:B-C-G@1/2", "--figure", "PDH", "--move-run", "20", "--no-graph", "--cut", "B,D,E", "--letters"},
+     "move=P:B-C-G@1/2&move-figure=PDH&move-run=20&move-graph=0&cut=B,D,E&letters"},
+    {"a moving point's graph growing, on the octahedron", {"--solid", "8", "--move", "P:A-B-C", "--figure", "APF", "--move-run", "9"},
+     "solid=octahedron&move=P:A-B-C&move-figure=APF&move-run=9"},
 };
 
 // A viewer showing the link's view at the frame's angles: the panel's
@@ -207,6 +215,7 @@ std::vector<std::string> OptionsOf(TTask Task) {
     case TTask::Cut: return {"--cut", "B,D,E"};
     case TTask::Dual: return {"--dual"};
     case TTask::Path: return {"--path", "A,BC:1/2"};
+    case TTask::Move: return {"--move", "P:A-B-C", "--figure", "PEG", "--at", "3/2"};
     case TTask::Letters: return {"--letters"};
   }
   return {};

@@ -10,6 +10,7 @@
 #include "Frame.h"
 #include "GifEncoder.h"
 #include "MessageText.h"
+#include "MotionTask.h"
 #include "NameSuffix.h"
 #include "NetTrees.h"
 #include "NetChoice.h"
@@ -89,6 +90,26 @@ window.
       --over F1,F2,... with --path: over this chain of faces instead, each by
                        its corners' letters (ABFE); refused where the straight
                        line leaves the chain or two faces share no edge
+      --move P:A-B-C-D[@SPEED]  a point P moving from corner A along the
+                       edges to B, C and D at SPEED (a decimal or fraction,
+                       default 1) edges a second, or units a second with
+                       --edge-length, and standing at D from then on; given
+                       again for Q and R (at most 3). Drawn over the solid,
+                       whole or cut, ringed with its letter, at --at, and
+                       the graph of --figure beside it; with --facts each
+                       point's edge and place, the figure's measure exactly
+                       and the graph's pieces ("motion" in JSON)
+      --edge-length L  with --move: the edge's length and unit, 6cm (a whole
+                       length from 1 to 10000), for speeds and measures in it
+      --figure LETTERS with --move: the figure through corners and points
+                       (AEPQ): a length, a polygon's area or a solid's
+                       volume, graphed against the time
+      --at T           with --move: the time shown, seconds from 0 to the
+                       last point's arrival, a decimal or a fraction (5/2)
+      --move-run N     with --move in frames: the points run from --at to
+                       the end in N ticks, 1 to 10000, and stand there
+      --no-graph       with --move in frames: without the graph beside the
+                       solid
       --zoom F         the picture zoomed by F, 0.25 to 8, to the nearest
                        of the viewer's steps of a third of an octave (1 the
                        start); fit: the solid filling nine tenths of the
@@ -283,7 +304,7 @@ std::string Bad(const std::string& option, const std::string& want, const std::s
 enum TOptionId {
   OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
   OptLon, OptSize, OptScale, OptFrames, OptDelay, OptUnfold, OptNet, OptPaper, OptEdge, OptDpi, OptFacts, OptLang,
-  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptZoom, OptCutShift, OptDual, OptLink, OptPiece, OptCutApart, OptCutApartRun, OptNets, OptNetNumber, OptNetSheet, OptSteps, OptPath, OptOver, OptHelp, OptVersion,
+  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptZoom, OptCutShift, OptDual, OptLink, OptPiece, OptCutApart, OptCutApartRun, OptNets, OptNetNumber, OptNetSheet, OptSteps, OptPath, OptOver, OptMove, OptEdgeLength, OptFigure, OptAt, OptMoveRun, OptNoGraph, OptHelp, OptVersion,
   OptionCount
 };
 
@@ -315,6 +336,9 @@ constexpr TOption Options[] = {
     {OptNets, "nets", 0, false},         {OptNetNumber, "net-number", 0, true},
     {OptNetSheet, "net-sheet", 0, true},
     {OptSteps, "steps", 0, false},       {OptPath, "path", 0, true},        {OptOver, "over", 0, true},
+    {OptMove, "move", 0, true},         {OptEdgeLength, "edge-length", 0, true},
+    {OptFigure, "figure", 0, true},     {OptAt, "at", 0, true},            {OptMoveRun, "move-run", 0, true},
+    {OptNoGraph, "no-graph", 0, false},
     {OptHelp, "help", 'h', false},       {OptVersion, "version", 0, false},
 };
 
@@ -333,6 +357,7 @@ bool LooksLikeOption(const std::string& arg) {
 struct TGiven {
   bool Seen[OptionCount] = {};
   std::string Value[OptionCount];
+  std::vector<std::string> Moves;  // --move, given once a point
 };
 
 // The value of one of the view's settings, read as a link reads it
@@ -370,6 +395,34 @@ std::string ReadPathOption(int SolidNo, const std::string& Points, const std::st
   if (const TSurfacePath worked = SurfacePathOf(path); !worked.Error.empty())
     return (Over != nullptr ? "--over: " : "--path: ") + worked.Error;
   Path = path;
+  return "";
+}
+
+// --move and what goes with it, read as the link reads its words, the
+// link's words in a message named as the options.
+std::string ReadMoveOptions(const TGiven& g, int SolidNo, std::optional<TMotionState>& Motion) {
+  TMotionWords words;
+  for (const std::string& point : g.Moves)
+    if (const std::string bad = AddMovingPointWords(words, point); !bad.empty()) return Bad("--move", bad, point);
+  words.Edge = g.Value[OptEdgeLength];
+  words.Figure = g.Value[OptFigure];
+  words.At = g.Value[OptAt];
+  if (g.Seen[OptEdgeLength] && words.Edge.empty()) return Bad("--edge-length", "a whole length from 1 to 10000 and its unit (6cm)", words.Edge);
+  if (g.Seen[OptFigure] && words.Figure.size() < 2) return Bad("--figure", "the figure's corners and points (AEPQ)", words.Figure);
+  if (g.Seen[OptAt] && words.At.empty()) return Bad("--at", "seconds from 0, a decimal (2.5) or a fraction (5/2)", words.At);
+  if (g.Seen[OptMoveRun] && !ParseInt(g.Value[OptMoveRun], 1, MaxMotionRun, words.Run))
+    return Bad("--move-run", "ticks from 1 to " + std::to_string(MaxMotionRun), g.Value[OptMoveRun]);
+  words.Graph = !g.Seen[OptNoGraph];
+  const TMotionRead read = MotionOfWords(SolidNo, words);
+  if (!read.Error.empty()) {
+    // The link's words for the options': move-figure: … is --figure: ….
+    constexpr std::array<std::array<const char*, 2>, 4> names{
+        {{"move-edge: ", "--edge-length: "}, {"move-figure: ", "--figure: "}, {"move-at: ", "--at: "}, {"move-run: ", "--move-run: "}}};
+    for (const auto& [word, option] : names)
+      if (read.Error.starts_with(word)) return option + read.Error.substr(std::string_view(word).size());
+    return "--" + read.Error;
+  }
+  Motion = read.Motion;
   return "";
 }
 
@@ -616,6 +669,18 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
         !bad.empty())
       return bad;
   }
+  for (const TOptionId id : {OptEdgeLength, OptFigure, OptAt, OptMoveRun, OptNoGraph})
+    if (has(id) && !has(OptMove)) return NameOf(Options[id]) + " is for --move";
+  if (has(OptMove)) {
+    // The points go over the solid, cut or whole, as the path does.
+    for (const TOptionId id : {OptNet, OptNets, OptViews, OptUnfold, OptMorph})
+      if (has(id)) return "--move goes over the solid: not with " + NameOf(Options[id]);
+    if (o.AllSolids) return "--move is for one solid, not for --solid all";
+    if (has(OptFacts))
+      for (const TOptionId id : {OptMoveRun, OptNoGraph})
+        if (has(id)) return NameOf(Options[id]) + " is for --move in frames";
+    if (const std::string bad = ReadMoveOptions(g, o.SolidNo, o.Motion); !bad.empty()) return bad;
+  }
   if (has(OptViews) && !o.ViewsOnScreen) {
     o.Work = TRenderOptions::Views;
     if (has(OptTurn) && !(ParseDouble(value(OptTurn), o.Turn) && std::isfinite(o.Turn) && std::abs(o.Turn) <= 360))
@@ -686,7 +751,7 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     o.Work = TRenderOptions::SolidPrint;
     for (const TOptionId id : {OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat, OptLon, OptSize, OptScale,
                                OptFrames, OptDelay, OptUnfold, OptZoom, OptOutline, OptDual, OptLetters, OptMorph,
-                               OptMorphRun, OptCutAway, OptCutApartRun, OptFormat, OptPath})
+                               OptMorphRun, OptCutAway, OptCutApartRun, OptFormat, OptPath, OptMove})
       if (has(id)) return NameOf(Options[id]) + " is for frames, not for a solid to print";
     o.EdgeMm = PrintEdgeMm;
     if (has(OptEdge) && !(ParseDouble(value(OptEdge), o.EdgeMm) && std::isfinite(o.EdgeMm) &&
@@ -807,6 +872,11 @@ TParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
       }
       value = args[++i];
     }
+    if (option->Id == OptMove) {
+      given.Seen[OptMove] = true;
+      given.Moves.push_back(value);
+      continue;
+    }
     if (given.Seen[option->Id]) {
       r.Text = NameOf(*option) + " is given twice";
       return r;
@@ -850,6 +920,7 @@ TTaskState TasksOf(const TRenderOptions& o) {
   tasks.Dual = o.Dual;
   if (tasks.Cut) tasks.Cut->Steps = o.Steps;
   tasks.Path = o.Path;
+  tasks.Motion = o.Motion;
   if (o.Morph >= 0) ShowFamilyAt(tasks, o.Morph, o.MorphRun);
   if (o.Unfold >= 0) ShowUnfoldingAt(tasks, o.Unfold);
   ChooseNet(tasks, o.SolidNo, o.NetNumber);

@@ -316,6 +316,38 @@ std::string ChooseSetting(TChosenView& View, std::string_view Name, std::string_
     const std::optional<int> run = Whole(Value);
     if (!run || *run < 1 || *run > MaxFamilyRun) return "ticks from 1 to " + std::to_string(MaxFamilyRun);
     View.MorphRun = *run;
+  } else if (Name == "move") {
+    TMotionWords words = View.Move.value_or(TMotionWords{});
+    if (std::string bad = AddMovingPointWords(words, Value); !bad.empty()) return bad;
+    View.Move = words;
+  } else if (Name.starts_with("move-")) {
+    TMotionWords words = View.Move.value_or(TMotionWords{});
+    std::int64_t length = 0;
+    std::string unit;
+    TRational time;
+    if (Name == "move-edge") {
+      if (!ReadEdgeLength(Value, length, unit)) return "a whole length from 1 to 10000 and its unit (6cm)";
+      words.Edge = value;
+    } else if (Name == "move-figure") {
+      if (Value.size() < 2 || Value.size() > static_cast<std::size_t>(MaxFigureLetters) ||
+          !std::all_of(Value.begin(), Value.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+        return "the figure's corners and points, 2 to " + std::to_string(MaxFigureLetters) + " capital letters (AEPQ)";
+      words.Figure = value;
+    } else if (Name == "move-at") {
+      if (!ReadExactTime(Value, time)) return "seconds from 0, a decimal (2.5) or a fraction (5/2)";
+      words.At = value;
+    } else if (Name == "move-run") {
+      const std::optional<int> run = Whole(Value);
+      if (!run || *run < 1 || *run > MaxMotionRun) return "ticks from 1 to " + std::to_string(MaxMotionRun);
+      words.Run = *run;
+    } else if (Name == "move-graph") {
+      const std::optional<bool> graph = Flag(Value);
+      if (!graph) return "on or off (0)";
+      words.Graph = *graph;
+    } else {
+      return "a setting of the view";
+    }
+    View.Move = words;
   } else {
     return "a setting of the view";
   }
@@ -393,6 +425,10 @@ bool CutFitsSolid(const TChosenView& View) {
   return points && SectionOfCut({SolidOf(View), *points, View.CutShift.value_or(0), TCutAway::Dotted});
 }
 
+bool MotionFitsSolid(const TChosenView& View) {
+  return !View.Move || MotionOfWords(SolidOf(View), *View.Move).Error.empty();
+}
+
 bool NetFitsSolid(const TChosenView& View) { return !View.Net || *View.Net <= NetCount(SolidOf(View)); }
 
 void ReadLinkInto(TChosenView& View, std::string_view Link) {
@@ -408,6 +444,16 @@ void ReadLinkInto(TChosenView& View, std::string_view Link) {
   // A path that is none of the solid's goes with its chain.
   if (!PathFitsSolid(View) || !View.Path) View.Path.reset(), View.PathOver.reset();
   if (!NetFitsSolid(View)) View.Net.reset();
+  if (View.Move) {
+    // A length, a time or a figure that is none goes alone; the points stay.
+    TMotionWords& move = *View.Move;
+    const auto fails = [&](std::string_view Word) { return MotionOfWords(SolidOf(View), move).Error.starts_with(Word); };
+    if (fails("move-edge: ")) move.Edge.clear();
+    if (fails("move-figure: ")) move.Figure.clear();
+    if (fails("move-at: ")) move.At.clear();
+    if (fails("move-figure: ")) move.Figure.clear();
+  }
+  if (!MotionFitsSolid(View)) View.Move.reset();
   if (View.CutApart && !View.CutApartRun && !OnTenth(*View.CutApart)) View.CutApart.reset();
 }
 
@@ -481,6 +527,15 @@ std::string LinkOfView(const TChosenView& View) {
       for (const std::string& f : *View.PathOver) faces += (faces.empty() ? "" : ",") + f;
       add("path-over", faces);
     }
+  }
+  if (View.Move) {
+    const TMotionWords& m = *View.Move;
+    for (const std::string& point : m.Points) add("move", point);
+    if (!m.Edge.empty()) add("move-edge", m.Edge);
+    if (!m.Figure.empty()) add("move-figure", m.Figure);
+    if (!m.At.empty() && m.At != "0") add("move-at", m.At);
+    if (m.Run != 0) add("move-run", std::to_string(m.Run));
+    if (!m.Graph) add("move-graph", "0");
   }
   if (View.Net.value_or(0) != 0) add("net", std::to_string(*View.Net));
   if (View.Unfold) add("unfold", ShortestDigits(*View.Unfold));
@@ -558,6 +613,8 @@ void SetChosenTasks(TViewer& Viewer, const TChosenView& View, bool FirstByTick) 
   if (View.Dual) tasks.Dual = *View.Dual;
   if (View.Path)
     if (const std::optional<TPathState> path = PathStateOf(solid, View)) tasks.Path = path;
+  if (View.Move)
+    if (const TMotionRead motion = MotionOfWords(solid, *View.Move); motion.Error.empty()) tasks.Motion = motion.Motion;
   if (View.Unfold) ShowUnfoldingAt(tasks, *View.Unfold);
   if (View.Net) ChooseNet(tasks, solid, *View.Net <= NetCount(solid) ? *View.Net : 0);
   if (FirstByTick) {
@@ -607,6 +664,8 @@ void ReadShownTasks(TChosenView& View, const TViewer& Viewer, bool Stopped) {
         View.PathOver->push_back(FaceLetters(settings.SolidNo, tasks.Path->Faces[static_cast<std::size_t>(k)]));
     }
   }
+  // A run moving on starts again where it was set, or stands where it is while stopped.
+  if (tasks.Motion && tasks.Motion->SolidNo == settings.SolidNo) View.Move = WordsOfMotion(*tasks.Motion, Stopped);
   if (tasks.Unfolding) View.Unfold = Stopped ? Viewer.UnfoldAmount() : 0.0;
   View.Net = NetNumberOn(tasks, settings.SolidNo);
 }

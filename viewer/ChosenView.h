@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CutFrame.h"
+#include "MotionTask.h"
 
 struct TChosenView {
   std::optional<int> Solid{};                  // RdoMensuu's item: 0 tetrahedron … 4 icosahedron
@@ -51,6 +52,10 @@ struct TChosenView {
   // cut is (ViewOfLink leaves out a path that is none of the solid's).
   std::optional<std::array<std::string, 2>> Path{};
   std::optional<std::vector<std::string>> PathOver{};
+  // The moving points, their edge's length, figure, time, run and graph
+  // (move=P:A-B-C-D@1, repeated for Q and R; move-edge=6cm, move-figure=AEPQ,
+  // move-at=5/2, move-run=N, move-graph=0), read for the solid as the cut is.
+  std::optional<TMotionWords> Move{};
   std::optional<double> Unfold{};
   // The net printed and unfolded (TaskState.h's NetNumber): 0 the designed
   // one, 1..the solid's count (NetTrees.h), read for the solid as the cut is.
@@ -64,8 +69,9 @@ struct TChosenView {
 // solid, outline (with dual among them), color, fill, perspective, look-at,
 // axes, speed, stopped; lat, lon, zoom; letters, cut, cut-shift, cut-away,
 // cut-piece, cut-apart, cut-apart-run, views, turn, morph, morph-run, dual,
-// path, path-over (vorn-render's --over), unfold, net (vorn-render's
-// --net-number).
+// path, path-over (vorn-render's --over), move (given once a point),
+// move-edge, move-figure, move-at, move-run, move-graph, unfold, net
+// (vorn-render's --net-number).
 // Sets the one named from its value text ("" for a flag given bare);
 // returns what was expected when the value is not one, and changes nothing
 // then. An unknown name is an error too.
@@ -86,6 +92,8 @@ bool LooksLikeLink(std::string_view Text);
 bool CutFitsSolid(const TChosenView& View);
 // Whether the path the view gives (if any) is one over its solid's surface.
 bool PathFitsSolid(const TChosenView& View);
+// Whether the moving points the view gives (if any) are its solid's.
+bool MotionFitsSolid(const TChosenView& View);
 // Whether the net the view gives (if any) is one of its solid's.
 bool NetFitsSolid(const TChosenView& View);
 // The last "lang" a link gives, "" for none.

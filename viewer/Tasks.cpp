@@ -1,11 +1,15 @@
 #include "Tasks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "CutFrame.h"
 #include "FamilyFrame.h"
 #include "Frame.h"
 #include "LetterMarks.h"
+#include "MotionFrame.h"
+#include "MotionGraphFrame.h"
+#include "MotionTask.h"
 #include "PathFrame.h"
 #include "RunErrors.h"
 #include "SectionSteps.h"
@@ -146,6 +150,18 @@ constexpr TTaskRow Rows[] = {
        if (f.Path) DrawSurfacePath(f.View, f.Image, *f.Path);
      },
      PathFacts, PathJson},
+    // The moving points go over the solid, cut or whole, as the path does;
+    // their clock runs once to the end and stands there.
+    {Move, "move", TMenuCommand::Facts, OverSolid, true,
+     [](TTaskState& t, int Ticks) { StepMotion(*t.Motion, Ticks); },
+     [](const TTaskState& t, int solid) { return t.Motion && t.Motion->SolidNo == solid; },
+     [](const TTaskFrame& f) { DrawMotion(f.View, f.Image, *f.Tasks.Motion, f.Graph ? &*f.Graph : nullptr); },
+     [](const TTaskFrame& f, bool English) {
+       return MotionFactsText(*f.Tasks.Motion, f.Graph ? &*f.Graph : nullptr, English);
+     },
+     [](const TTaskFrame& f, bool English) {
+       return MotionFactsJson(*f.Tasks.Motion, f.Graph ? &*f.Graph : nullptr, English);
+     }},
     {Letters, "letters", TMenuCommand::Letters, OverCorners, false, nullptr,
      [](const TTaskState& t, int) { return t.Letters; }, DrawLetters, None, None},
 };
@@ -194,14 +210,33 @@ const char* LettersWhyNot(const TTaskState& Tasks, int SolidNo) {
   return nullptr;
 }
 
-void DrawTasksFrame(const TTaskFrame& Frame) {
-  const TShownTasks shown = TasksShown(Frame.Tasks, Frame.View.SolidNo);
+namespace {
+
+void DrawShownTasks(const TTaskFrame& Frame, const TShownTasks& shown) {
   // The solid as designed under what goes over it, unless a task draws it.
   if (shown.empty() || shown.front()->Place == OverSolid || shown.front()->Place == OverCorners)
     DrawSolid(Frame.View, Frame.Image);
   // A task alone that carries the cut's trace draws it itself.
   for (const TTaskRow* row : shown)
     if (row == shown.front() || row->Place != OfSolid) row->Draw(Frame);
+}
+
+}  // namespace
+
+void DrawTasksFrame(const TTaskFrame& Frame) {
+  const TShownTasks shown = TasksShown(Frame.Tasks, Frame.View.SolidNo);
+  // The moving points' graph beside the solid takes a part of the picture:
+  // the solid moves aside for this frame.
+  const TPoint origin = Frame.Image.Origin();
+  const bool graph = std::find_if(shown.begin(), shown.end(), [](const TTaskRow* row) { return row->Task == Move; }) !=
+                         shown.end() &&
+                     MotionGraphBeside(*Frame.Tasks.Motion, Frame.Graph ? &*Frame.Graph : nullptr);
+  if (graph) {
+    const TMotionGraphBox box = MotionGraphBoxOf(Frame.Image);
+    Frame.Image.SetOrigin(origin.X + box.ShiftX, origin.Y + box.ShiftY);
+  }
+  DrawShownTasks(Frame, shown);
+  Frame.Image.SetOrigin(origin.X, origin.Y);
 }
 
 std::string TasksFactsText(const TTaskFrame& Frame, bool English) {

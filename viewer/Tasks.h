@@ -24,7 +24,7 @@
 #include "TwoViews.h"
 #include "ViewSettings.h"
 
-enum class TTask { Views, Unfold, Family, Cut, Dual, Path, Letters };
+enum class TTask { Views, Unfold, Family, Cut, Dual, Path, Move, Letters };
 
 enum class TTaskPlace {
   Alone,       // the picture is this task's: the others wait meanwhile
@@ -44,6 +44,8 @@ struct TTaskFrame {
   // The string over the surface, worked out once when the tasks change
   // (exactly, which a frame cannot afford every tick).
   const std::optional<TSurfacePath>& Path;
+  // The moving points' graph, worked out once when the motion changes.
+  const std::optional<TMotionGraph>& Graph;
 };
 
 struct TTaskRow {

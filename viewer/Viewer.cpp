@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Frame.h"
+#include "MotionTask.h"
 #include "RunErrors.h"
 #include "NetTrees.h"
 #include "Unfolding.h"
@@ -68,7 +69,7 @@ void TViewer::DrawFrame() {
 
 TTaskFrame TViewer::TaskFrame() {
   FollowTasks();
-  return {View, Image, FTasks, Section(), FViews, FPath};
+  return {View, Image, FTasks, Section(), FViews, FPath, FGraph};
 }
 
 void TViewer::FollowTasks() {
@@ -96,6 +97,7 @@ void TViewer::SetTasks(const TTaskState& Tasks) {
       throw ERangeError();
     section = SectionOfCut(*Tasks.Cut);
   }
+  if (Tasks.Motion && !MotionIsWhole(*Tasks.Motion)) throw ERangeError();
   if (Tasks.ViewsTurn != FTasks.ViewsTurn) FViewsSolid = 0;
   FTasks = Tasks;
   if (!section) FTasks.Cut.reset();
@@ -105,6 +107,13 @@ void TViewer::SetTasks(const TTaskState& Tasks) {
   } else if (!FPath || !(FPathOf == *FTasks.Path)) {
     FPath = SurfacePathOf(*FTasks.Path);
     FPathOf = *FTasks.Path;
+  }
+  // The graph stays while only the time shown or the run changes.
+  if (!FTasks.Motion) {
+    FGraph.reset();
+  } else if (!FGraph || !(MotionWithoutClock(FGraphOf) == MotionWithoutClock(*FTasks.Motion))) {
+    FGraph = MotionGraphOf(*FTasks.Motion);
+    FGraphOf = *FTasks.Motion;
   }
 }
 

@@ -125,6 +125,8 @@ private:
   std::optional<TSection> FSection;  // the cut's, of the solid it belongs to
   std::optional<TSurfacePath> FPath;  // the path's, of the solid it belongs to
   TPathState FPathOf;                 // what FPath was worked out for
+  std::optional<TMotionGraph> FGraph;  // the moving points' graph
+  TMotionState FGraphOf;               // what FGraph was worked out for (its clock aside)
   TTwoViews FViews;  // made for FViewsSolid at the views' turn (0: not yet)
   int FViewsSolid = 0;
 

@@ -1,0 +1,170 @@
+// The moving points as a task of the viewer: their words in a link come back
+// whole, a bad one goes alone; the frame draws each point ringed where the
+// motion puts it and the figure's sides between the points; the graph beside
+// the solid marks the time shown where its plot puts that time; a run goes
+// once to the end and stands there.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ChosenView.h"
+#include "FrameTestUtil.h"
+#include "MotionFrame.h"
+#include "MotionGraphFrame.h"
+#include "MotionTask.h"
+
+namespace {
+
+void ShowLink(TViewer& Viewer, const std::string& Link) {
+  const TChosenView view = ViewOfLink(Link);
+  if (view.Solid) Viewer.SelectSolid(*view.Solid + 1);
+  SetChosenTasks(Viewer, view, false);
+}
+
+TTaskState TasksOfLink(const std::string& Link) {
+  TFrameFixture viewer;
+  ShowLink(viewer, Link);
+  return viewer.Tasks();
+}
+
+std::string LinkShown(const TViewer& Viewer, bool Stopped) {
+  TChosenView read;
+  read.Solid = Viewer.View.SolidNo - 1;
+  ReadShownTasks(read, Viewer, Stopped);
+  return LinkOfView(read);
+}
+
+TEST(MotionTask, TheWordsOfALinkComeBackAndABadOneGoesAlone) {
+  const struct {
+    const char* Link;
+    const char* Back;
+  } rows[] = {
+      {"move=P:A-B-C-D", "move=P:A-B-C-D"},
+      {"move=P:A-B-C-D@2&move=Q:E-F@1/2&move-edge=6cm&move-figure=AEPQ&move-at=3/2&move-run=40&move-graph=0",
+       "move=P:A-B-C-D@2&move=Q:E-F@1/2&move-edge=6cm&move-figure=AEPQ&move-at=3/2&move-run=40&move-graph=0"},
+      {"move=P:A-B&move=P:C-D", "move=P:C-D"},           // a letter given again: the last counts
+      {"move=P:A-B&move-at=0.5", "move=P:A-B&move-at=0.5"},  // as typed
+      {"move=P:A-B&move-at=5", "move=P:A-B"},            // past the end: the time goes alone
+      {"move=P:A-B&move-figure=AXP", "move=P:A-B"},      // no corner nor point X
+      {"move=P:A-B&move-edge=6.5cm", "move=P:A-B"},
+      {"move=P:A-B&move-edge=6", "move=P:A-B&move-edge=6"},
+      {"move=P:A-B&move-run=0", "move=P:A-B"},
+      {"move=A:B-C", ""},       // a corner's letter
+      {"move=P:A-C", ""},       // no edge joins A and C
+      {"move=p:A-B", ""},       // a letter in capitals
+      {"move-figure=AEP", ""},  // no point moving
+      {"solid=tetrahedron&move=P:A-H", "solid=tetrahedron"},
+      {"move=P:A-B&move=Q:B-C&move=R:C-D&move=S:D-A", "move=P:A-B&move=Q:B-C&move=R:C-D"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(LinkOfView(ViewOfLink(r.Link)), r.Back) << r.Link;
+}
+
+TEST(MotionTask, WhatTheViewerShowsComesBackWholeFromItsLink) {
+  for (const char* link : {"move=P:A-B-C-D&move-figure=AEP&move-at=5/2",
+                           "move=P:A-B-C@1/2&move=Q:E-F-G&move-edge=6cm&move-figure=APQ&move-run=30",
+                           "solid=octahedron&move=P:A-B-C&move-figure=APF&move-at=1/3&move-run=7&move-graph=0"}) {
+    SCOPED_TRACE(link);
+    TFrameFixture shown;
+    ShowLink(shown, link);
+    ASSERT_TRUE(shown.Tasks().Motion.has_value());
+    EXPECT_EQ(TasksOfLink(LinkShown(shown, true)), shown.Tasks()) << LinkShown(shown, true);
+  }
+  // A run moved on: stopped, its link stands where it is; turning, it starts
+  // again where it was set.
+  TFrameFixture running;
+  ShowLink(running, "move=P:A-B-C&move-at=1/2&move-run=10");
+  for (int tick = 0; tick < 3; ++tick) running.Tick();
+  EXPECT_EQ(MotionTimeNow(*running.Tasks().Motion), TRational(11, 10));
+  EXPECT_TRUE(LinkShown(running, true).starts_with("move=P:A-B-C&move-at=11/10&move-run=10")) << LinkShown(running, true);
+  EXPECT_TRUE(LinkShown(running, false).starts_with("move=P:A-B-C&move-at=1/2&move-run=10")) << LinkShown(running, false);
+}
+
+TEST(MotionTask, ARunGoesOnceToTheEndAndStandsThereATickBackGoesBack) {
+  TMotionState m = TasksOfLink("move=P:A-B-C-D&move-run=6").Motion.value();
+  const struct {
+    int Ticks;
+    TRational Time;
+  } steps[] = {{+1, TRational(1, 2)}, {+4, TRational(5, 2)}, {+1, 3}, {+5, 3}, {-1, TRational(5, 2)}, {-9, 0}, {+1, 0},
+               {+1, TRational(1, 2)}};
+  for (const auto& s : steps) {
+    StepMotion(m, s.Ticks);
+    EXPECT_EQ(MotionTimeNow(m), s.Time) << s.Ticks << " ticks to tick " << m.Tick;
+  }
+}
+
+TColor FigureColour(const TViewer& Viewer) { return CodeToColor(MotionPenColor(Viewer.View.ColorNo)); }
+
+// Whether the ring of a point centred at At, of the design's radius, has the
+// figure's colour on its four sides.
+bool RingedAt(TFrameFixture& Viewer, TPoint At) {
+  const std::int32_t r = Viewer.Image.DevicePixels(5);
+  const TColor c = FigureColour(Viewer);
+  return Viewer.Pixel(At.X + r, At.Y) == c && Viewer.Pixel(At.X - r, At.Y) == c && Viewer.Pixel(At.X, At.Y + r) == c &&
+         Viewer.Pixel(At.X, At.Y - r) == c && Viewer.Pixel(At.X, At.Y) == c;
+}
+
+TEST(MotionTask, EachPointRingedWhereTheMotionPutsItAndTheFiguresSidesBetween) {
+  const struct {
+    const char* Link;
+    double Ratio;
+  } rows[] = {
+      {"move=P:A-B-C-D&move=Q:E-F-G&move-figure=APQ&move-at=1/2&move-graph=0", 1},
+      {"move=P:A-B-C-D&move=Q:E-F-G&move-figure=APQ&move-at=7/4&move-graph=0", 2},
+      {"solid=dodecahedron&move=X:A-B-C&move-figure=XA&move-at=3/2&move-graph=0", 1},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Link);
+    TFrameFixture viewer(400, 300);
+    viewer.SetPixelRatio(r.Ratio);
+    viewer.Resize(static_cast<std::int32_t>(400 * r.Ratio), static_cast<std::int32_t>(300 * r.Ratio));
+    ShowLink(viewer, r.Link);
+    viewer.Redraw();
+    ASSERT_TRUE(viewer.Tasks().Motion.has_value());
+    const TMotionState& m = *viewer.Tasks().Motion;
+    const TRational now = MotionTimeNow(m);
+    std::vector<TPoint> points;
+    for (int k = 0; k < m.PointCount; ++k) {
+      const TPoint3D p = MovingPointPlace(m, k, now);
+      points.push_back(viewer.PixelOf(p.X, p.Y, p.Z));
+      EXPECT_TRUE(RingedAt(viewer, points.back())) << "point " << m.Points[static_cast<std::size_t>(k)].Name << " at "
+                                                   << points.back().X << "," << points.back().Y;
+    }
+    // The figure's side between the first two points, half way.
+    const TFigureAt figure = FigureAt(m, now);
+    ASSERT_TRUE(figure.Error.empty()) << figure.Error;
+    const TPoint3D a = figure.Corners[0], b = figure.Corners[1];
+    const TPoint half = viewer.PixelOf((a.X + b.X) / 2, (a.Y + b.Y) / 2, (a.Z + b.Z) / 2);
+    EXPECT_TRUE(viewer.ColoursNear(half, 1).contains(FigureColour(viewer))) << half.X << "," << half.Y;
+  }
+}
+
+TEST(MotionTask, TheGraphMarksTheTimeShownWhereItsPlotPutsIt) {
+  for (const char* at : {"0", "1/2", "5/2", "3"}) {
+    SCOPED_TRACE(at);
+    TFrameFixture viewer;
+    SetChosenTasks(viewer, ViewOfLink(std::string("move=P:A-B-C-D&move-edge=6cm&move-figure=AEP&move-at=") + at), false);
+    viewer.Redraw();
+    const TMotionGraph graph = MotionGraphOf(*viewer.Tasks().Motion);
+    ASSERT_TRUE(graph.Error.empty()) << graph.Error;
+    const TMotionGraphBox box = MotionGraphBoxOf(viewer.Image);
+    const TMotionPlot plot = MotionPlotOf(box, graph);
+    TRational time;
+    ASSERT_TRUE(ReadExactTime(at, time));
+    const std::int32_t x = plot.PixelX(static_cast<double>(time));
+    const std::int32_t y0 = plot.PixelY(0);
+    const double measure = FigureAt(*viewer.Tasks().Motion, time).Measure.Value;
+    const std::int32_t y = plot.PixelY(measure);
+    EXPECT_GE(x, box.Box.Left);
+    EXPECT_LT(x, box.Box.Right);
+    // The ring round the curve's point, in the mark's white, left and right of it.
+    const std::int32_t r = 3 * box.Scale;
+    EXPECT_EQ(viewer.Pixel(x - r, y), CodeToColor(7));
+    EXPECT_EQ(viewer.Pixel(x + r, y), CodeToColor(7));
+    // And its guide down to the axis, a column of white dashes at x.
+    int white = 0;
+    for (std::int32_t row = y + r + 1; row < y0; ++row) white += viewer.Pixel(x, row) == CodeToColor(7);
+    EXPECT_EQ(white > 0, y0 - y > 2 * r + 2 * box.Scale) << white;
+  }
+}
+
+}  // namespace
