@@ -3,8 +3,9 @@
 // line, hidden edges marked. The tetrahedron stands on its first face; the
 // others on the face opposite it, so that the first face (the cube's ABCD)
 // is on top. At a turn of 0 the first face's edge from A to B runs left to
-// right across the front; a turn spins the solid about the vertical,
-// counter-clockwise seen from above.
+// right, square to the line of sight: the front side of the face on top,
+// and on the tetrahedron the back side of the face on the ground. A turn
+// spins the solid about the vertical, counter-clockwise seen from above.
 #pragma once
 
 #include <array>

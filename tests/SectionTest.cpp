@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -268,6 +269,38 @@ TEST(TwoViews, AlignedOnTheGroundWithExactlyTheEdgesBehindAFaceHidden) {
           EXPECT_EQ(l.Hidden, BehindAFace(s, p, eye, l.A, l.B)) << n << " turn " << turn << " " << l.A << "-" << l.B;
         }
     }
+}
+
+// At turn 0, as the README says: AB runs from left to right square to the
+// line of sight, the front side of the first face on top, and on the
+// tetrahedron the back side of the face it stands on, C towards the viewer.
+TEST(TwoViews, AtTurnZeroABRunsLeftToRight) {
+  for (int n = 1; n <= 5; ++n) {
+    const TTwoViews v = TwoViewsOf(n, 0);
+    const TCornerLetters& letters = CornerLetters(n);
+    const int a = letters.VertexOf('A'), b = letters.VertexOf('B');
+    std::optional<TViewLine> front, top;
+    for (const TViewLine& l : v.Front)
+      if ((l.A == a && l.B == b) || (l.A == b && l.B == a)) front = l;
+    for (const TViewLine& l : v.Top)
+      if ((l.A == a && l.B == b) || (l.A == b && l.B == a)) top = l;
+    ASSERT_TRUE(front && top) << n;
+    const bool fromA = top->A == a;
+    EXPECT_LT((fromA ? top->From : top->To)[0], (fromA ? top->To : top->From)[0]) << n << ": A on the left";
+    EXPECT_NEAR(top->From[1], top->To[1], 1e-12) << n << ": square to the line of sight";
+    EXPECT_NEAR(front->From[1], front->To[1], 1e-12) << n;
+    EXPECT_NEAR(front->From[1], n == 1 ? 0 : v.Height, 1e-12) << n << (n == 1 ? ": on the ground" : ": on top");
+    // The first face's other corners behind AB, but for the tetrahedron's C.
+    const TExactSolid& s = ExactSolid(n);
+    for (int corner : s.Shape.Faces.front()) {
+      if (corner == a || corner == b) continue;
+      const double depth = Dot(s.At(corner), v.Toward) - Dot(s.At(a), v.Toward);
+      if (n == 1)
+        EXPECT_GT(depth, 0.5) << "the tetrahedron's " << letters.LetterOf(corner) << " towards the viewer";
+      else
+        EXPECT_LT(depth, -0.1) << n << ": " << letters.LetterOf(corner) << " behind AB";
+    }
+  }
 }
 
 }  // namespace
