@@ -145,6 +145,15 @@ void CheckTasks(const std::vector<std::string>& args, const TRenderOptions& o) {
                            o.NetNumber > NetCount(o.SolidNo)))
     Broken(args, "a net's number is one of the solid's nets, printed or unfolded", o.Output);
   if (o.NetSheet && o.Work != TRenderOptions::Net) Broken(args, "a class's sheet is printed as a net", o.Output);
+  if (o.Count) {
+    if (o.Work != TRenderOptions::DrawFrames && o.Work != TRenderOptions::Facts)
+      Broken(args, "the count is in frames or the facts", o.Output);
+    if (o.Unfold >= 0 || o.ViewsOnScreen) Broken(args, "the count is of the solid shown where it stands", o.Output);
+    if (o.Count->What > TCountWhat::Faces || o.Count->Counted < 0 || o.Count->Counted > MaxCounted ||
+        o.Count->Run < 0 || o.Count->Run > MaxCountRun || o.Count->Tick != 0 ||
+        (o.Count->Run != 0 && o.Work != TRenderOptions::DrawFrames))
+      Broken(args, "the count is within its range, its run in frames", o.Output);
+  }
 }
 
 void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {

@@ -46,6 +46,11 @@ const TRow Rows[] = {
     {"zoomed, in perspective", {"--zoom", "1.59", "--letters", "--perspective"}, "zoom=1.59&letters&perspective"},
     {"fitted to the picture", {"--zoom", "fit", "--letters", "--solid", "8"}, "zoom=fit&letters&solid=octahedron"},
     {"path", {"--solid", "cube", "--path", "A,G"}, "solid=cube&path=A,G"},
+    {"count", {"--count", "corners", "--count-at", "5", "--letters"}, "letters&count=corners&count-at=5"},
+    {"count running over the family", {"--morph", "0.5", "--count", "edges", "--count-at", "3", "--count-run", "2"},
+     "morph=0.5&count=edges&count-at=3&count-run=2"},
+    {"count of a piece apart", {"--solid", "12", "--cut", "A,C,K", "--piece", "2", "--cut-apart", "0.5", "--count", "faces", "--count-at", "9"},
+     "solid=dodecahedron&cut=A,C,K&cut-piece=2&cut-apart=0.5&count=faces&count-at=9"},
     {"path over a chosen chain, cut, with letters and dual",
      {"--solid", "12", "--path", "A,R", "--over", "ABCDE,CDIMH,HLQRM", "--cut", "A,C,H", "--letters", "--dual"},
      "solid=dodecahedron&path=A,R&path-over=ABCDE,CDIMH,HLQRM&cut=A,C,H&letters&dual"},
@@ -148,6 +153,7 @@ TEST(TaskRows, TheFactsInTheTablesOrderForEveryFrontEnd) {
       {{"--cut", "B,D,E", "--dual"}, "cut=B,D,E&dual"},
       {{"--solid", "20", "--dual", "--cut", "A,B,C", "--lang", "en"}, "solid=icosahedron&dual&cut=A,B,C"},
       {{"--morph", "0.5"}, "morph=0.5"},
+      {{"--count", "edges", "--count-at", "3", "--lang", "en"}, "count=edges&count-at=3"},
   };
   for (const TFacts& c : cases) {
     TFrameFixture viewer(300, 200);
@@ -217,6 +223,7 @@ std::vector<std::string> OptionsOf(TTask Task) {
     case TTask::Path: return {"--path", "A,BC:1/2"};
     case TTask::Move: return {"--move", "P:A-B-C", "--figure", "PEG", "--at", "3/2"};
     case TTask::Letters: return {"--letters"};
+    case TTask::Count: return {"--count", "faces"};
   }
   return {};
 }

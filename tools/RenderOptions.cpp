@@ -90,6 +90,16 @@ window.
       --over F1,F2,... with --path: over this chain of faces instead, each by
                        its corners' letters (ABFE); refused where the straight
                        line leaves the chain or two faces share no edge
+      --count WHAT     corners, edges or faces of the solid shown (the
+                       family's solid with --morph, a piece with --piece)
+                       counted one at a time, ring by ring from the top:
+                       those counted lit, the newest white with its letter
+                       or number, the count at the top left, at the end
+                       V-E+F=2 worked out; with --facts "count" in JSON
+      --count-at N     with --count: how many are counted, 0 to 200 (more
+                       than the solid has: all) (default 0)
+      --count-run N    with --count in frames: one more counted every N
+                       ticks, 1 to 600, to the end, a rest there and again
       --move P:A-B-C-D[@SPEED]  a point P moving from corner A along the
                        edges to B, C and D at SPEED (a decimal or fraction,
                        default 1) edges a second, or units a second with
@@ -305,6 +315,7 @@ enum TOptionId {
   OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
   OptLon, OptSize, OptScale, OptFrames, OptDelay, OptUnfold, OptNet, OptPaper, OptEdge, OptDpi, OptFacts, OptLang,
   OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptZoom, OptCutShift, OptDual, OptLink, OptPiece, OptCutApart, OptCutApartRun, OptNets, OptNetNumber, OptNetSheet, OptSteps, OptPath, OptOver, OptMove, OptEdgeLength, OptFigure, OptAt, OptMoveRun, OptNoGraph, OptHelp, OptVersion,
+  OptCount, OptCountAt, OptCountRun,
   OptionCount
 };
 
@@ -340,6 +351,7 @@ constexpr TOption Options[] = {
     {OptFigure, "figure", 0, true},     {OptAt, "at", 0, true},            {OptMoveRun, "move-run", 0, true},
     {OptNoGraph, "no-graph", 0, false},
     {OptHelp, "help", 'h', false},       {OptVersion, "version", 0, false},
+    {OptCount, "count", 0, true},        {OptCountAt, "count-at", 0, true}, {OptCountRun, "count-run", 0, true},
 };
 
 std::string NameOf(const TOption& o) {
@@ -681,6 +693,20 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
         if (has(id)) return NameOf(Options[id]) + " is for --move in frames";
     if (const std::string bad = ReadMoveOptions(g, o.SolidNo, o.Motion); !bad.empty()) return bad;
   }
+  for (const TOptionId id : {OptCountAt, OptCountRun})
+    if (has(id) && !has(OptCount)) return NameOf(Options[id]) + " is for --count";
+  if (has(OptCount)) {
+    // The count is of the solid the picture shows where it stands.
+    for (const TOptionId id : {OptNet, OptViews, OptUnfold})
+      if (has(id)) return "--count counts the solid shown: not with " + NameOf(Options[id]);
+    if (solidPrint) return "--count is for frames and --facts, not for a solid to print";
+    if (has(OptCountRun) && has(OptFacts)) return "--count-run is for --count in frames";
+    TChosenView counting;
+    for (const auto& [id, name] : {std::pair{OptCount, "count"}, std::pair{OptCountAt, "count-at"}, std::pair{OptCountRun, "count-run"}})
+      if (has(id))
+        if (const std::string bad = ChooseFromOption(counting, name, value(id)); !bad.empty()) return bad;
+    o.Count = TCountState{*counting.Count, counting.CountAt.value_or(0), counting.CountRun.value_or(0), 0};
+  }
   if (has(OptViews) && !o.ViewsOnScreen) {
     o.Work = TRenderOptions::Views;
     if (has(OptTurn) && !(ParseDouble(value(OptTurn), o.Turn) && std::isfinite(o.Turn) && std::abs(o.Turn) <= 360))
@@ -920,6 +946,7 @@ TTaskState TasksOf(const TRenderOptions& o) {
   tasks.Dual = o.Dual;
   if (tasks.Cut) tasks.Cut->Steps = o.Steps;
   tasks.Path = o.Path;
+  tasks.Count = o.Count;
   tasks.Motion = o.Motion;
   if (o.Morph >= 0) ShowFamilyAt(tasks, o.Morph, o.MorphRun);
   if (o.Unfold >= 0) ShowUnfoldingAt(tasks, o.Unfold);

@@ -74,6 +74,7 @@ struct TRenderOptions {
   bool ZoomFit = false;       // --zoom fit: the solid fitted to the picture
   bool Steps = false;          // --steps: the cut's construction in the facts
   std::optional<TPathState> Path;  // --path, --over: the string over the surface
+  std::optional<TCountState> Count;  // --count, --count-at, --count-run
   std::optional<TMotionState> Motion;  // --move and what goes with it: the moving points
   // --link: the view a link shows (ChosenView.h), its pose and tasks set
   // as the page sets them; the settings above then hold its panel's.

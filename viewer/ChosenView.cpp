@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CornerLetters.h"
+#include "CountFrame.h"
 #include "CutChoice.h"
 #include "FamilyChoice.h"
 #include "NetTrees.h"
@@ -312,6 +313,17 @@ std::string ChooseSetting(TChosenView& View, std::string_view Name, std::string_
     const std::optional<int> net = Whole(Value);
     if (!net || *net < 0 || *net > MaxNetNumber) return "a net's number from 0 to " + std::to_string(MaxNetNumber);
     View.Net = *net;
+  } else if (Name == "count") {
+    const std::optional<TCountWhat> what = CountWhatNamed(Value);
+    if (!what) return "corners, edges or faces";
+    View.Count = *what;
+  } else if (Name == "count-at" || Name == "count-run") {
+    const bool at = Name == "count-at";
+    const std::optional<int> n = Whole(Value);
+    const int lo = at ? 0 : 1, hi = at ? MaxCounted : MaxCountRun;
+    if (!n || *n < lo || *n > hi)
+      return (at ? "how many counted, " : "ticks a step, ") + std::to_string(lo) + " to " + std::to_string(hi);
+    (at ? View.CountAt : View.CountRun) = *n;
   } else if (Name == "morph-run") {
     const std::optional<int> run = Whole(Value);
     if (!run || *run < 1 || *run > MaxFamilyRun) return "ticks from 1 to " + std::to_string(MaxFamilyRun);
@@ -537,6 +549,11 @@ std::string LinkOfView(const TChosenView& View) {
     if (m.Run != 0) add("move-run", std::to_string(m.Run));
     if (!m.Graph) add("move-graph", "0");
   }
+  if (View.Count) {
+    add("count", CountWhatName(*View.Count));
+    if (View.CountAt.value_or(0) != 0) add("count-at", std::to_string(*View.CountAt));
+    if (View.CountRun.value_or(0) != 0) add("count-run", std::to_string(*View.CountRun));
+  }
   if (View.Net.value_or(0) != 0) add("net", std::to_string(*View.Net));
   if (View.Unfold) add("unfold", ShortestDigits(*View.Unfold));
   if (differs(View.Lat, start.Lat)) add("lat", std::to_string(*View.Lat));
@@ -615,6 +632,7 @@ void SetChosenTasks(TViewer& Viewer, const TChosenView& View, bool FirstByTick) 
     if (const std::optional<TPathState> path = PathStateOf(solid, View)) tasks.Path = path;
   if (View.Move)
     if (const TMotionRead motion = MotionOfWords(solid, *View.Move); motion.Error.empty()) tasks.Motion = motion.Motion;
+  if (View.Count) tasks.Count = TCountState{*View.Count, View.CountAt.value_or(0), View.CountRun.value_or(0), 0};
   if (View.Unfold) ShowUnfoldingAt(tasks, *View.Unfold);
   if (View.Net) ChooseNet(tasks, solid, *View.Net <= NetCount(solid) ? *View.Net : 0);
   if (FirstByTick) {
@@ -666,6 +684,14 @@ void ReadShownTasks(TChosenView& View, const TViewer& Viewer, bool Stopped) {
   }
   // A run moving on starts again where it was set, or stands where it is while stopped.
   if (tasks.Motion && tasks.Motion->SolidNo == settings.SolidNo) View.Move = WordsOfMotion(*tasks.Motion, Stopped);
+  // A running count starts again where it started, or stands where it is while stopped.
+  View.Count.reset(), View.CountAt.reset(), View.CountRun.reset();
+  if (tasks.Count) {
+    View.Count = tasks.Count->What;
+    const int total = CountShownOf(settings, tasks, Viewer.Section()).Order.Total(tasks.Count->What);
+    View.CountAt = Stopped ? CountedNow(*tasks.Count, total) : tasks.Count->Counted;
+    View.CountRun = tasks.Count->Run;
+  }
   if (tasks.Unfolding) View.Unfold = Stopped ? Viewer.UnfoldAmount() : 0.0;
   View.Net = NetNumberOn(tasks, settings.SolidNo);
 }

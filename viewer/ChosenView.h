@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CountState.h"
 #include "CutFrame.h"
 #include "MotionTask.h"
 
@@ -60,6 +61,11 @@ struct TChosenView {
   // The net printed and unfolded (TaskState.h's NetNumber): 0 the designed
   // one, 1..the solid's count (NetTrees.h), read for the solid as the cut is.
   std::optional<int> Net{};
+  // The count (CountState.h): what is counted, how many so far, a step
+  // every CountRun ticks.
+  std::optional<TCountWhat> Count{};
+  std::optional<int> CountAt{};
+  std::optional<int> CountRun{};
 
   bool IsEmpty() const;
   friend bool operator==(const TChosenView&, const TChosenView&) = default;

@@ -12,6 +12,7 @@
 #include <string>
 #include <type_traits>
 
+#include "CountState.h"
 #include "CutFrame.h"
 #include "MovingPoints.h"
 #include "Section.h"
@@ -93,6 +94,8 @@ struct TTaskState {
   // the number comes back with its solid (NetNumberOn).
   int NetSolidNo = 0;
   int NetNumber = 0;
+  // Counting the solid shown one at a time (CountState.h).
+  std::optional<TCountState> Count;
 
   friend bool operator==(const TTaskState&, const TTaskState&) = default;
 };

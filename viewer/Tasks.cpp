@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CountFrame.h"
 #include "CutFrame.h"
 #include "FamilyFrame.h"
 #include "Frame.h"
@@ -39,6 +40,15 @@ std::string DualJson(const TTaskFrame& Frame, bool English) {
 }
 
 void StepUnfolding(TTaskState& Tasks, int Ticks) { Tasks.UnfoldTick += Ticks; }
+
+void StepCount(TTaskState& Tasks, int Ticks) {
+  if (Tasks.Count && Tasks.Count->Run > 0) Tasks.Count->Tick += Ticks;
+}
+
+// The unfolding's faces leave their places: nothing there to count.
+bool CountUnfolded(const TTaskRow& A, const TTaskRow& B) {
+  return (A.Task == TTask::Count && B.Task == TTask::Unfold) || (B.Task == TTask::Count && A.Task == TTask::Unfold);
+}
 
 void StepFamily(TTaskState& Tasks, int Ticks) {
   if (Tasks.FamilyRun <= 0) return;
@@ -164,6 +174,16 @@ constexpr TTaskRow Rows[] = {
      }},
     {Letters, "letters", TMenuCommand::Letters, OverCorners, false, nullptr,
      [](const TTaskState& t, int) { return t.Letters; }, DrawLetters, None, None},
+    // The count goes over the solid wherever its faces stand as they are:
+    // on the solid, the family's and a cut's pieces, not the unfolding's
+    // (CountUnfolded).
+    {Count, "count", TMenuCommand::Facts, OverCorners, false, StepCount,
+     [](const TTaskState& t, int) { return t.Count.has_value(); },
+     [](const TTaskFrame& f) { DrawCount(f.View, f.Image, CountShownOf(f.View, f.Tasks, f.Section), *f.Tasks.Count); },
+     [](const TTaskFrame& f, bool English) {
+       return CountFactsText(CountShownOf(f.View, f.Tasks, f.Section), *f.Tasks.Count, English);
+     },
+     [](const TTaskFrame& f, bool) { return CountJson(CountShownOf(f.View, f.Tasks, f.Section), *f.Tasks.Count); }},
 };
 
 }  // namespace
@@ -184,7 +204,7 @@ TShownTasks TasksShown(const TTaskState& Tasks, int SolidNo) {
   if (alone != nullptr) shown.Add(alone);
   for (const TTaskRow& row : Rows)
     if (row.Place != Alone && row.On(Tasks, SolidNo) &&
-        (alone == nullptr || (row.Place == OverCorners && alone->Corners) || (row.Task == Cut && alone->Trace)))
+        (alone == nullptr || (row.Place == OverCorners && alone->Corners && !CountUnfolded(row, *alone)) || (row.Task == Cut && alone->Trace)))
       shown.Add(&row);
   return shown;
 }
@@ -197,6 +217,7 @@ void StepTasks(TTaskState& Tasks, int SolidNo, int Ticks) {
 bool TasksGoTogether(TTask A, TTask B) {
   const TTaskRow& a = TaskRow(A);
   const TTaskRow& b = TaskRow(B);
+  if (CountUnfolded(a, b)) return false;
   return (a.Place != Alone && b.Place != Alone) || (a.Place == OverCorners && b.Corners) ||
          (b.Place == OverCorners && a.Corners) || (a.Task == Cut && b.Trace) || (b.Task == Cut && a.Trace);
 }

@@ -24,7 +24,7 @@
 #include "TwoViews.h"
 #include "ViewSettings.h"
 
-enum class TTask { Views, Unfold, Family, Cut, Dual, Path, Move, Letters };
+enum class TTask { Views, Unfold, Family, Cut, Dual, Path, Move, Letters, Count };
 
 enum class TTaskPlace {
   Alone,       // the picture is this task's: the others wait meanwhile

@@ -88,6 +88,10 @@ void TViewer::SetTasks(const TTaskState& Tasks) {
   if (Tasks.NetNumber < 0 ||
       (Tasks.NetNumber > 0 && (Tasks.NetSolidNo < 1 || Tasks.NetSolidNo > 5 || Tasks.NetNumber > NetCount(Tasks.NetSolidNo))))
     throw ERangeError();
+  if (Tasks.Count && (Tasks.Count->What > TCountWhat::Faces || Tasks.Count->Counted < 0 ||
+                      Tasks.Count->Counted > MaxCounted || Tasks.Count->Run < 0 || Tasks.Count->Run > MaxCountRun ||
+                      !std::isfinite(Tasks.Count->Tick)))
+    throw ERangeError();
   std::optional<TSection> section;
   if (Tasks.Cut) {
     const TCutState& cut = *Tasks.Cut;
