@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <zlib.h>
@@ -15,6 +16,7 @@
 #include "NameSuffix.h"
 #include "OutputFile.h"
 #include "SheetDrawing.h"
+#include "SvgSheetPainter.h"
 
 namespace {
 
@@ -92,13 +94,19 @@ std::optional<TNetFormat> NetFormatOfName(const std::string& Name) {
 
 namespace {
 
+// A sheet's size and its drawing on a painter.
+struct TPaintedSheet {
+  double WidthMm = 0, HeightMm = 0;
+  std::function<void(TSheetPainter&)> Paint;
+};
+
 // PDF (a page a sheet) or PNG (one sheet) through cairo.
-void DrawToFile(const std::vector<TNetSheet>& Sheets, TOutputFile& file, TNetFormat Format, int Dots) {
+void DrawToFile(const std::vector<TPaintedSheet>& Sheets, TOutputFile& file, TNetFormat Format, int Dots) {
   TSink sink{file, nullptr};
   const auto destroy = [](cairo_surface_t* s) { cairo_surface_destroy(s); };
   std::unique_ptr<cairo_surface_t, decltype(destroy)> surface(nullptr, destroy);
   const double scale = Format == TNetFormat::Pdf ? PointsPerMm : Dots / 25.4;
-  const TNetPage& first = Sheets.front().Page;
+  const TPaintedSheet& first = Sheets.front();
   if (Format == TNetFormat::Pdf) {
     surface.reset(cairo_pdf_surface_create_for_stream(WriteToSink, &sink, first.WidthMm * PointsPerMm,
                                                       first.HeightMm * PointsPerMm));
@@ -111,10 +119,10 @@ void DrawToFile(const std::vector<TNetSheet>& Sheets, TOutputFile& file, TNetFor
   const std::unique_ptr<cairo_t, decltype(end)> cr(cairo_create(surface.get()), end);
   cairo_scale(cr.get(), scale, scale);
   TCairoSheetPainter painter(cr.get(), file);
-  for (const TNetSheet& sheet : Sheets) {
+  for (const TPaintedSheet& sheet : Sheets) {
     if (Format == TNetFormat::Pdf)
-      cairo_pdf_surface_set_size(surface.get(), sheet.Page.WidthMm * PointsPerMm, sheet.Page.HeightMm * PointsPerMm);
-    DrawSheet(sheet.Page, sheet.Caption, painter);
+      cairo_pdf_surface_set_size(surface.get(), sheet.WidthMm * PointsPerMm, sheet.HeightMm * PointsPerMm);
+    sheet.Paint(painter);
     if (Format == TNetFormat::Pdf) cairo_show_page(cr.get());
     file.CheckInterrupt();
   }
@@ -144,7 +152,25 @@ void WriteNetSheets(const std::vector<TNetSheet>& Sheets, const std::string& Nam
     const std::string svg = NetPageSvg(Sheets.front().Page, Sheets.front().Caption);
     file.Write(svg.data(), svg.size());
   } else {
-    DrawToFile(Sheets, file, Format, Dots);
+    std::vector<TPaintedSheet> painted;
+    for (const TNetSheet& sheet : Sheets)
+      painted.push_back({sheet.Page.WidthMm, sheet.Page.HeightMm,
+                         [&sheet](TSheetPainter& Painter) { DrawSheet(sheet.Page, sheet.Caption, Painter); }});
+    DrawToFile(painted, file, Format, Dots);
+  }
+  file.Commit();
+}
+
+void WritePaintedSheet(const std::function<void(TSheetPainter&)>& Paint, double WidthMm, double HeightMm,
+                       const std::string& Name, TNetFormat Format, int Dots) {
+  TOutputFile file(Name);
+  if (Format == TNetFormat::Svg) {
+    TSvgSheetPainter painter;
+    Paint(painter);
+    const std::string svg = painter.Document();
+    file.Write(svg.data(), svg.size());
+  } else {
+    DrawToFile({{WidthMm, HeightMm, Paint}}, file, Format, Dots);
   }
   file.Commit();
 }

@@ -5,11 +5,13 @@
 // as every picture file.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "NetPage.h"
+#include "SheetPainter.h"
 
 enum class TNetFormat { Pdf, Svg, Png };
 
@@ -26,3 +28,7 @@ void WriteNetFile(const TNetPage& Page, const std::vector<std::string>& Caption,
 // and PNG hold one sheet, and more raise std::invalid_argument, nothing
 // written.
 void WriteNetSheets(const std::vector<TNetSheet>& Sheets, const std::string& Name, TNetFormat Format, int Dots);
+// One sheet of WidthMm × HeightMm that Paint paints (its Paper first), in
+// Format as WriteNetFile writes a page: whole or not at all.
+void WritePaintedSheet(const std::function<void(TSheetPainter&)>& Paint, double WidthMm, double HeightMm,
+                       const std::string& Name, TNetFormat Format, int Dots);

@@ -1,0 +1,220 @@
+#include "MotionGraphSheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "NetPage.h"
+
+namespace {
+
+// A text's width at size 1, near enough to keep labels apart: a wide
+// (kanji, kana, full-width) character a size, another half of one.
+double WidthOf(const std::string& Text) {
+  double width = 0;
+  for (std::size_t i = 0; i < Text.size();) {
+    const unsigned char c = static_cast<unsigned char>(Text[i]);
+    const std::size_t bytes = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+    // Three bytes from U+3000 on are wide; √, ², ³ and the like are not.
+    width += bytes == 3 && c >= 0xe3 ? 1.0 : 0.56;
+    i += bytes;
+  }
+  return width;
+}
+
+std::string DecimalWords(double Value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", Value);
+  std::string s = text;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+// A value for a tick: its exact form where short, else its decimal.
+std::string TickWords(const TExactMeasure& Value) {
+  if (!Value.Exact.empty() && WidthOf(Value.Exact) <= 4.5) return Value.Exact;
+  return DecimalWords(Value.Value);
+}
+
+TRational Clamped(const TRational& t, const TRational& End) { return t < 0 ? TRational(0) : t > End ? End : t; }
+
+}  // namespace
+
+TExactMeasure GraphValueAt(const TMotionGraph& Graph, const TRational& Time) {
+  TExactMeasure m;
+  if (Graph.Pieces.empty()) return m;
+  const TRational t = Clamped(Time, Graph.Pieces.back().To);
+  for (std::size_t i = 0; i < Graph.Times.size(); ++i)
+    if (Graph.Times[i] == t && i < Graph.Values.size()) return Graph.Values[i];
+  const auto piece = std::find_if(Graph.Pieces.begin(), Graph.Pieces.end(), [&](const TGraphPiece& p) { return t <= p.To; });
+  if (piece->Formula.empty()) {
+    // By the samples, in a line between the two about it.
+    const double x = t.convert_to<double>();
+    for (std::size_t i = 1; i < Graph.Samples.size(); ++i)
+      if (Graph.Samples[i][0] >= x) {
+        const auto& [x0, y0] = Graph.Samples[i - 1];
+        const auto& [x1, y1] = Graph.Samples[i];
+        m.Value = x1 > x0 ? y0 + (y1 - y0) * (x - x0) / (x1 - x0) : y1;
+        break;
+      }
+    return m;
+  }
+  TSurd v;
+  for (std::size_t i = piece->Coefficients.size(); i-- > 0;) v = v * TSurd(t) + piece->Coefficients[i];
+  if (piece->UnderRoot) return MeasureOf(RootOf(TExactNumber(Sign(v) < 0 ? TSurd() : v)));
+  if (piece->Factor == TSurd(1)) return MeasureOf(NumberOf(TExactNumber(v)));
+  return MeasureOf({{TExactNumber(v), TExactNumber(piece->Factor)}});
+}
+
+TGraphLayout MotionGraphLayout(const TMotionGraph& Graph, const TRational& Now, bool English, double Width,
+                               double Height) {
+  TGraphLayout g;
+  g.Width = Width, g.Height = Height;
+  if (!Graph.Error.empty() || Graph.Pieces.empty() || !(Width > 0) || !(Height > 0)) return g;
+  const double s = std::min(Width / 22, Height / 14);  // the text's size
+  const TRational end = Graph.Pieces.back().To;
+  // The room the y ticks' words need on the left.
+  double yWords = WidthOf("0");
+  for (const TExactMeasure& v : Graph.Values) yWords = std::max(yWords, WidthOf(TickWords(v)));
+  const double left = std::min(Width / 3, (yWords + 1.2) * s), right = 2.2 * s, top = 2.6 * s, bottom = 2.4 * s;
+  const TPoint2D o{left, Height - bottom};
+  const double plotWidth = Width - left - right, plotHeight = Height - top - bottom;
+  const double xEnd = end.convert_to<double>();
+  const double yTop = Graph.YMax > 0 ? Graph.YMax : 1;
+  // The box's units: the end at nine tenths of the x axis, the top at
+  // nine tenths of the y axis, the arrows beyond.
+  const auto at = [&](double x, double y) {
+    return TPoint2D{o.X + x / xEnd * plotWidth * 0.9, o.Y - y / yTop * plotHeight * 0.88};
+  };
+  const auto line = [&](TPoint2D a, TPoint2D b, TGraphStroke k) { g.Lines.push_back({a, b, k}); };
+  const auto text = [&](TPoint2D a, std::string t, double size, TSheetAnchor anchor = TSheetAnchor::Middle, bool now = false) {
+    g.Texts.push_back({a, std::move(t), anchor, size, now});
+  };
+  // The axes and their arrows.
+  const double arrow = 0.5 * s;
+  const TPoint2D xTip{o.X + plotWidth, o.Y}, yTip{o.X, o.Y - plotHeight};
+  line({o.X - 0.4 * s, o.Y}, xTip, TGraphStroke::Axis);
+  line({o.X, o.Y + 0.4 * s}, yTip, TGraphStroke::Axis);
+  line(xTip, {xTip.X - arrow, xTip.Y - arrow * 0.6}, TGraphStroke::Axis);
+  line(xTip, {xTip.X - arrow, xTip.Y + arrow * 0.6}, TGraphStroke::Axis);
+  line(yTip, {yTip.X - arrow * 0.6, yTip.Y + arrow}, TGraphStroke::Axis);
+  line(yTip, {yTip.X + arrow * 0.6, yTip.Y + arrow}, TGraphStroke::Axis);
+  text({o.X - 0.6 * s, o.Y + 1.1 * s}, "O", s);
+  const std::string& axisX = English ? Graph.AxisXEnglish : Graph.AxisX;
+  const std::string& axisY = English ? Graph.AxisYEnglish : Graph.AxisY;
+  text({std::min(xTip.X, Width - WidthOf(axisX) * s * 0.5), o.Y + 2.0 * s}, axisX, s);
+  text({std::max(o.X, WidthOf(axisY) * s * 0.5), yTip.Y - 0.7 * s}, axisY, s);
+
+  // The corners' times and measures: ticks, words where they have room, guides.
+  double lastX = -1e9;
+  std::vector<double> yTaken{o.Y};
+  for (std::size_t i = 0; i < Graph.Times.size() && i < Graph.Values.size(); ++i) {
+    const double x = Graph.Times[i].convert_to<double>(), y = Graph.Values[i].Value;
+    const TPoint2D p = at(x, y);
+    if (x > 0) {
+      line({p.X, o.Y - 0.25 * s}, {p.X, o.Y + 0.25 * s}, TGraphStroke::Axis);
+      const std::string words = Graph.Times[i].str();
+      const double w = WidthOf(words) * s;
+      // The end's word always; another where it keeps clear of the one before and the end's.
+      const double endX = at(xEnd, 0).X;
+      const bool isEnd = i + 1 == Graph.Times.size();
+      if (isEnd || (p.X - lastX > w + 0.4 * s && endX - p.X > w + 0.4 * s)) {
+        text({p.X, o.Y + 1.2 * s}, words, s);
+        lastX = p.X + w / 2;
+      }
+      if (y > 0) line({p.X, p.Y}, {p.X, o.Y}, TGraphStroke::Guide);
+    }
+    if (y > 0) {
+      if (x > 0) line({o.X, p.Y}, {p.X, p.Y}, TGraphStroke::Guide);
+      line({o.X - 0.25 * s, p.Y}, {o.X + 0.25 * s, p.Y}, TGraphStroke::Axis);
+      if (std::none_of(yTaken.begin(), yTaken.end(), [&](double t) { return std::abs(t - p.Y) < 1.05 * s; })) {
+        const std::string words = TickWords(Graph.Values[i]);
+        text({o.X - 0.45 * s - WidthOf(words) * s / 2, p.Y + 0.35 * s}, words, s);
+        yTaken.push_back(p.Y);
+      }
+    }
+  }
+
+  // The curve.
+  for (std::size_t i = 1; i < Graph.Samples.size(); ++i)
+    line(at(Graph.Samples[i - 1][0], Graph.Samples[i - 1][1]), at(Graph.Samples[i][0], Graph.Samples[i][1]),
+         TGraphStroke::Curve);
+
+  // Where a text of Width × Size keeps clear of the curve at time T, on
+  // the side Side (+1 above it, -1 below): its middle moved off the curve
+  // along the curve's normal by half the box's extent that way.
+  const auto clearOf = [&](const TRational& T, double TextWidth, double Size, int Side) {
+    const double t = T.convert_to<double>(), h = xEnd / 200;
+    const double a = std::max(0.0, t - h), b = std::min(xEnd, t + h);
+    const TPoint2D p = at(t, GraphValueAt(Graph, T).Value);
+    const TPoint2D pa = at(a, GraphValueAt(Graph, RationalOf(a)).Value), pb = at(b, GraphValueAt(Graph, RationalOf(b)).Value);
+    double nx = pa.Y - pb.Y, ny = pb.X - pa.X;  // the direction turned a quarter, upwards on the page
+    const double length = std::hypot(nx, ny);
+    if (length > 0) nx /= length, ny /= length;
+    else nx = 0, ny = -1;
+    if (ny > 0) nx = -nx, ny = -ny;
+    nx *= Side, ny *= Side;
+    const double reach = std::abs(nx) * TextWidth / 2 + std::abs(ny) * Size / 2 + 0.5 * s;
+    TPoint2D c{p.X + nx * reach, p.Y + ny * reach};
+    c.X = std::clamp(c.X, o.X + TextWidth / 2 + 0.2 * s, Width - TextWidth / 2 - 0.1 * s);
+    c.Y = std::clamp(c.Y, top + Size / 2, o.Y - Size / 2 - 0.2 * s);
+    return TPoint2D{c.X, c.Y + 0.35 * Size};
+  };
+
+  // Each piece's formula beside its middle, above the curve.
+  const double formulaSize = 0.85 * s;
+  for (const TGraphPiece& piece : Graph.Pieces) {
+    const std::string& formula = English && !piece.FormulaEnglish.empty() ? piece.FormulaEnglish : piece.Formula;
+    if (formula.empty()) continue;
+    text(clearOf((piece.From + piece.To) / 2, WidthOf(formula) * formulaSize, formulaSize, 1), formula, formulaSize);
+  }
+
+  // The time shown: a dotted line up to its point, the dot, its value below the curve.
+  const TRational now = Clamped(Now, end);
+  const TExactMeasure value = GraphValueAt(Graph, now);
+  const TPoint2D n = at(now.convert_to<double>(), value.Value);
+  if (n.Y < o.Y) line({n.X, o.Y}, n, TGraphStroke::Now);
+  g.Dots.push_back({n, 0.28 * s, true});
+  const std::string words = "x = " + now.str() + ", y = " + TickWords(value);
+  const double w = WidthOf(words) * formulaSize;
+  TPoint2D place = clearOf(now, w, formulaSize, -1);
+  // Beside the dotted line, not across it.
+  if (std::abs(place.X - n.X) < w / 2 + 0.3 * s)
+    place.X = n.X + w + 0.4 * s < Width ? n.X + w / 2 + 0.4 * s : std::max(w / 2, n.X - w / 2 - 0.4 * s);
+  text(place, words, formulaSize, TSheetAnchor::Middle, true);
+  return g;
+}
+
+void DrawMotionGraph(TSheetPainter& Painter, const TMotionGraph& Graph, const TRational& Now, bool English,
+                     double WidthMm, double HeightMm) {
+  Painter.Paper(WidthMm, HeightMm);
+  const TGraphLayout g = MotionGraphLayout(Graph, Now, English, WidthMm, HeightMm);
+  const double scale = std::min(WidthMm / 110, HeightMm / 70);
+  static constexpr double Dots[] = {0.5, 0.7};
+  const double dots[] = {Dots[0] * scale, Dots[1] * scale};
+  const struct {
+    TGraphStroke Stroke;
+    TSheetPen Pen;
+  } pens[] = {{TGraphStroke::Guide, {0.2 * scale, dots, 0}},
+              {TGraphStroke::Axis, {0.3 * scale, {}, 0}},
+              {TGraphStroke::Curve, {0.55 * scale, {}, 0}},
+              {TGraphStroke::Now, {0.3 * scale, dots, GraphNowColour}}};
+  for (const auto& [stroke, pen] : pens) {
+    std::vector<TNetSegment> segments;
+    for (const TGraphLine& l : g.Lines)
+      if (l.Stroke == stroke) segments.push_back({l.From, l.To});
+    Painter.StrokeSegments(segments, pen);
+  }
+  for (const TGraphDot& d : g.Dots) {
+    std::vector<TPoint2D> ring;
+    for (int k = 0; k < 24; ++k) {
+      const double a = 2 * std::numbers::pi * k / 24;
+      ring.push_back({d.At.X + d.Radius * std::cos(a), d.At.Y + d.Radius * std::sin(a)});
+    }
+    Painter.FillPolygon(ring, 0);
+  }
+  for (const TGraphText& t : g.Texts)
+    Painter.Text(t.At, t.Text, {t.Size, t.Anchor, NetCaptionFont, "IPAGothic, sans-serif", t.Now ? GraphNowColour : 0u});
+}
