@@ -5,6 +5,7 @@
 // further times, then written as an examination writes it.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "MotionWork.h"
 
@@ -163,26 +164,81 @@ void WriteFormula(TGraphPiece& Piece, const TFigurePlan& Plan, const TPolynomial
   Piece.Formula = "y = " + (Piece.UnderRoot ? RootWords(Core) : PolynomialWords(Piece.Coefficients, Piece.Factor));
 }
 
-// The pieces of [From, To], halved where no one polynomial holds, up to Depth times.
-void AddPieces(std::vector<TGraphPiece>& Pieces, const TMotionState& Motion, const TFigurePlan& Plan,
-               const TRational& From, const TRational& To, int Depth) {
-  const int degree = Plan.Kind == TFigureKind::Length ? 2 : Plan.Kind == TFigureKind::Area ? 4 : 3;
-  TGraphPiece piece;
-  piece.From = From, piece.To = To;
-  if (const std::optional<TPolynomial> core = FittedCore(Motion, Plan, From, To, degree)) {
-    WriteFormula(piece, Plan, *core);
-  } else if (Depth > 0) {
+// A stretch of time and the core's polynomial over it, none where no one holds.
+struct TCoreSpan {
+  TRational From, To;
+  std::optional<TPolynomial> Core;
+};
+
+int DegreeOf(const TFigurePlan& Plan) {
+  return Plan.Kind == TFigureKind::Length ? 2 : Plan.Kind == TFigureKind::Area ? 4 : 3;
+}
+
+// [From, To] in spans, halved where no one polynomial holds, up to Depth times.
+void AddSpans(std::vector<TCoreSpan>& Spans, const TMotionState& Motion, const TFigurePlan& Plan,
+              const TRational& From, const TRational& To, int Depth) {
+  std::optional<TPolynomial> core = FittedCore(Motion, Plan, From, To, DegreeOf(Plan));
+  if (!core && Depth > 0) {
     const TRational middle = (From + To) / 2;
-    AddPieces(Pieces, Motion, Plan, From, middle, Depth - 1);
-    AddPieces(Pieces, Motion, Plan, middle, To, Depth - 1);
+    AddSpans(Spans, Motion, Plan, From, middle, Depth - 1);
+    AddSpans(Spans, Motion, Plan, middle, To, Depth - 1);
     return;
   }
-  // One formula over two pieces is one piece, as an examination gives it.
-  if (!Pieces.empty() && !piece.Formula.empty() && Pieces.back().Formula == piece.Formula) {
-    Pieces.back().To = To;
-    return;
+  Spans.push_back({From, To, std::move(core)});
+}
+
+// The rational times strictly between From and To where p is 0, for p of
+// degree 1 or 2 (where the figure's shape changes: one polynomial meets
+// the next).
+std::vector<TRational> RationalRootsBetween(TPolynomial p, const TRational& From, const TRational& To) {
+  Trim(p);
+  std::vector<TSurd> roots;
+  if (p.size() == 2) {
+    roots.push_back(-p[0] / p[1]);
+  } else if (p.size() == 3) {
+    const TSurd d = p[1] * p[1] - TSurd(4) * p[0] * p[2];
+    if (const std::optional<TSurd> r = SquareRootOf(d))
+      for (const TSurd& root : {*r, -*r}) roots.push_back((root - p[1]) / (TSurd(2) * p[2]));
   }
-  Pieces.push_back(std::move(piece));
+  std::vector<TRational> between;
+  for (const TSurd& r : roots)
+    if (r.IsRational() && r.A > From && r.A < To) between.push_back(r.A);
+  return between;
+}
+
+// A span with no polynomial between two with one: split where the two
+// polynomials meet, where both then hold up to there.
+void MendSpans(std::vector<TCoreSpan>& Spans, const TMotionState& Motion, const TFigurePlan& Plan) {
+  for (std::size_t i = 1; i + 1 < Spans.size(); ++i) {
+    if (Spans[i].Core || !Spans[i - 1].Core || !Spans[i + 1].Core) continue;
+    TPolynomial difference = *Spans[i - 1].Core;
+    difference.resize(std::max(difference.size(), Spans[i + 1].Core->size()));
+    for (std::size_t k = 0; k < Spans[i + 1].Core->size(); ++k) difference[k] = difference[k] - (*Spans[i + 1].Core)[k];
+    for (const TRational& meet : RationalRootsBetween(difference, Spans[i].From, Spans[i].To)) {
+      std::optional<TPolynomial> left = FittedCore(Motion, Plan, Spans[i - 1].From, meet, DegreeOf(Plan));
+      std::optional<TPolynomial> right = FittedCore(Motion, Plan, meet, Spans[i + 1].To, DegreeOf(Plan));
+      if (!left || !right) continue;
+      Spans[i - 1] = {Spans[i - 1].From, meet, std::move(left)};
+      Spans[i + 1] = {meet, Spans[i + 1].To, std::move(right)};
+      Spans.erase(Spans.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
+  }
+}
+
+// The spans as pieces with their formulas; one formula over two is one
+// piece, as an examination gives it.
+void AddPieces(std::vector<TGraphPiece>& Pieces, const TFigurePlan& Plan, const std::vector<TCoreSpan>& Spans) {
+  for (const TCoreSpan& span : Spans) {
+    TGraphPiece piece;
+    piece.From = span.From, piece.To = span.To;
+    if (span.Core) WriteFormula(piece, Plan, *span.Core);
+    if (!Pieces.empty() && !piece.Formula.empty() && Pieces.back().Formula == piece.Formula) {
+      Pieces.back().To = span.To;
+      continue;
+    }
+    Pieces.push_back(std::move(piece));
+  }
 }
 
 std::string AxisUnit(const TMotionState& Motion, TFigureKind Kind) {
@@ -249,8 +305,10 @@ TMotionGraph MotionGraphOf(const TMotionState& Motion) {
     graph.Error = "the points do not move";
     return graph;
   }
-  for (std::size_t i = 0; i + 1 < graph.Times.size(); ++i)
-    AddPieces(graph.Pieces, Motion, plan, graph.Times[i], graph.Times[i + 1], 3);
+  std::vector<TCoreSpan> spans;
+  for (std::size_t i = 0; i + 1 < graph.Times.size(); ++i) AddSpans(spans, Motion, plan, graph.Times[i], graph.Times[i + 1], 3);
+  MendSpans(spans, Motion, plan);
+  AddPieces(graph.Pieces, plan, spans);
   // Samples: each piece's ends exact, 64 steps between by its formula.
   constexpr int Steps = 64;
   for (const TGraphPiece& piece : graph.Pieces) {

@@ -326,8 +326,8 @@ TFigurePlan FigurePlanOf(const TMotionState& Motion) {
     plan.Error = "a figure has two letters or more (PQ, AEP, AEPQ)";
     return plan;
   }
-  if (plan.Letters.size() == 2) {
-    plan.Kind = TFigureKind::Length;
+  if (plan.Letters.size() <= 3) {
+    plan.Kind = plan.Letters.size() == 2 ? TFigureKind::Length : TFigureKind::Area;
     return plan;
   }
   // On one plane all the time where on one at each piece's ends and two

@@ -158,7 +158,7 @@ TPoint3D PlaceOf(const TMotionState& m, char Letter, const TRational& Time) {
 }
 
 // A segment's length, a triangle's area or a tetrahedron's volume,
-// directly; a pyramid of more corners as its known value.
+// directly; a polygon of four or a pyramid of more corners as the figure's.
 double DirectMeasure(const TMotionState& m, const TRational& Time) {
   const std::string letters = m.Figure.data();
   std::vector<TPoint3D> p;
@@ -168,7 +168,7 @@ double DirectMeasure(const TMotionState& m, const TRational& Time) {
   if (p.size() == 2) return std::sqrt(Dot(Minus(p[1], p[0]), Minus(p[1], p[0]))) * scale;
   const TPoint3D n = Cross(Minus(p[1], p[0]), Minus(p[2], p[0]));
   if (p.size() == 3) return std::sqrt(Dot(n, n)) / 2 * scale * scale;
-  if (p.size() > 4) return FigureAt(m, Time).Measure.Value;
+  if (p.size() > 4 || FigureAt(m, Time).Kind == TFigureKind::Area) return FigureAt(m, Time).Measure.Value;
   return std::abs(Dot(n, Minus(p[3], p[0]))) / 6 * scale * scale * scale;
 }
 
@@ -221,6 +221,16 @@ const TGraphCase ExamCases[] = {
     // The square ABCD cut off by AP: the triangle ABP on AB is none, then
     // half of the square's side times BP.
     {2, {"P:A-B-C-D"}, "ABP", 0, TFigureKind::Area, {{0, 1}, {1, 2}, {2, 3}}, {"y = 0", "y = (1/2)x - 1/2", "y = 1/2"}},
+    // P and Q run towards each other along AB: the triangle of A, C and
+    // the one farther from A, which changes from Q to P when they are
+    // equally far, at 2/3 s.
+    {2,
+     {"P:A-B", "Q:B-A@1/2"},
+     "ACPQ",
+     0,
+     TFigureKind::Area,
+     {{0, TRational(2, 3)}, {TRational(2, 3), 1}, {1, 2}},
+     {"y = -(1/4)x + 1/2", "y = (1/2)x", "y = 1/2"}},
     // In edges a second on the unit tetrahedron: ABCP with P on D's edges.
     {1, {"P:A-D-B"}, "BCP", 0, TFigureKind::Area, {{0, 1}, {1, 2}}, {}},
 };
