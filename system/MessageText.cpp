@@ -56,13 +56,22 @@ bool IsUtf8(const std::string& text) {
   return true;
 }
 
-std::string QuotedForMessage(const std::string& text) {
+namespace {
+
+// The characters of text shown as the messages show them, each of the quote
+// marks Escaped (a ' as \', a 」 as \u300d) so that the quotes around it
+// stay its ends.
+std::string Shown(const std::string& text, std::string_view Escaped) {
   static const char Hex[] = "0123456789ABCDEF";
-  std::string out = "'";
+  static const char Lower[] = "0123456789abcdef";
+  const auto number = [](char32_t c) {
+    return std::string{'\\', 'u', Lower[(c >> 12) & 15], Lower[(c >> 8) & 15], Lower[(c >> 4) & 15], Lower[c & 15]};
+  };
+  std::string out;
   std::size_t shown = 0;
   for (std::size_t i = 0; i < text.size(); ++shown) {
     // A value pasted long stays a line: its beginning tells which it is.
-    if (shown == MessageValueLength) return out + "…'";
+    if (shown == MessageValueLength) return out + "…";
     const auto b = static_cast<unsigned char>(text[i]);
     const std::size_t n = Utf8SequenceAt(text, i);
     // C1 controls (U+0080 to U+009F) are UTF-8 but steer terminals too.
@@ -70,17 +79,29 @@ std::string QuotedForMessage(const std::string& text) {
     if (n == 0 || b < 0x20 || b == 0x7F || b == '\\' || c1) {
       out += b == '\\' ? std::string("\\\\") : std::string{'\\', 'x', Hex[b >> 4], Hex[b & 15]};
       ++i;
-    } else if (b == '\'') {
+    } else if (b == '\'' && Escaped.find('\'') != std::string_view::npos) {
       out += "\\'";
       ++i;
     } else if (const char32_t c = CodePointAt(text, i, n); IsInvisibleFormat(c)) {
-      static const char Lower[] = "0123456789abcdef";
-      out += std::string{'\\', 'u', Lower[(c >> 12) & 15], Lower[(c >> 8) & 15], Lower[(c >> 4) & 15], Lower[c & 15]};
+      out += number(c);
+      i += n;
+    } else if (c == U'」' && Escaped.find("」") != std::string_view::npos) {
+      out += number(c);
       i += n;
     } else {
       out.append(text, i, n);
       i += n;
     }
   }
-  return out + "'";
+  return out;
 }
+
+}  // namespace
+
+std::string QuotedForMessage(const std::string& text) { return "'" + Shown(text, "'") + "'"; }
+
+std::string QuotedForMessage(const std::string& text, bool English) {
+  return English ? QuotedForMessage(text) : "「" + Shown(text, "」") + "」";
+}
+
+std::string ShownForMessage(const std::string& text) { return Shown(text, "'」"); }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Whether text is well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsUtf8(const std::string& text);
@@ -18,3 +19,10 @@ inline constexpr std::size_t MessageValueLength = 60;
 // \uXXXX, so the result is one line of printable UTF-8 that reads as the
 // text is; at most MessageValueLength characters of it.
 std::string QuotedForMessage(const std::string& text);
+
+// The same in the quotes of the message's language: 「text」 in Japanese (a
+// 」 inside as \u300d), else as QuotedForMessage quotes it.
+std::string QuotedForMessage(const std::string& text, bool English);
+// text as those show it, for a message whose own words put the quotes
+// around it ('%1', 「%1」): a quote of either kind inside escaped.
+std::string ShownForMessage(const std::string& text);

@@ -65,6 +65,34 @@ TEST(CutChoice, WhatThreePointsCutOrWhyNot) {
   EXPECT_THROW(CutOfChoice(2, beyond, false), ERangeError);
 }
 
+// A point typed with what steers direction or is not seen, a control, a
+// quote or at great length is quoted in the message as one readable line:
+// such characters by their numbers, a quote inside escaped, a long value cut.
+TEST(CutChoice, APointIsQuotedInTheMessageAsOneReadableLine) {
+  const std::string longPoint(5000, 'Z');
+  const struct {
+    std::string Point, Japanese, English;
+  } rows[] = {
+      {"A\u202EB", "点 2 「A\\u202eB」: ", "Point 2 'A\\u202eB': "},
+      {"\uFEFFA", "点 2 「\\ufeffA」: ", "Point 2 '\\ufeffA': "},
+      {"Z\nB", "点 2 「Z\\x0AB」: ", "Point 2 'Z\\x0AB': "},
+      {"it's", "点 2 「it's」: ", "Point 2 'it\\'s': "},
+      {"」は", "点 2 「\\u300dは」: ", "Point 2 '」は': "},
+      {longPoint, "点 2 「" + std::string(60, 'Z') + "…」: ", "Point 2 '" + std::string(60, 'Z') + "…': "},
+  };
+  for (const auto& r : rows) {
+    TCutChoice choice;
+    choice.Points = {"A", r.Point, "C"};
+    for (const bool english : {false, true}) {
+      const std::string words = CutOfChoice(2, choice, english).Words;
+      EXPECT_EQ(words.substr(0, (english ? r.English : r.Japanese).size()), english ? r.English : r.Japanese)
+          << words.substr(0, 200);
+      EXPECT_EQ(words.find('\n'), std::string::npos) << words.substr(0, 200);
+      EXPECT_LT(words.size(), 400u);
+    }
+  }
+}
+
 // The distance of the corner chosen and the angle with the face chosen,
 // in words in either language; the first piece's first corner off the
 // plane and the first face where none is chosen, or one the solid has not.

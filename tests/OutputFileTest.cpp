@@ -349,7 +349,18 @@ TEST(MessageText, NamesStayOnOneLine) {
   };
   for (const auto& r : rows) {
     EXPECT_EQ(QuotedForMessage(r.Text), r.Quoted);
+    EXPECT_EQ(QuotedForMessage(r.Text, true), r.Quoted);
     EXPECT_EQ(IsUtf8(r.Text), r.Utf8) << r.Quoted;
+  }
+  // In a Japanese message's quotes, and inside a message's own quotes.
+  for (const auto& [text, japanese, shown] :
+       {std::tuple<std::string, std::string, std::string>{"a\u202Eb", "「a\\u202eb」", "a\\u202eb"},
+        {"it's", "「it's」", "it\\'s"},
+        {"「a」", "「「a\\u300d」", "「a\\u300d"},
+        {"a\x1b[2J", "「a\\x1B[2J」", "a\\x1B[2J"},
+        {std::string(61, 'a'), "「" + std::string(60, 'a') + "…」", std::string(60, 'a') + "…"}}) {
+    EXPECT_EQ(QuotedForMessage(text, false), japanese);
+    EXPECT_EQ(ShownForMessage(text), shown);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "SectionWords.h"
 #include "ExactCorners.h"
 #include "ExactCut.h"
+#include "MessageText.h"
 #include "SectionSteps.h"
 #include "SolidTables.h"
 #include "SolidWords.h"
@@ -29,7 +30,8 @@ std::string PointProblem(int SolidNo, std::size_t k, const std::string& Text, TC
   const std::string solid = SolidName(SolidNo, English);
   const std::string last(1, static_cast<char>('A' + CornerLetters(SolidNo).Vertex.size() - 1));
   const std::string n = std::to_string(k + 1);
-  const std::string quoted = English ? "'" + Text + "'" : "「" + Text + "」";
+  // As typed, but what steers or hides characters shown by its number and a long value cut short.
+  const std::string quoted = QuotedForMessage(Text, English);
   switch (Problem) {
     case TCutProblem::NoCorner:
       return English ? "Point " + n + " " + quoted + " is no corner of the " + solid + " (A to " + last + ")."

@@ -56,6 +56,7 @@ public:
 private slots:
   void fileErrorsSpeakTheLanguage_data();
   void fileErrorsSpeakTheLanguage();
+  void aNameIsShownAsOneReadableLine();
   void aFailedSaveSaysWhyInTheLanguage_data();
   void aFailedSaveSaysWhyInTheLanguage();
   void qtDialogsSpeakTheLanguage_data();
@@ -103,6 +104,18 @@ void TLanguageTest::fileErrorsSpeakTheLanguage() {
   QVERIFY(UseLanguage(english ? TLanguage::English : TLanguage::Japanese));
   const EWriteError e("cannot write", TWriteProblem::System, "/tmp/絵.png", error);
   QCOMPARE(WriteErrorWords(e), says);
+}
+
+// A name that steers direction, holds a control or a quote, or is no UTF-8
+// is shown as one readable line in either language's quotes.
+void TLanguageTest::aNameIsShownAsOneReadableLine() {
+  for (const bool english : {false, true}) {
+    QVERIFY(UseLanguage(english ? TLanguage::English : TLanguage::Japanese));
+    const EWriteError e("cannot write", TWriteProblem::WriteProtected, "/tmp/a\u202Egnp.exe\n'」\xff.png", 0);
+    QCOMPARE(WriteErrorWords(e).section(QStringLiteral(": "), 0, 0),
+             english ? QStringLiteral("cannot write '/tmp/a\\u202egnp.exe\\x0A\\'\\u300d\\xFF.png'")
+                     : QStringLiteral("「/tmp/a\\u202egnp.exe\\x0A\\'\\u300d\\xFF.png」に書き込めません"));
+  }
 }
 
 void TLanguageTest::aFailedSaveSaysWhyInTheLanguage_data() {

@@ -1,11 +1,12 @@
 #include "ErrorWords.h"
 
-#include <QFile>
+#include <QString>
 #include <cerrno>
 #include <cstring>
 
 #include "ByteSink.h"
 #include "Language.h"
+#include "MessageText.h"
 #include "RunErrorWords.h"
 
 namespace {
@@ -44,7 +45,9 @@ QString KindWords(TFileKind Kind) {
 }  // namespace
 
 QString WriteErrorWords(const EWriteError& Error) {
-  const QString name = QFile::decodeName(Error.Target().c_str());
+  // Any bytes a name holds shown as one readable line: what steers direction
+  // or is not seen by its number, a long name cut short.
+  const QString name = QString::fromStdString(ShownForMessage(Error.Target()));
   switch (Error.Problem()) {
     case TWriteProblem::System:
       return TTexts::tr("「%1」に書き込めません: %2").arg(name, SystemReason(Error.Error()));
