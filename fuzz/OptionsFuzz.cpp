@@ -132,9 +132,10 @@ void CheckTasks(const std::vector<std::string>& args, const TRenderOptions& o) {
       Broken(args, "the string lies over the solid shown, whole", o.Output);
     if (!SurfacePathOf(*o.Path).Error.empty()) Broken(args, "a string that parsed is one over the solid", o.Output);
   }
+  if (o.Work == TRenderOptions::Graph && !o.Motion) Broken(args, "a graph is of moving points", o.Output);
   if (o.Motion) {
-    if (o.Work != TRenderOptions::DrawFrames && o.Work != TRenderOptions::Facts)
-      Broken(args, "the moving points are in frames or the facts", o.Output);
+    if (o.Work != TRenderOptions::DrawFrames && o.Work != TRenderOptions::Facts && o.Work != TRenderOptions::Graph)
+      Broken(args, "the moving points are in frames, the facts or their graph", o.Output);
     if (o.Unfold >= 0 || o.Morph != -1 || o.ViewsOnScreen || o.Motion->SolidNo != o.SolidNo)
       Broken(args, "the moving points go over the solid shown, whole or cut", o.Output);
     if (!MotionIsWhole(*o.Motion)) Broken(args, "moving points that parsed are the solid's, their time within the run", o.Output);
@@ -201,6 +202,12 @@ void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {
     case TRenderOptions::Nets:
       if (!o.Output.empty() || o.NetNumber != 0 || o.NetSheet)
         Broken(args, "the nets' listing is the solid's alone, to standard output", o.Output);
+      return;
+    case TRenderOptions::Graph:
+      if (!o.Motion || o.Motion->Figure[0] == 0 || o.Motion->Run != 0 || !o.Motion->Graph)
+        Broken(args, "a graph is of a still motion's figure", o.Output);
+      if (o.HasCut || o.Path || o.Letters || o.Output.empty() || !IsUtf8(o.Output))
+        Broken(args, "a graph is of the motion alone, to a UTF-8 name", o.Output);
       return;
     case TRenderOptions::DrawFrames:
       break;

@@ -138,32 +138,38 @@ TEST(MotionTask, EachPointRingedWhereTheMotionPutsItAndTheFiguresSidesBetween) {
   }
 }
 
-TEST(MotionTask, TheGraphMarksTheTimeShownWhereItsPlotPutsIt) {
-  for (const char* at : {"0", "1/2", "5/2", "3"}) {
-    SCOPED_TRACE(at);
+TEST(MotionTask, TheGraphMarksTheTimeShownWhereItsTimeLiesOnTheAxis) {
+  const std::string link = "move=P:A-B-C-D&move-edge=6cm&move-figure=AEP&move-at=";
+  // The mark's x at the start and at the end, which the others lie between
+  // in proportion to their times.
+  const auto markAt = [&](TFrameFixture& Viewer, const char* At) {
+    SetChosenTasks(Viewer, ViewOfLink(link + At), false);
+    Viewer.Redraw();
+    const TMotionGraph graph = MotionGraphOf(*Viewer.Tasks().Motion);
+    const TGraphLayout layout =
+        MotionGraphPixels(MotionGraphBoxOf(Viewer.Image), graph, MotionTimeNow(*Viewer.Tasks().Motion));
+    EXPECT_EQ(layout.Dots.size(), 1u);
+    return layout.Dots.empty() ? TPoint2D{} : layout.Dots.front().At;
+  };
+  for (const double ratio : {1.0, 2.0}) {
     TFrameFixture viewer;
-    SetChosenTasks(viewer, ViewOfLink(std::string("move=P:A-B-C-D&move-edge=6cm&move-figure=AEP&move-at=") + at), false);
-    viewer.Redraw();
-    const TMotionGraph graph = MotionGraphOf(*viewer.Tasks().Motion);
-    ASSERT_TRUE(graph.Error.empty()) << graph.Error;
+    viewer.SetPixelRatio(ratio);
+    viewer.Resize(static_cast<std::int32_t>(525 * ratio), static_cast<std::int32_t>(500 * ratio));
+    const double x0 = markAt(viewer, "0").X, x1 = markAt(viewer, "18").X;
     const TMotionGraphBox box = MotionGraphBoxOf(viewer.Image);
-    const TMotionPlot plot = MotionPlotOf(box, graph);
-    TRational time;
-    ASSERT_TRUE(ReadExactTime(at, time));
-    const std::int32_t x = plot.PixelX(static_cast<double>(time));
-    const std::int32_t y0 = plot.PixelY(0);
-    const double measure = FigureAt(*viewer.Tasks().Motion, time).Measure.Value;
-    const std::int32_t y = plot.PixelY(measure);
-    EXPECT_GE(x, box.Box.Left);
-    EXPECT_LT(x, box.Box.Right);
-    // The ring round the curve's point, in the mark's white, left and right of it.
-    const std::int32_t r = 3 * box.Scale;
-    EXPECT_EQ(viewer.Pixel(x - r, y), CodeToColor(7));
-    EXPECT_EQ(viewer.Pixel(x + r, y), CodeToColor(7));
-    // And its guide down to the axis, a column of white dashes at x.
-    int white = 0;
-    for (std::int32_t row = y + r + 1; row < y0; ++row) white += viewer.Pixel(x, row) == CodeToColor(7);
-    EXPECT_EQ(white > 0, y0 - y > 2 * r + 2 * box.Scale) << white;
+    EXPECT_GT(x0, box.Box.Left);
+    EXPECT_LT(x1, box.Box.Right);
+    for (const char* at : {"1/2", "5/2", "6", "31/3", "18"}) {
+      SCOPED_TRACE(std::string(at) + " at ratio " + std::to_string(ratio));
+      const TPoint2D mark = markAt(viewer, at);
+      TRational time;
+      ASSERT_TRUE(ReadExactTime(at, time));
+      EXPECT_NEAR(mark.X, x0 + (x1 - x0) * static_cast<double>(time) / 18, 1e-9);
+      // Drawn there, in the mark's white, beside the curve's own colour.
+      const TPoint pixel{static_cast<std::int32_t>(std::lround(mark.X)), static_cast<std::int32_t>(std::lround(mark.Y))};
+      EXPECT_EQ(viewer.Pixel(pixel.X, pixel.Y), CodeToColor(7));
+      EXPECT_TRUE(viewer.ColoursNear(pixel, 4 * box.Scale).contains(FigureColour(viewer)));
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GifEncoder.h"
+#include "MotionGraphPrint.h"
 #include "NetChoice.h"
 #include "NetPage.h"
 #include "NetPrint.h"
@@ -205,6 +206,24 @@ int WriteViews(const TRenderOptions& o) {
   return 0;
 }
 
+// The moving figure's graph alone: its sheet, or its values as CSV.
+int WriteGraph(const TRenderOptions& o) {
+  const TMotionGraph graph = MotionGraphOf(*o.Motion);
+  if (!graph.Error.empty()) {
+    Fail("--graph: " + graph.Error);
+    return 1;
+  }
+  if (!o.GraphCsv) {
+    WriteMotionGraphSheet(graph, MotionTimeNow(*o.Motion), o.English, o.Output, o.NetFormat);
+    return 0;
+  }
+  const std::string csv = MotionGraphCsv(*o.Motion, graph, o.English);
+  TOutputFile file(o.Output);
+  file.Write(csv.data(), csv.size());
+  file.Commit();
+  return 0;
+}
+
 // The solid to print, or what its cut's pieces show, as the name's suffix
 // asks.
 int WriteSolidPrint(const TRenderOptions& o) {
@@ -287,6 +306,7 @@ int main(int argc, char* argv[]) {
     if (o.Work == TRenderOptions::Net) return WriteNet(o);
     if (o.Work == TRenderOptions::Views) return WriteViews(o);
     if (o.Work == TRenderOptions::SolidPrint) return WriteSolidPrint(o);
+    if (o.Work == TRenderOptions::Graph) return WriteGraph(o);
     return Render(o);
   } catch (const EWriteError& e) {
     // A write the interrupt cut short: everything half-written is gone.

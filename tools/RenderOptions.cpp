@@ -120,6 +120,11 @@ window.
                        the end in N ticks, 1 to 10000, and stand there
       --no-graph       with --move in frames: without the graph beside the
                        solid
+      --graph          with --move and --figure: the graph alone instead,
+                       -o NAME.svg, .pdf or .png (a sheet of 160 x 100 mm
+                       with the time --at marked) or .csv (the values at
+                       every time a point reaches a corner and between), in
+                       --lang's words
       --zoom F         the picture zoomed by F, 0.25 to 8, to the nearest
                        of the viewer's steps of a third of an octave (1 the
                        start); fit: the solid filling nine tenths of the
@@ -314,7 +319,7 @@ std::string Bad(const std::string& option, const std::string& want, const std::s
 enum TOptionId {
   OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
   OptLon, OptSize, OptScale, OptFrames, OptDelay, OptUnfold, OptNet, OptPaper, OptEdge, OptDpi, OptFacts, OptLang,
-  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptZoom, OptCutShift, OptDual, OptLink, OptPiece, OptCutApart, OptCutApartRun, OptNets, OptNetNumber, OptNetSheet, OptSteps, OptPath, OptOver, OptMove, OptEdgeLength, OptFigure, OptAt, OptMoveRun, OptNoGraph, OptHelp, OptVersion,
+  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptZoom, OptCutShift, OptDual, OptLink, OptPiece, OptCutApart, OptCutApartRun, OptNets, OptNetNumber, OptNetSheet, OptSteps, OptPath, OptOver, OptMove, OptEdgeLength, OptFigure, OptAt, OptMoveRun, OptNoGraph, OptGraph, OptHelp, OptVersion,
   OptCount, OptCountAt, OptCountRun,
   OptionCount
 };
@@ -349,7 +354,7 @@ constexpr TOption Options[] = {
     {OptSteps, "steps", 0, false},       {OptPath, "path", 0, true},        {OptOver, "over", 0, true},
     {OptMove, "move", 0, true},         {OptEdgeLength, "edge-length", 0, true},
     {OptFigure, "figure", 0, true},     {OptAt, "at", 0, true},            {OptMoveRun, "move-run", 0, true},
-    {OptNoGraph, "no-graph", 0, false},
+    {OptNoGraph, "no-graph", 0, false}, {OptGraph, "graph", 0, false},
     {OptHelp, "help", 'h', false},       {OptVersion, "version", 0, false},
     {OptCount, "count", 0, true},        {OptCountAt, "count-at", 0, true}, {OptCountRun, "count-run", 0, true},
 };
@@ -618,8 +623,8 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
       if (has(id) && has(OptNet)) return NameOf(Options[id]) + " is not for --net";
     if (has(OptDual) && has(OptViews)) return "--dual is not for --views";
     if (has(OptOutline) && has(OptViews)) return "--outline is not for --views";
-  } else if (has(OptLang) && !solidPrint) {
-    return "--lang is for --net, --facts, --views and a solid to print";
+  } else if (has(OptLang) && !solidPrint && !has(OptGraph)) {
+    return "--lang is for --net, --facts, --views, --graph and a solid to print";
   }
   if (has(OptCutAway)) {
     if (!has(OptCut) || has(OptFacts) || has(OptNet) || has(OptViews)) return "--cut-away is for --cut in frames";
@@ -681,7 +686,7 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
         !bad.empty())
       return bad;
   }
-  for (const TOptionId id : {OptEdgeLength, OptFigure, OptAt, OptMoveRun, OptNoGraph})
+  for (const TOptionId id : {OptEdgeLength, OptFigure, OptAt, OptMoveRun, OptNoGraph, OptGraph})
     if (has(id) && !has(OptMove)) return NameOf(Options[id]) + " is for --move";
   if (has(OptMove)) {
     // The points go over the solid, cut or whole, as the path does.
@@ -691,7 +696,34 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     if (has(OptFacts))
       for (const TOptionId id : {OptMoveRun, OptNoGraph})
         if (has(id)) return NameOf(Options[id]) + " is for --move in frames";
+    if (has(OptGraph)) {
+      // The graph alone: of the figure's measure, on a sheet or as values.
+      if (!has(OptFigure)) return "--graph is for --move with --figure: the graph is of its measure";
+      for (const TOptionId id : {OptFacts, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat, OptLon,
+                                 OptSize, OptScale, OptFrames, OptDelay, OptZoom, OptOutline, OptDual, OptLetters,
+                                 OptCut, OptCutShift, OptCutAway, OptPiece, OptCutApart, OptCutApartRun, OptSteps,
+                                 OptPath, OptOver, OptMoveRun, OptNoGraph, OptFormat, OptPaper, OptDpi, OptEdge})
+        if (has(id)) return NameOf(Options[id]) + " is not for --graph";
+    }
     if (const std::string bad = ReadMoveOptions(g, o.SolidNo, o.Motion); !bad.empty()) return bad;
+    if (has(OptGraph)) {
+      o.Work = TRenderOptions::Graph;
+      if (has(OptLang)) {
+        const std::string lang = Lowered(value(OptLang));
+        if (lang != "ja" && lang != "en") return Bad("--lang", "ja or en", value(OptLang));
+        o.English = lang == "en";
+      }
+      if (!has(OptOutput)) return "-o/--output: a file for the graph is required (.svg, .pdf, .png or .csv)";
+      o.Output = value(OptOutput);
+      if (o.Output.empty()) return "-o/--output: the file name is empty";
+      if (!IsUtf8(o.Output)) return "-o/--output: the file name is not UTF-8: " + QuotedForMessage(o.Output);
+      const std::optional<TNetFormat> sheet = NetFormatOfName(o.Output);
+      o.GraphCsv = !sheet && Lowered(o.Output).ends_with(".csv");
+      if (!sheet && !o.GraphCsv)
+        return "-o/--output: " + QuotedForMessage(o.Output) + " is no name for the graph; use .svg, .pdf, .png or .csv";
+      if (sheet) o.NetFormat = *sheet;
+      return "";
+    }
   }
   for (const TOptionId id : {OptCountAt, OptCountRun})
     if (has(id) && !has(OptCount)) return NameOf(Options[id]) + " is for --count";

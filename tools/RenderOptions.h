@@ -43,8 +43,8 @@ struct TRenderOptions {
   double Unfold = -1;  // 0..1: the solid opened so far into its net (and its cycle on); -1 not unfolding
 
   // What the run makes: frames, a printable net, the facts, the two views,
-  // or a solid to print (-o .stl or .3mf).
-  enum TWork { DrawFrames, Net, Facts, Views, SolidPrint, Nets } Work = DrawFrames;
+  // a solid to print (-o .stl or .3mf), or the moving points' graph.
+  enum TWork { DrawFrames, Net, Facts, Views, SolidPrint, Nets, Graph } Work = DrawFrames;
   bool English = false;       // the net's caption and the facts in English
   TPaper Paper = TPaper::A4;  // --net
   double EdgeMm = 0;          // --net: 0 the largest that fits; a solid to print: 0 its default
@@ -76,6 +76,7 @@ struct TRenderOptions {
   std::optional<TPathState> Path;  // --path, --over: the string over the surface
   std::optional<TCountState> Count;  // --count, --count-at, --count-run
   std::optional<TMotionState> Motion;  // --move and what goes with it: the moving points
+  bool GraphCsv = false;               // --graph -o NAME.csv: the values rather than the drawing (NetFormat's)
   // --link: the view a link shows (ChosenView.h), its pose and tasks set
   // as the page sets them; the settings above then hold its panel's.
   std::optional<TChosenView> Link;

@@ -86,10 +86,8 @@ void DrawMotion(const TViewSettings& View, TKivoImage& Image, const TMotionState
     for (int c = 0; c + 1 < p.CornerCount; ++c)
       Line(Image, solid.At(p.Corners[static_cast<std::size_t>(c)]), solid.At(p.Corners[static_cast<std::size_t>(c + 1)]));
   }
-  double measureNow = 0;
   if (Motion.Figure[0] != 0) {
     const TFigureAt figure = FigureAt(Motion, now);
-    measureNow = figure.Measure.Value;
     const std::vector<TPoint3D>& at = figure.Corners;
     const TPoint3D toEye = Minus(View.EyePos, View.LookAt);
     if (figure.Error.empty() && figure.Kind == TFigureKind::Length && at.size() == 2) {
@@ -128,5 +126,5 @@ void DrawMotion(const TViewSettings& View, TKivoImage& Image, const TMotionState
     DrawLetter(canvas, at.X + radius + thickness, at.Y - radius - GlyphHeight * scale,
                Motion.Points[static_cast<std::size_t>(k)].Name, CodeToColor(7), scale);
   }
-  if (Graph != nullptr) DrawMotionGraphBox(Image, Motion, *Graph, now, measureNow, colour);
+  if (Graph != nullptr) DrawMotionGraphBox(Image, Motion, *Graph, now, colour);
 }
