@@ -126,8 +126,13 @@ std::string PolynomialWords(const TPolynomial& p, const TSurd& Factor) {
   return words.empty() ? "0" : words;
 }
 
-// y = √p written with the rational squares of p's content outside.
-std::string RootWords(const TPolynomial& p) {
+// y = √p written with the rational squares of p's content outside, and
+// x outside for each x² that divides p (x ≥ 0 on the graph):
+// "3√(x² - 12x + 72)", "(1/8)x√(3x² - 8x + 16)".
+std::string RootWords(TPolynomial p) {
+  std::size_t squares = 0;
+  while (p.size() > 2 && p[0].IsZero() && p[1].IsZero()) p.erase(p.begin(), p.begin() + 2), ++squares;
+  const std::string power = PowerOfX(squares);
   if (std::all_of(p.begin(), p.end(), [](const TSurd& a) { return a.IsRational(); })) {
     boost::multiprecision::cpp_int top = 0, bottom = 1;
     for (const TSurd& a : p) {
@@ -139,10 +144,10 @@ std::string RootWords(const TPolynomial& p) {
     for (const TSurd& a : p) inside.push_back(TSurd(a.A / content));
     const std::string outside = WrittenForm(RootOf(TExactNumber(TSurd(content))));
     const std::string root = "√(" + PolynomialWords(inside, 1) + ")";
-    if (outside == "1") return root;
-    return (IsWhole(outside) ? outside : "(" + outside + ")") + root;
+    if (outside == "1") return power + root;
+    return (IsWhole(outside) ? outside : "(" + outside + ")") + power + root;
   }
-  return "√(" + PolynomialWords(p, 1) + ")";
+  return power + "√(" + PolynomialWords(p, 1) + ")";
 }
 
 // The piece's formula from its core's polynomial.
