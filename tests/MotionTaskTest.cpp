@@ -79,6 +79,19 @@ TEST(MotionTask, WhatTheViewerShowsComesBackWholeFromItsLink) {
   EXPECT_TRUE(LinkShown(running, false).starts_with("move=P:A-B-C&move-at=1/2&move-run=10")) << LinkShown(running, false);
 }
 
+// A moving point's letter stands for a point of the cut and the path's ends:
+// where the point is at the time shown.
+TEST(MotionTask, AMovingPointsLetterIsAPointOfTheCutAndThePath) {
+  const TTaskState named = TasksOfLink("move=P:A-B-C&move=Q:E-F-G&move-at=3/2&cut=P,Q,G&path=P,H");
+  const TTaskState placed = TasksOfLink("move=P:A-B-C&move=Q:E-F-G&move-at=3/2&cut=BC:1/2,FG:1/2,G&path=BC:1/2,H");
+  ASSERT_TRUE(named.Cut && named.Path);
+  EXPECT_EQ(named, placed);
+  // As typed in the link; a letter that moves nowhere is no point.
+  EXPECT_EQ(LinkOfView(ViewOfLink("move=P:A-B&cut=P,C,G")), "cut=P,C,G&move=P:A-B");
+  EXPECT_EQ(LinkOfView(ViewOfLink("move=P:A-B&cut=Q,C,G")), "move=P:A-B");
+  EXPECT_FALSE(TasksOfLink("cut=P,C,G").Cut.has_value());
+}
+
 TEST(MotionTask, ARunGoesOnceToTheEndAndStandsThereATickBackGoesBack) {
   TMotionState m = TasksOfLink("move=P:A-B-C-D&move-run=6").Motion.value();
   const struct {

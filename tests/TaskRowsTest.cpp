@@ -60,6 +60,8 @@ const TRow Rows[] = {
     {"moving points running over a cut, lettered, without the graph",
      {"--move", "P:B-C-G@1/2", "--figure", "PDH", "--move-run", "20", "--no-graph", "--cut", "B,D,E", "--letters"},
      "move=P:B-C-G@1/2&move-figure=PDH&move-run=20&move-graph=0&cut=B,D,E&letters"},
+    {"a cut through moving points", {"--move", "P:A-B-C", "--move", "Q:E-F-G", "--at", "3/2", "--cut", "P,Q,G", "--letters"},
+     "move=P:A-B-C&move=Q:E-F-G&move-at=3/2&cut=P,Q,G&letters"},
     {"a moving point's graph growing, on the octahedron", {"--solid", "8", "--move", "P:A-B-C", "--figure", "APF", "--move-run", "9"},
      "solid=octahedron&move=P:A-B-C&move-figure=APF&move-run=9"},
 };

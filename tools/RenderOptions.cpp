@@ -106,7 +106,9 @@ window.
                        --edge-length, and standing at D from then on; given
                        again for Q and R (at most 3). Drawn over the solid,
                        whole or cut, ringed with its letter, at --at, and
-                       the graph of --figure beside it; with --facts each
+                       the graph of --figure beside it; its letter may
+                       stand for a point of --cut or --path, where it is at
+                       --at (it does not follow --move-run); with --facts each
                        point's edge and place, the figure's measure exactly
                        and the graph's pieces ("motion" in JSON)
       --edge-length L  with --move: the edge's length and unit, 6cm (a whole
@@ -386,14 +388,15 @@ std::string ChooseFromOption(TChosenView& View, const char* Name, const std::str
 
 // --path X,Y and --over F1,F2,…: the two points as the cut's, the faces by
 // their letters, the path worked out to refuse one that is none.
-std::string ReadPathOption(int SolidNo, const std::string& Points, const std::string* Over, std::optional<TPathState>& Path) {
+std::string ReadPathOption(int SolidNo, const std::string& Points, const std::string* Over, std::optional<TPathState>& Path,
+                           const TMotionState* Motion) {
   const std::vector<std::string> ends = Split(Points, ',');
   if (ends.size() != 2)
     return Bad("--path", "two points X,Y, each a corner (A) or a point on an edge (AB:0.25, AB:1/3 or AB:1:2)", Points);
   TPathState path;
   path.SolidNo = SolidNo;
   for (std::size_t i = 0; i < 2; ++i) {
-    const TCutPointText point = ReadCutPoint(SolidNo, ends[i]);
+    const TCutPointText point = ReadPointAt(SolidNo, ends[i], Motion);
     if (!point.Error.empty())
       return point.Error.starts_with("a corner") ? Bad("--path", point.Error, ends[i])
                                                  : "--path: " + QuotedForMessage(ends[i]) + " " + point.Error;
@@ -658,8 +661,11 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     const std::vector<std::string> points = Split(value(OptCut), ',');
     const std::string want = "three points P,Q,R, each a corner (A) or a point on an edge (AB:0.25, AB:1/3 or AB:1:2)";
     if (points.size() != 3) return Bad("--cut", want, value(OptCut));
+    // A moving point's letter is where it stands at --at.
+    std::optional<TMotionState> moving;
+    if (has(OptMove)) ReadMoveOptions(g, o.SolidNo, moving);
     for (std::size_t i = 0; i < 3; ++i) {
-      const TCutPointText point = ReadCutPoint(o.SolidNo, points[i]);
+      const TCutPointText point = ReadPointAt(o.SolidNo, points[i], moving ? &*moving : nullptr);
       if (!point.Error.empty())
         return point.Error.starts_with("a corner") ? Bad("--cut", point.Error, points[i])
                                                    : "--cut: " + QuotedForMessage(points[i]) + " " + point.Error;
@@ -682,7 +688,10 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     for (const TOptionId id : {OptNet, OptNets, OptViews, OptUnfold, OptMorph})
       if (has(id)) return "--path goes over the solid: not with " + NameOf(Options[id]);
     if (o.AllSolids) return "--path is for one solid, not for --solid all";
-    if (const std::string bad = ReadPathOption(o.SolidNo, value(OptPath), has(OptOver) ? &value(OptOver) : nullptr, o.Path);
+    std::optional<TMotionState> moving;
+    if (has(OptMove)) ReadMoveOptions(g, o.SolidNo, moving);
+    if (const std::string bad = ReadPathOption(o.SolidNo, value(OptPath), has(OptOver) ? &value(OptOver) : nullptr, o.Path,
+                                               moving ? &*moving : nullptr);
         !bad.empty())
       return bad;
   }

@@ -392,10 +392,12 @@ void ForEachPart(std::string_view Link, TPart&& Part) {
 
 // The cut's points of solid 1..5, or nothing where one is no point of it
 // or the three cut nothing.
-std::optional<std::array<TCutPoint, 3>> CutPointsOf(int SolidNo, const std::array<std::string, 3>& Words) {
+// A moving point's letter stands for where Motion (if any) puts it now.
+std::optional<std::array<TCutPoint, 3>> CutPointsOf(int SolidNo, const std::array<std::string, 3>& Words,
+                                                    const TMotionState* Motion = nullptr) {
   std::array<TCutPoint, 3> points{};
   for (std::size_t k = 0; k < 3; ++k) {
-    const TCutPointText point = ReadCutPoint(SolidNo, Words[k]);
+    const TCutPointText point = ReadPointAt(SolidNo, Words[k], Motion);
     if (point.Problem != TCutProblem::None) return std::nullopt;
     points[k] = point.Point;
   }
@@ -404,14 +406,23 @@ std::optional<std::array<TCutPoint, 3>> CutPointsOf(int SolidNo, const std::arra
 
 int SolidOf(const TChosenView& View) { return View.Solid ? *View.Solid + 1 : PanelControl("RdoMensuu").Start + 1; }
 
+// The moving points the view gives on solid SolidNo, none where it gives none.
+std::optional<TMotionState> MotionOfView(int SolidNo, const TChosenView& View) {
+  if (!View.Move) return std::nullopt;
+  TMotionRead read = MotionOfWords(SolidNo, *View.Move);
+  if (!read.Error.empty()) return std::nullopt;
+  return read.Motion;
+}
+
 // The path the view gives on solid SolidNo, none where its points or faces
 // are none of the solid's or no straight line runs over them.
 std::optional<TPathState> PathStateOf(int SolidNo, const TChosenView& View) {
   if (!View.Path) return std::nullopt;
   TPathState path;
   path.SolidNo = SolidNo;
+  const std::optional<TMotionState> motion = MotionOfView(SolidNo, View);
   for (std::size_t k = 0; k < 2; ++k) {
-    const TCutPointText point = ReadCutPoint(SolidNo, (*View.Path)[k]);
+    const TCutPointText point = ReadPointAt(SolidNo, (*View.Path)[k], motion ? &*motion : nullptr);
     if (point.Problem != TCutProblem::None || !point.Error.empty()) return std::nullopt;
     (k == 0 ? path.From : path.To) = point.Point;
   }
@@ -433,7 +444,8 @@ bool PathFitsSolid(const TChosenView& View) { return !View.Path || PathStateOf(S
 
 bool CutFitsSolid(const TChosenView& View) {
   if (!View.Cut) return true;
-  const std::optional<std::array<TCutPoint, 3>> points = CutPointsOf(SolidOf(View), *View.Cut);
+  const std::optional<TMotionState> motion = MotionOfView(SolidOf(View), View);
+  const std::optional<std::array<TCutPoint, 3>> points = CutPointsOf(SolidOf(View), *View.Cut, motion ? &*motion : nullptr);
   return points && SectionOfCut({SolidOf(View), *points, View.CutShift.value_or(0), TCutAway::Dotted});
 }
 
@@ -450,12 +462,7 @@ void ReadLinkInto(TChosenView& View, std::string_view Link) {
     TChosenView tried = View;
     if (ChooseSetting(tried, name, value).empty()) View = tried;
   });
-  // A cut of points the solid has not, or that cut nothing, is left out;
-  // so is a still gap between the slider's tenths.
-  if (!CutFitsSolid(View)) View.Cut.reset();
-  // A path that is none of the solid's goes with its chain.
-  if (!PathFitsSolid(View) || !View.Path) View.Path.reset(), View.PathOver.reset();
-  if (!NetFitsSolid(View)) View.Net.reset();
+  // The moving points first: the cut's and the path's points may name them.
   if (View.Move) {
     // A length, a time or a figure that is none goes alone; the points stay.
     TMotionWords& move = *View.Move;
@@ -466,6 +473,12 @@ void ReadLinkInto(TChosenView& View, std::string_view Link) {
     if (fails("move-figure: ")) move.Figure.clear();
   }
   if (!MotionFitsSolid(View)) View.Move.reset();
+  // A cut of points the solid has not, or that cut nothing, is left out;
+  // so is a still gap between the slider's tenths.
+  if (!CutFitsSolid(View)) View.Cut.reset();
+  // A path that is none of the solid's goes with its chain.
+  if (!PathFitsSolid(View) || !View.Path) View.Path.reset(), View.PathOver.reset();
+  if (!NetFitsSolid(View)) View.Net.reset();
   if (View.CutApart && !View.CutApartRun && !OnTenth(*View.CutApart)) View.CutApart.reset();
 }
 
@@ -617,7 +630,8 @@ void SetChosenTasks(TViewer& Viewer, const TChosenView& View, bool FirstByTick) 
   TTaskState tasks = Viewer.Tasks();
   if (View.Letters) tasks.Letters = *View.Letters;
   if (View.Cut) {
-    const std::optional<std::array<TCutPoint, 3>> points = CutPointsOf(solid, *View.Cut);
+    const std::optional<TMotionState> motion = MotionOfView(solid, View);
+    const std::optional<std::array<TCutPoint, 3>> points = CutPointsOf(solid, *View.Cut, motion ? &*motion : nullptr);
     if (points) {
       TCutState cut{solid, *points, View.CutShift.value_or(0), View.CutAway.value_or(TCutAway::Dotted)};
       cut.Pieces = View.CutPiece.value_or(TCutPieces::AsCut);

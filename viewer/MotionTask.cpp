@@ -202,6 +202,14 @@ TMotionWords WordsOfMotion(const TMotionState& Motion, bool Now) {
   return words;
 }
 
+TCutPointText ReadPointAt(int SolidNo, std::string_view Text, const TMotionState* Motion) {
+  if (Motion != nullptr && Motion->SolidNo == SolidNo && Text.size() == 1)
+    for (int k = 0; k < Motion->PointCount; ++k)
+      if (Motion->Points[static_cast<std::size_t>(k)].Name == Text[0])
+        return {MovingPointAt(*Motion, k, MotionTimeNow(*Motion)), "", TCutProblem::None};
+  return ReadCutPoint(SolidNo, Text);
+}
+
 std::string TimeWords(const TRational& Time) { return Time.str(); }
 
 std::string TimeDecimals(const TRational& Time) {

@@ -57,6 +57,12 @@ TMotionRead MotionOfWords(int SolidNo, const TMotionWords& Words);
 // Now, else where it was set.
 TMotionWords WordsOfMotion(const TMotionState& Motion, bool Now);
 
+// A point's words where a moving point's letter may stand for a point (the
+// cut's, the path's ends): where Motion (if any) puts that point at the
+// time shown, else ReadCutPoint's. The point is taken there once; it does
+// not follow the motion's run.
+TCutPointText ReadPointAt(int SolidNo, std::string_view Text, const TMotionState* Motion);
+
 // A time exactly as a link and the facts write it: "0", "3", "5/2".
 std::string TimeWords(const TRational& Time);
 // The same in seconds with at most 3 decimals, for a reader ("2.5", "0.333").
