@@ -38,6 +38,31 @@ std::string TickWords(const TExactMeasure& Value) {
   return DecimalWords(Value.Value);
 }
 
+struct TBox {
+  double X0, Y0, X1, Y1;
+};
+
+bool Overlap(const TBox& a, const TBox& b) { return a.X0 < b.X1 && b.X0 < a.X1 && a.Y0 < b.Y1 && b.Y0 < a.Y1; }
+
+// Whether the segment from P to Q meets the box (Liang and Barsky's clip).
+bool Crosses(const TBox& b, TPoint2D P, TPoint2D Q) {
+  double t0 = 0, t1 = 1;
+  const double dx = Q.X - P.X, dy = Q.Y - P.Y;
+  const auto clip = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double r = q / p;
+    if (p < 0) {
+      if (r > t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r < t0) return false;
+      t1 = std::min(t1, r);
+    }
+    return true;
+  };
+  return clip(-dx, P.X - b.X0) && clip(dx, b.X1 - P.X) && clip(-dy, P.Y - b.Y0) && clip(dy, b.Y1 - P.Y);
+}
+
 TRational Clamped(const TRational& t, const TRational& End) { return t < 0 ? TRational(0) : t > End ? End : t; }
 
 }  // namespace
@@ -142,48 +167,85 @@ TGraphLayout MotionGraphLayout(const TMotionGraph& Graph, const TRational& Now, 
     line(at(Graph.Samples[i - 1][0], Graph.Samples[i - 1][1]), at(Graph.Samples[i][0], Graph.Samples[i][1]),
          TGraphStroke::Curve);
 
-  // Where a text of Width × Size keeps clear of the curve at time T, on
-  // the side Side (+1 above it, -1 below): its middle moved off the curve
-  // along the curve's normal by half the box's extent that way.
-  const auto clearOf = [&](const TRational& T, double TextWidth, double Size, int Side) {
-    const double t = T.convert_to<double>(), h = xEnd / 200;
-    const double a = std::max(0.0, t - h), b = std::min(xEnd, t + h);
-    const TPoint2D p = at(t, GraphValueAt(Graph, T).Value);
-    const TPoint2D pa = at(a, GraphValueAt(Graph, RationalOf(a)).Value), pb = at(b, GraphValueAt(Graph, RationalOf(b)).Value);
-    double nx = pa.Y - pb.Y, ny = pb.X - pa.X;  // the direction turned a quarter, upwards on the page
-    const double length = std::hypot(nx, ny);
-    if (length > 0) nx /= length, ny /= length;
-    else nx = 0, ny = -1;
-    if (ny > 0) nx = -nx, ny = -ny;
-    nx *= Side, ny *= Side;
-    const double reach = std::abs(nx) * TextWidth / 2 + std::abs(ny) * Size / 2 + 0.5 * s;
-    TPoint2D c{p.X + nx * reach, p.Y + ny * reach};
-    c.X = std::clamp(c.X, o.X + TextWidth / 2 + 0.2 * s, Width - TextWidth / 2 - 0.1 * s);
-    c.Y = std::clamp(c.Y, top + Size / 2, o.Y - Size / 2 - 0.2 * s);
-    return TPoint2D{c.X, c.Y + 0.35 * Size};
+  // Where a text may go: inside the plot, clear of the texts there, of the
+  // curve, the axes and their ticks (a dotted guide it may cross), and of
+  // the time shown's dot.
+  const double margin = 0.15 * s;
+  const auto boxOf = [&](const TGraphText& t) {
+    const double w = WidthOf(t.Text) * t.Size;
+    const double x0 = t.Anchor == TSheetAnchor::Middle ? t.At.X - w / 2 : t.At.X;
+    return TBox{x0 - margin, t.At.Y - 0.8 * t.Size - margin, x0 + w + margin, t.At.Y + 0.25 * t.Size + margin};
+  };
+  const auto isFree = [&](const TGraphText& t) {
+    const TBox b = boxOf(t);
+    if (b.X0 < o.X || b.X1 > Width || b.Y0 < 0 || b.Y1 > o.Y) return false;
+    for (const TGraphText& other : g.Texts)
+      if (Overlap(b, boxOf(other))) return false;
+    for (const TGraphLine& l : g.Lines)
+      if (l.Stroke != TGraphStroke::Guide && Crosses(b, l.From, l.To)) return false;
+    for (const TGraphDot& d : g.Dots)
+      if (Overlap(b, {d.At.X - d.Radius, d.At.Y - d.Radius, d.At.X + d.Radius, d.At.Y + d.Radius})) return false;
+    return true;
+  };
+  // Places beside the curve at times of [From, To], each off the curve
+  // along its normal on the side Side first (+1 above, -1 below), nearer
+  // ones first: the first free one, none where none is.
+  const auto placeBeside = [&](std::string Words, double Size, bool Marked, const TRational& From, const TRational& To,
+                               int Side) -> bool {
+    const double w = WidthOf(Words) * Size;
+    for (int k = 0; k < 4; ++k)
+      for (int side : {Side, -Side})
+        for (const TRational& share : {TRational(1, 2), TRational(1, 3), TRational(2, 3), TRational(1, 6), TRational(5, 6)}) {
+          const TRational time = From + (To - From) * share;
+          const double t = time.convert_to<double>(), h = xEnd / 200;
+          const double ta = std::max(0.0, t - h), tb = std::min(xEnd, t + h);
+          const TPoint2D p = at(t, GraphValueAt(Graph, time).Value);
+          const TPoint2D pa = at(ta, GraphValueAt(Graph, RationalOf(ta)).Value);
+          const TPoint2D pb = at(tb, GraphValueAt(Graph, RationalOf(tb)).Value);
+          // The curve's direction turned a quarter, upwards on the page.
+          double nx = pa.Y - pb.Y, ny = pb.X - pa.X;
+          const double length = std::hypot(nx, ny);
+          if (length > 0) nx /= length, ny /= length;
+          else nx = 0, ny = -1;
+          if (ny > 0) nx = -nx, ny = -ny;
+          nx *= side, ny *= side;
+          const double reach = std::abs(nx) * w / 2 + std::abs(ny) * Size / 2 + (0.5 + 1.2 * k) * s;
+          const TGraphText candidate{{p.X + nx * reach, p.Y + ny * reach + 0.35 * Size}, Words, TSheetAnchor::Middle, Size, Marked};
+          if (isFree(candidate)) {
+            g.Texts.push_back(candidate);
+            return true;
+          }
+        }
+    return false;
   };
 
-  // Each piece's formula beside its middle, above the curve.
+  // The time shown first: a dotted line up to its point, the dot, its
+  // value beside it (at the top right where there is no room beside it).
   const double formulaSize = 0.85 * s;
-  for (const TGraphPiece& piece : Graph.Pieces) {
-    const std::string& formula = English && !piece.FormulaEnglish.empty() ? piece.FormulaEnglish : piece.Formula;
-    if (formula.empty()) continue;
-    text(clearOf((piece.From + piece.To) / 2, WidthOf(formula) * formulaSize, formulaSize, 1), formula, formulaSize);
-  }
-
-  // The time shown: a dotted line up to its point, the dot, its value below the curve.
   const TRational now = Clamped(Now, end);
   const TExactMeasure value = GraphValueAt(Graph, now);
   const TPoint2D n = at(now.convert_to<double>(), value.Value);
   if (n.Y < o.Y) line({n.X, o.Y}, n, TGraphStroke::Now);
   g.Dots.push_back({n, 0.28 * s, true});
   const std::string words = "x = " + now.str() + ", y = " + TickWords(value);
-  const double w = WidthOf(words) * formulaSize;
-  TPoint2D place = clearOf(now, w, formulaSize, -1);
-  // Beside the dotted line, not across it.
-  if (std::abs(place.X - n.X) < w / 2 + 0.3 * s)
-    place.X = n.X + w + 0.4 * s < Width ? n.X + w / 2 + 0.4 * s : std::max(w / 2, n.X - w / 2 - 0.4 * s);
-  text(place, words, formulaSize, TSheetAnchor::Middle, true);
+  bool placed = false;
+  const double nowWidth = WidthOf(words) * formulaSize;
+  for (const double dy : {0.35, -0.9, 1.6, -2.2, 2.9})
+    for (const double dx : {0.6 * s, -0.6 * s - nowWidth}) {
+      const TGraphText candidate{{n.X + dx, n.Y + dy * s}, words, TSheetAnchor::Start, formulaSize, true};
+      if (!placed && isFree(candidate)) g.Texts.push_back(candidate), placed = true;
+    }
+  if (!placed && !placeBeside(words, formulaSize, true, now, now, -1))
+    text({Width - WidthOf(words) * formulaSize / 2 - margin, top + formulaSize}, words, formulaSize, TSheetAnchor::Middle, true);
+
+  // Each piece's formula beside it where there is room (x⁴ as x^4, which
+  // the sheets' fonts have); a crowded graph leaves them to the facts.
+  for (const TGraphPiece& piece : Graph.Pieces) {
+    std::string formula = English && !piece.FormulaEnglish.empty() ? piece.FormulaEnglish : piece.Formula;
+    for (std::size_t at4 = formula.find("⁴"); at4 != std::string::npos; at4 = formula.find("⁴"))
+      formula.replace(at4, std::string("⁴").size(), "^4");
+    if (!formula.empty()) placeBeside(formula, formulaSize, false, piece.From, piece.To, 1);
+  }
   return g;
 }
 

@@ -61,7 +61,7 @@ TEST(MotionGraphSheet, LaysOutTheGraphAsAnExaminationDrawsIt) {
         const std::string row = std::string(c.Figure) + (english ? " en " : " ja ") + std::to_string(w);
         const auto inside = [&](TPoint2D p) { return p.X >= 0 && p.X <= w && p.Y >= 0 && p.Y <= h; };
         for (const TGraphLine& l : g.Lines) EXPECT_TRUE(inside(l.From) && inside(l.To)) << row;
-        for (const TGraphText& t : g.Texts) EXPECT_TRUE(inside(t.At)) << row << " " << t.Text;
+        for (const TGraphText& t : g.Texts) EXPECT_TRUE(inside(t.At)) << row << " " << t.Text << " " << t.At.X << "," << t.At.Y;
         // The curve: one segment a sample's step, left to right.
         std::size_t curve = 0;
         double x = -1;
@@ -77,7 +77,11 @@ TEST(MotionGraphSheet, LaysOutTheGraphAsAnExaminationDrawsIt) {
         EXPECT_TRUE(Has(g, english ? graph.AxisXEnglish : graph.AxisX)) << row;
         EXPECT_TRUE(Has(g, english ? graph.AxisYEnglish : graph.AxisY)) << row;
         EXPECT_TRUE(Has(g, graph.Times.back().str())) << row;
-        for (const TGraphPiece& p : graph.Pieces) EXPECT_TRUE(Has(g, p.Formula)) << row << " " << p.Formula;
+        // Every formula beside its piece where there are few; a crowded
+        // graph leaves them to the facts.
+        if (graph.Pieces.size() <= 3) {
+          for (const TGraphPiece& p : graph.Pieces) EXPECT_TRUE(Has(g, p.Formula)) << row << " " << p.Formula;
+        }
         // Guides drop from every corner's point above the axis.
         const auto guides = std::count_if(g.Lines.begin(), g.Lines.end(), [](const TGraphLine& l) { return l.Stroke == TGraphStroke::Guide; });
         std::size_t raised = 0;
