@@ -736,6 +736,82 @@ Distributed under the MIT License.</translation>
         <translation>Draw the Dual</translation>
     </message>
     <message>
+        <source>動点…</source>
+        <translation>Moving Points…</translation>
+    </message>
+    <message>
+        <source>点 P などが頂点の列に沿って一定の速さで動きます。時刻をスライダーや再生で動かし、点を通る図形の面積や体積を正確に示し、時刻とのグラフを式とともに立体の横に描きます。グラフは PNG、SVG、CSV に保存できます。</source>
+        <translation>Points such as P move along a chain of corners at a steady speed. The time moves on a slider or by Play; the area or volume of a figure through the points is shown exactly, and its graph against the time is drawn beside the solid with its formulas. The graph can be saved as PNG, SVG or CSV.</translation>
+    </message>
+    <message>
+        <source>動点</source>
+        <translation>Moving Points</translation>
+    </message>
+    <message>
+        <source>点は頂点の列（A-B-C-D）に沿って、時刻 0 に最初の頂点を出て一定の速さで動きます。</source>
+        <translation>Each point leaves the first corner of its chain (A-B-C-D) at time 0 and runs along it at a steady speed.</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>通る頂点</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <source>速さ（毎秒）</source>
+        <translation>Speed (a second)</translation>
+    </message>
+    <message>
+        <source>単位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>図形</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>頂点と動点の文字で（AEPQ）。2 文字で線分の長さ、平面上なら面積、そうでなければ体積です。</source>
+        <translation>Letters of corners and points (AEPQ): two give a segment&apos;s length, more on one plane an area, otherwise a volume.</translation>
+    </message>
+    <message>
+        <source>時刻（秒）</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>グラフ</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>グラフを保存…</source>
+        <translation>Save Graph…</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>止まっている間は点も動きません。%1 で動きます。</source>
+        <translation>While the solid stands still the points do not move either. %1 starts them.</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png);;SVG (*.svg);;CSV (*.csv)</source>
+        <translation>PNG image (*.png);;SVG (*.svg);;CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>名前は .png、.svg か .csv で終えます</source>
+        <translation>The name must end in .png, .svg or .csv</translation>
+    </message>
+    <message>
+        <source>グラフにする図形がありません</source>
+        <translation>There is no figure to graph</translation>
+    </message>
+    <message>
         <source>スライダーの t で、正多面体（0）から角を切り（切頂）、辺の中点（0.5）を過ぎて双対（1）まで形を変えます。行き来させる速さも選べます。名前のある形では名前、頂点・辺・面の数と面の形を示します。</source>
         <translation>The slider&apos;s t changes the shape from the regular solid (0) through its corners cut off (truncated) and the edges&apos; midpoints (0.5) to the dual (1); it can also run there and back at a chosen speed. Shows the shape&apos;s name where it has one, its corner, edge and face counts and its faces.</translation>
     </message>

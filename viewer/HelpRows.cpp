@@ -101,6 +101,9 @@ struct THelpTexts {
               VORN_TEXT("スライダーの t で、正多面体（0）から角を切り（切頂）、辺の中点（0.5）を過ぎて双対（1）まで形を"
                         "変えます。行き来させる速さも選べます。名前のある形では名前、頂点・辺・面の数と面の形を示します。")},
              {MenuText(TMenuCommand::Dual), VORN_TEXT("面の中心を結んだ双対の辺を立体に重ねて描きます。")},
+             {MenuText(TMenuCommand::Motion),
+              VORN_TEXT("点 P などが頂点の列に沿って一定の速さで動きます。時刻をスライダーや再生で動かし、点を通る図形の"
+                        "面積や体積を正確に示し、時刻とのグラフを式とともに立体の横に描きます。グラフは PNG、SVG、CSV に保存できます。")},
              {VORN_TEXT("F1"), VORN_TEXT("このヘルプを開きます。")},
              {VORN_TEXT("Tab、Space、Enter"),
               VORN_TEXT("Tab で次のコントロールへ。Space と Enter はフォーカスのあるボタンを押します。")},

@@ -162,7 +162,7 @@ constexpr TTaskRow Rows[] = {
      PathFacts, PathJson},
     // The moving points go over the solid, cut or whole, as the path does;
     // their clock runs once to the end and stands there.
-    {Move, "move", TMenuCommand::Facts, OverSolid, true,
+    {Move, "move", TMenuCommand::Motion, OverSolid, true,
      [](TTaskState& t, int Ticks) { StepMotion(*t.Motion, Ticks); },
      [](const TTaskState& t, int solid) { return t.Motion && t.Motion->SolidNo == solid; },
      [](const TTaskFrame& f) { DrawMotion(f.View, f.Image, *f.Tasks.Motion, f.Graph ? &*f.Graph : nullptr); },

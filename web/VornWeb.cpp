@@ -27,6 +27,7 @@
 #include "CutChoice.h"
 #include "FamilyChoice.h"
 #include "HandSteps.h"
+#include "MotionWeb.h"
 #include "NetChoice.h"
 #include "NetPage.h"
 #include "NetTrees.h"
@@ -408,6 +409,17 @@ public:
                 svg);
   }
 
+  // The moving points' dialog (MotionWeb.h).
+  emscripten::val ApplyMotion(const emscripten::val& Fields, bool English) {
+    return ApplyMotionForPage(FViewer, Fields, English);
+  }
+  emscripten::val Motion(bool English) const { return MotionShownForPage(FViewer, English); }
+  std::string MotionTimeOfStep(int Step) const { return MotionTimeOfStepForPage(FViewer, Step); }
+  void EndMotion() { EndMotionForPage(FViewer); }
+  emscripten::val MotionGraph(const std::string& Kind, bool English) const {
+    return MotionGraphForPage(FViewer, Kind, English);
+  }
+
   // The shown solid to print as binary STL at the default edge
   // (SolidToPrint.h): {error, bytes}, the bytes valid until the next call.
   emscripten::val SolidPrintStl(bool English) {
@@ -572,5 +584,10 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("makeNetSheets", &TWebViewer::MakeNetSheets)
       .function("sheets", &TWebViewer::Sheets)
       .function("sheet", &TWebViewer::Sheet)
-      .function("solidPrintStl", &TWebViewer::SolidPrintStl);
+      .function("solidPrintStl", &TWebViewer::SolidPrintStl)
+      .function("applyMotion", &TWebViewer::ApplyMotion)
+      .function("motion", &TWebViewer::Motion)
+      .function("motionTimeOfStep", &TWebViewer::MotionTimeOfStep)
+      .function("endMotion", &TWebViewer::EndMotion)
+      .function("motionGraph", &TWebViewer::MotionGraph);
 }

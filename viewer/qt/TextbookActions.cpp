@@ -35,11 +35,14 @@ template <>
 constexpr std::optional<TTask> TaskShownBy<TViewsDialog> = TTask::Views;
 template <>
 constexpr std::optional<TTask> TaskShownBy<TFamilyDialog> = TTask::Family;
+template <>
+constexpr std::optional<TTask> TaskShownBy<TMotionDialog> = TTask::Move;
 
 std::optional<TTask> TaskShownByDialog(QWidget* Dialog) {
   if (dynamic_cast<TCutDialog*>(Dialog) != nullptr) return TTask::Cut;
   if (dynamic_cast<TViewsDialog*>(Dialog) != nullptr) return TTask::Views;
   if (dynamic_cast<TFamilyDialog*>(Dialog) != nullptr) return TTask::Family;
+  if (dynamic_cast<TMotionDialog*>(Dialog) != nullptr) return TTask::Move;
   return std::nullopt;
 }
 
@@ -53,6 +56,7 @@ TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solid
   ViewsAction = AddPictureMenuItem(FShell, TMenuCommand::Views);
   FamilyAction = AddPictureMenuItem(FShell, TMenuCommand::Family);
   DualAction = AddPictureMenuItem(FShell, TMenuCommand::Dual);
+  MotionAction = AddPictureMenuItem(FShell, TMenuCommand::Motion);
   connect(LettersAction, &QAction::toggled, this, [this](bool On) {
     RunGuarded([&] {
       FShell.Viewer.ChangeTasks([On](TTaskState& t) { t.Letters = On; });
@@ -67,6 +71,7 @@ TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solid
   connect(CutAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowCut(); }); });
   connect(ViewsAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowViews(); }); });
   connect(FamilyAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowFamily(); }); });
+  connect(MotionAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowMotion(); }); });
   connect(DualAction, &QAction::toggled, this, [this](bool On) {
     RunGuarded([&] { FShell.Viewer.ChangeTasks([On](TTaskState& t) { t.Dual = On; }); });
   });
@@ -78,6 +83,8 @@ TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solid
     if (family != nullptr && family->isVisible()) RunGuarded([family] { family->ShowFamily(); });
     TNetGalleryDialog* gallery = FNetGallery;
     if (gallery != nullptr && gallery->isVisible()) RunGuarded([gallery] { gallery->ShowSolid(); });
+    TMotionDialog* motion = FMotion;
+    if (motion != nullptr && motion->isVisible()) RunGuarded([motion] { motion->Apply(); });
   });
   FShell.Picture.installEventFilter(this);
 }
@@ -99,6 +106,7 @@ TDialog& TTextbookActions::Opened(QPointer<TDialog>& Dialog, TArgs&... Args) {
   closeOther(FViews);
   closeOther(FFamily);
   closeOther(FNetGallery);
+  closeOther(FMotion);
   // One closed is gone, though Qt deletes it only later.
   if (const QWidget* closed = Dialog.data(); closed != nullptr && !closed->isVisible()) Dialog = nullptr;
   if (Dialog == nullptr) {
@@ -158,6 +166,20 @@ void TTextbookActions::ShowNetGallery() {
   TNetGalleryDialog& dialog = Opened(FNetGallery);
   // Opened again, it goes to the page of the net chosen meanwhile.
   if (!made) dialog.ShowSolid();
+}
+
+void TTextbookActions::ShowMotion() {
+  const std::optional<TMotionState> shown = FShell.Viewer.Tasks().Motion;
+  const QWidget* before = FMotion.data();
+  const bool made = before == nullptr || !before->isVisible();
+  TMotionDialog& dialog = Opened(FMotion, FShell.Picture, FShell.Running, *FShell.Buttons.front());
+  // The motion shown (a link's) is the dialog's to go on with; a dialog
+  // made anew starts with a point to change.
+  if (shown && shown->SolidNo == FShell.Viewer.View.SolidNo)
+    dialog.Fill(ChoiceOfMotion(*shown));
+  else if (made)
+    dialog.Fill(MotionStartChoice(FShell.Viewer.View.SolidNo));
+  dialog.Apply();
 }
 
 void TTextbookActions::FollowTasks() {

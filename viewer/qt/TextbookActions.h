@@ -2,8 +2,8 @@
 // 頂点の文字 letters the corners (a tick, the saved net lettered too),
 // 切断… opens the cut's dialog (CutDialog.h), where a click on the picture
 // picks a point, 投影図… the views' dialog (ViewsDialog.h), 切頂から双対へ…
-// the family's (FamilyDialog.h), and 双対を重ねる ticks the dual drawn over
-// the solid; 展開図の一覧…, beside the net's items, every net of the solid
+// the family's (FamilyDialog.h), 動点… the moving points' (MotionDialog.h),
+// and 双対を重ねる ticks the dual drawn over the solid; 展開図の一覧…, beside the net's items, every net of the solid
 // to choose from (NetGalleryDialog.h). Each dialog
 // is one, brought to the front when open already, and stands beside the
 // window so that the picture stays in sight (DialogPlace.h).
@@ -16,6 +16,7 @@
 
 #include "CutDialog.h"
 #include "FamilyDialog.h"
+#include "MotionDialog.h"
 #include "NetGalleryDialog.h"
 #include "ViewerShell.h"
 #include "ViewsDialog.h"
@@ -35,6 +36,7 @@ public:
   QAction* ViewsAction;
   QAction* FamilyAction;
   QAction* DualAction;  // checkable
+  QAction* MotionAction;
   // The ticks as the tasks shown say (a link's).
   void FollowTasks();
 
@@ -42,11 +44,13 @@ public:
   void ShowViews();
   void ShowFamily();
   void ShowNetGallery();
+  void ShowMotion();
   // The dialogs while they are open.
   TCutDialog* CutDialog() const { return FCut; }
   TViewsDialog* ViewsDialog() const { return FViews; }
   TFamilyDialog* FamilyDialog() const { return FFamily; }
   TNetGalleryDialog* NetGalleryDialog() const { return FNetGallery; }
+  TMotionDialog* MotionDialog() const { return FMotion; }
 
 protected:
   // A click on the picture (a press and release without a drag) picks a
@@ -68,6 +72,7 @@ private:
   QPointer<TViewsDialog> FViews;
   QPointer<TFamilyDialog> FFamily;
   QPointer<TNetGalleryDialog> FNetGallery;
+  QPointer<TMotionDialog> FMotion;
   QPointF FPressedAt;
   bool FPressed = false;
 };

@@ -178,6 +178,8 @@ const taskWords = {
   views: () => tr(words.viewsTitle),
   morph: () => tr(words.familyTitle),
   dual: () => tr(menuText('dual')),
+  // The moving points, with their measure at the time shown.
+  move: () => `${tr(state.Module.motionWords().title)} ${state.Viewer.motion(state.english)?.measure ?? ''}`.trim(),
 };
 
 // The picture's text alternative: the solid and its settings.
