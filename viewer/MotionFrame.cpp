@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "ExactCorners.h"
 #include "FrameFaces.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr std::int32_t RingRadius = 5;
 constexpr std::int32_t DotHalf = 1;
 constexpr std::int32_t LetterGlyphScale = 2;
+// The figure's hatch: a diagonal line every this many pixels of the design.
+constexpr std::int32_t HatchSpacing = 6;
 
 TPoint3D WorldOf(int SolidNo, const TCutPoint& Point) {
   const TExactSolid& solid = ExactSolid(SolidNo);
@@ -64,6 +67,37 @@ void DrawRingedDot(TCanvas& Canvas, TPoint At, std::int32_t Radius, std::int32_t
     }
 }
 
+// A polygon's inside crossed by diagonal lines Spacing pixels apart, where
+// the ground shows: the lines drawn already stay whole, as a hatch brush
+// leaves the outline it fills within.
+void HatchPolygon(TCanvas& Canvas, const std::vector<TPoint>& Corners, std::int32_t Spacing, TColor Colour) {
+  if (Corners.size() < 3 || Spacing < 2) return;
+  std::int64_t top = Corners[0].Y, bottom = top;
+  for (const TPoint& p : Corners) top = std::min<std::int64_t>(top, p.Y), bottom = std::max<std::int64_t>(bottom, p.Y);
+  top = std::max<std::int64_t>(top, 0), bottom = std::min<std::int64_t>(bottom, Canvas.Height() - 1);
+  std::vector<double> crossings;
+  for (std::int64_t y = top; y <= bottom; ++y) {
+    // Where the row's middle crosses the sides, left to right.
+    const double cy = static_cast<double>(y) + 0.5;
+    crossings.clear();
+    for (std::size_t i = 0; i < Corners.size(); ++i) {
+      const TPoint a = Corners[i], b = Corners[(i + 1) % Corners.size()];
+      if ((a.Y <= cy) == (b.Y <= cy)) continue;
+      crossings.push_back(a.X + (cy - a.Y) * (b.X - a.X) / static_cast<double>(b.Y - a.Y));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+      const auto from = static_cast<std::int64_t>(std::max(0.0, std::ceil(crossings[k] - 0.5)));
+      const auto to = static_cast<std::int64_t>(std::min<double>(Canvas.Width() - 1, std::floor(crossings[k + 1] - 0.5)));
+      for (std::int64_t x = from; x <= to; ++x) {
+        const bool onLine = (x + y) % Spacing == 0 || ((x - y) % Spacing + Spacing) % Spacing == 0;
+        const auto px = static_cast<std::int32_t>(x), py = static_cast<std::int32_t>(y);
+        if (onLine && Canvas.Pixel(px, py) == clBlack) Canvas.SetPixel(px, py, Colour);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::uint8_t MotionPenColor(std::uint8_t ColorNo) { return ColorNo == 6 ? 2 : 6; }
@@ -94,8 +128,13 @@ void DrawMotion(const TViewSettings& View, TKivoImage& Image, const TMotionState
       SetFigurePens(Image, colour, true, width);
       Line(Image, at[0], at[1]);
     } else if (figure.Error.empty() && figure.Kind == TFigureKind::Area && !figure.Faces.empty()) {
-      SetFigurePens(Image, colour, true, width);
       const std::vector<int>& face = figure.Faces.front();
+      // Hatched as the section is, dim, under its bright sides.
+      std::vector<TPoint> corners;
+      for (int c : face) corners.push_back(PixelOf(Image, at.at(static_cast<std::size_t>(c))));
+      HatchPolygon(Image.Canvas(), corners, Image.DevicePixels(HatchSpacing),
+                   CodeToColor(RangeChecked<std::uint8_t>(colour + 8, 0, 255)));
+      SetFigurePens(Image, colour, true, width);
       for (std::size_t i = 0; i < face.size(); ++i)
         Line(Image, at.at(static_cast<std::size_t>(face[i])), at.at(static_cast<std::size_t>(face[(i + 1) % face.size()])));
     } else if (figure.Error.empty() && figure.Kind == TFigureKind::Volume) {

@@ -1,8 +1,9 @@
 // The moving points drawn over the solid, cut or whole, at the time shown:
 // each point's chain of corners faintly dotted, the figure through the
-// points in its own colour (a segment or a polygon's sides bright, a
-// solid's edges bright on the faces turned to the eye and dim dots on
-// those turned away, as the designed faces), and each point as a ringed
+// points in its own colour (a segment; a polygon hatched dim within its
+// bright sides, as the section is; a solid's edges bright on the faces
+// turned to the eye and dim dots on those turned away, as the designed
+// faces), and each point as a ringed
 // dot with its letter; and, where asked, the graph of the figure's measure
 // in a box beside the solid (MotionGraphFrame.h).
 #pragma once
