@@ -7,6 +7,7 @@
 #include "CornerLetters.h"
 #include "ExactCorners.h"
 #include "MotionWork.h"
+#include "NumberText.h"
 #include "SolidTables.h"
 #include "SolidWords.h"
 
@@ -18,55 +19,15 @@ bool FitsWhole(const TWhole& n) {
   return n <= TWhole(std::numeric_limits<std::int64_t>::max()) && n >= TWhole(std::numeric_limits<std::int64_t>::min());
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A whole number of at most 18 digits, nothing else.
-bool ReadDigits(std::string_view Text, TWhole& Whole) {
-  if (Text.empty() || Text.size() > 18) return false;
-  Whole = 0;
-  for (char c : Text) {
-    if (!IsDigit(c)) return false;
-    Whole = Whole * 10 + (c - '0');
-  }
-  return true;
-}
-
-// "12", "2.5", ".5", "1e-1", "7/3", all non-negative; the value within an
-// int64's numerator and denominator, so that a motion holds it as it is.
+// A number as every option takes one, exactly (NumberText.h), or a
+// fraction ("12", "2.5", ".5", "1e-1", "7/3"); not negative; the value
+// within an int64's numerator and denominator, so that a motion holds it as
+// it is.
 bool ReadRational(std::string_view Text, TRational& Value) {
-  if (Text.empty() || Text.size() > 40) return false;
-  if (const std::size_t slash = Text.find('/'); slash != std::string_view::npos) {
-    TWhole top, bottom;
-    if (!ReadDigits(Text.substr(0, slash), top) || !ReadDigits(Text.substr(slash + 1), bottom) || bottom == 0)
-      return false;
-    Value = TRational(top, bottom);
-  } else {
-    std::string_view mantissa = Text;
-    int exponent = 0;
-    if (const std::size_t e = Text.find_first_of("eE"); e != std::string_view::npos) {
-      mantissa = Text.substr(0, e);
-      std::string_view power = Text.substr(e + 1);
-      bool negative = false;
-      if (!power.empty() && (power[0] == '-' || power[0] == '+')) negative = power[0] == '-', power.remove_prefix(1);
-      TWhole p;
-      if (power.size() > 2 || !ReadDigits(power, p)) return false;
-      exponent = p.convert_to<int>() * (negative ? -1 : 1);
-    }
-    const std::size_t point = mantissa.find('.');
-    const std::string_view whole = mantissa.substr(0, point);
-    const std::string_view tenths = point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
-    if (whole.empty() && tenths.empty()) return false;
-    TWhole a = 0, b = 0;
-    if (!whole.empty() && !ReadDigits(whole, a)) return false;
-    if (!tenths.empty() && !ReadDigits(tenths, b)) return false;
-    TWhole scale = 1;
-    for (std::size_t i = 0; i < tenths.size(); ++i) scale *= 10;
-    Value = TRational(a * scale + b, scale);
-    TWhole ten = 1;
-    for (int i = 0; i < std::abs(exponent); ++i) ten *= 10;
-    Value = exponent >= 0 ? Value * TRational(ten) : Value / TRational(ten);
-  }
-  return FitsWhole(numerator(Value)) && FitsWhole(denominator(Value));
+  const std::optional<TExactFraction> f = ReadExactNumber(Text, true);
+  if (!f || f->Numerator < 0) return false;
+  Value = TRational(f->Numerator, f->Denominator);
+  return true;
 }
 
 std::string Trimmed(std::string_view Text) {

@@ -8,6 +8,7 @@
 
 #include "CornerLetters.h"
 #include "ExactCorners.h"
+#include "NumberText.h"
 #include "SolidWords.h"
 
 namespace {
@@ -42,60 +43,21 @@ std::int64_t TenTo(int Power) {
   return p;
 }
 
-// A decimal, exactly ("0.25", ".5", "1", "5e-1", "2.5E-1"): Numerator /
-// Denominator, not yet in lowest terms.
-bool ReadDecimal(std::string_view Text, std::int64_t& Numerator, std::int64_t& Denominator) {
-  std::string digits;
-  int exponent = 0;
-  bool point = false, any = false;
-  std::size_t i = 0;
-  for (; i < Text.size() && Text[i] != 'e' && Text[i] != 'E'; ++i) {
-    if (Text[i] == '.' && !point) {
-      point = true;
-    } else if (Text[i] >= '0' && Text[i] <= '9') {
-      digits += Text[i], any = true;
-      if (point) --exponent;
-    } else {
-      return false;
-    }
-  }
-  if (!any) return false;
-  if (i < Text.size()) {
-    std::string_view power = Text.substr(i + 1);
-    const bool minus = !power.empty() && power.front() == '-';
-    if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
-    std::int64_t e = 0;
-    if (power.empty() || power.size() > 3 || !ReadWhole(power, e)) return false;
-    exponent += static_cast<int>(minus ? -e : e);
-  }
-  // The digits that count: neither the zeros in front nor those behind.
-  const std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return Numerator = 0, Denominator = 1, true;
-  digits.erase(0, first);
-  while (digits.back() == '0') digits.pop_back(), ++exponent;
-  std::int64_t whole = 0;
-  if (!ReadWhole(digits, whole)) return false;
-  // At most 1: a positive power only of 1 itself, a negative one within reach.
-  if (exponent > 0) return false;
-  if (-exponent > static_cast<int>(MostDigits)) return false;
-  Numerator = whole, Denominator = TenTo(-exponent);
-  return true;
-}
-
-// The fraction of the edge from its first corner, from 0 to 1: a decimal,
-// a fraction of whole numbers or the ratio of the two parts, exactly.
+// The fraction of the edge from its first corner, from 0 to 1: a number
+// as every option takes one, exactly (NumberText.h), a fraction of whole
+// numbers or the ratio of the two parts.
 bool ReadFraction(std::string_view Text, TCutPoint& Point) {
   std::int64_t top = 0, bottom = 1;
   if (const std::size_t colon = Text.find(':'); colon != std::string_view::npos) {
     std::int64_t first = 0, second = 0;
     if (!ReadWhole(Text.substr(0, colon), first) || !ReadWhole(Text.substr(colon + 1), second)) return false;
     top = first, bottom = first + second;
-  } else if (const std::size_t slash = Text.find('/'); slash != std::string_view::npos) {
-    if (!ReadWhole(Text.substr(0, slash), top) || !ReadWhole(Text.substr(slash + 1), bottom)) return false;
-  } else if (!ReadDecimal(Text, top, bottom)) {
+  } else if (const std::optional<TExactFraction> f = ReadExactNumber(Text, true)) {
+    top = f->Numerator, bottom = f->Denominator;
+  } else {
     return false;
   }
-  if (bottom == 0 || top > bottom) return false;
+  if (bottom == 0 || top < 0 || top > bottom) return false;
   const std::int64_t common = std::gcd(top, bottom);
   Point.Numerator = top / common, Point.Denominator = bottom / common;
   // One rounding: both parts are doubles exactly below 2^53, and beyond it

@@ -1,7 +1,6 @@
 #include "RenderOptions.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -10,6 +9,7 @@
 #include "Frame.h"
 #include "GifEncoder.h"
 #include "MessageText.h"
+#include "NumberText.h"
 #include "MotionTask.h"
 #include "NameSuffix.h"
 #include "NetTrees.h"
@@ -267,45 +267,18 @@ bool Lookup(std::span<const TViewName> table, const std::string& name, int& valu
 }
 std::string Choices(std::span<const TViewName> table) { return NameList(table); }
 
+// Numbers as every option and the link read them (NumberText.h).
 bool ParseInt(const std::string& text, int lo, int hi, int& value) {
-  if (text.empty() || text.size() > 9) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  value = std::stoi(text);
-  return value >= lo && value <= hi;
+  const std::optional<int> whole = ReadWholeNumber(text);
+  if (!whole || *whole < lo || *whole > hi) return false;
+  value = *whole;
+  return true;
 }
 
-// Whether a number that a double cannot hold is too small rather than too
-// large: its exponent below 0, or no exponent and nothing but zeros before
-// the point.
-bool Underflows(std::string_view text) {
-  const std::size_t e = text.find_first_of("eE");
-  if (e != std::string_view::npos) return e + 1 < text.size() && text[e + 1] == '-';
-  const std::size_t first = text.find_first_not_of("+-");
-  const std::size_t point = text.find('.');
-  const std::string_view whole = text.substr(first, point == std::string_view::npos ? std::string_view::npos : point - first);
-  return whole.find_first_not_of('0') == std::string_view::npos;
-}
-
-// A decimal number as the window's edits take it: optional sign, digits, an
-// optional fraction and exponent; blanks around it are allowed.
 bool ParseDouble(const std::string& raw, double& value) {
-  const std::size_t first = raw.find_first_not_of(' ');
-  if (first == std::string::npos) return false;
-  std::string_view text(raw.data() + first, raw.find_last_not_of(' ') - first + 1);
-  if (text[0] == '+') {
-    text.remove_prefix(1);
-    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
-  }
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
-  if (ptr != end) return false;
-  if (ec == std::errc::result_out_of_range && Underflows(text)) {
-    // Too small for a double, as 1e-400: that is 0, as the window would take it.
-    value = text[0] == '-' ? -0.0 : 0.0;
-    return true;
-  }
-  return ec == std::errc();
+  const std::optional<double> number = ReadNumber(raw);
+  if (number) value = *number;
+  return number.has_value();
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {

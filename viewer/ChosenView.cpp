@@ -13,6 +13,7 @@
 #include "CutChoice.h"
 #include "FamilyChoice.h"
 #include "NetTrees.h"
+#include "NumberText.h"
 #include "Frame.h"
 #include "PanelForm.h"
 #include "Section.h"
@@ -26,75 +27,9 @@
 
 namespace {
 
-// A decimal as vorn-render takes it ("-0.25", "+1", ".5", "25e-2");
-// nothing when it is not one or lies far out of any range (beyond a
-// million).
-std::optional<double> Number(std::string_view Text) {
-  bool negative = false;
-  if (!Text.empty() && (Text[0] == '-' || Text[0] == '+')) {
-    negative = Text[0] == '-';
-    Text.remove_prefix(1);
-  }
-  const std::size_t e = Text.find_first_of("eE");
-  int exponent = 0;
-  if (e != std::string_view::npos) {
-    std::string_view power = Text.substr(e + 1);
-    const bool down = !power.empty() && power[0] == '-';
-    if (!power.empty() && (power[0] == '-' || power[0] == '+')) power.remove_prefix(1);
-    if (power.empty()) return std::nullopt;
-    for (char c : power) {
-      if (c < '0' || c > '9') return std::nullopt;
-      exponent = std::min(exponent * 10 + (c - '0'), 1000);
-    }
-    if (down) exponent = -exponent;
-    Text = Text.substr(0, e);
-  }
-  // The digits as a whole number and a power of ten: where both are exact
-  // doubles, one multiplication or division rounds correctly, so that what
-  // a link writes with the fewest digits reads back as the very same number.
-  double value = 0, scale = 1;
-  std::uint64_t whole = 0;
-  int significant = 0, decimals = 0;
-  bool digits = false, point = false;
-  for (char c : Text) {
-    if (c == '.' && !point) {
-      point = true;
-    } else if (c >= '0' && c <= '9') {
-      digits = true;
-      if (whole != 0 || c != '0') ++significant;
-      if (significant <= 15) {
-        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-        if (point) ++decimals;
-      } else if (!point) {
-        --decimals;
-      }
-      if (point) {
-        scale /= 10;
-        value += (c - '0') * scale;
-      } else {
-        value = value * 10 + (c - '0');
-      }
-      if (value > 1e300) return std::nullopt;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!digits) return std::nullopt;
-  const int power = exponent - decimals;
-  if (significant <= 15 && power >= -22 && power <= 22) {
-    constexpr double Tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const double m = static_cast<double>(whole);
-    value = power >= 0 ? m * Tens[power] : m / Tens[-power];
-    if (value > 1e6) return std::nullopt;
-    return negative ? -value : value;
-  }
-  for (; exponent > 0 && value != 0; --exponent)
-    if ((value *= 10) > 1e6) return std::nullopt;
-  for (; exponent < 0 && value != 0; ++exponent) value /= 10;
-  if (value > 1e6) return std::nullopt;
-  return negative ? -value : value;
-}
+// A number as vorn-render's options take it (NumberText.h); nothing when
+// it is not one.
+std::optional<double> Number(std::string_view Text) { return ReadNumber(Text); }
 
 // A number from Lo to Hi, nothing otherwise.
 std::optional<double> Within(std::string_view Text, double Lo, double Hi) {
@@ -104,13 +39,10 @@ std::optional<double> Within(std::string_view Text, double Lo, double Hi) {
 }
 
 
+// A whole number from 0, in any form a number takes ("12", "1.2e1").
 std::optional<int> Whole(std::string_view Text) {
-  if (Text.empty() || Text.size() > 9) return std::nullopt;
-  int value = 0;
-  for (char c : Text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
+  const std::optional<int> value = ReadWholeNumber(Text);
+  if (!value || *value < 0) return std::nullopt;
   return value;
 }
 
