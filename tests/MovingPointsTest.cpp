@@ -418,3 +418,64 @@ TEST(MotionGraph, CsvHasEveryTenthAndEveryCorner) {
 }
 
 }  // namespace
+
+namespace {
+
+// Motions of any bytes, as a saved animation or a fuzzer may hand over: a
+// clear error or a graph over the whole run, never a crash or a hang.
+TEST(MotionGraph, AnyMotionIsRefusedOrGraphedWhole) {
+  std::mt19937 random(7);
+  const auto pick = [&](int from, int to) { return from + static_cast<int>(random() % static_cast<unsigned>(to - from + 1)); };
+  int graphed = 0;
+  for (int round = 0; round < 200; ++round) {
+    TMotionState m;
+    // Each field mostly one a dialog makes, now and then any.
+    const auto rarely = [&] { return pick(0, 9) == 0; };
+    m.SolidNo = rarely() ? pick(0, 6) : pick(1, 5);
+    m.PointCount = rarely() ? pick(-1, 4) : pick(1, 2);
+    const int solid = std::clamp(m.SolidNo, 1, 5);
+    for (std::size_t k = 0; k < m.Points.size(); ++k) {
+      TMovingPoint& p = m.Points[k];
+      p.Name = static_cast<char>(rarely() ? pick('A', 'Z') : 'U' + static_cast<int>(k));
+      p.CornerCount = rarely() ? pick(-1, 13) : pick(2, 4);
+      // Mostly a chain along the solid's edges, now and then any corners.
+      const TCornerLetters& letters = CornerLetters(solid);
+      int at = letters.Vertex[static_cast<std::size_t>(pick(0, static_cast<int>(letters.Vertex.size()) - 1))];
+      for (int& c : p.Corners) {
+        c = at;
+        const TSolidShape& shape = ExactSolid(solid).Shape;
+        const TSolidEdge& e = shape.Edges[static_cast<std::size_t>(pick(0, static_cast<int>(shape.Edges.size()) - 1))];
+        // The next corner: along an edge from this one where the edge drawn has it.
+        int next = 0;
+        for (const TSolidEdge& d : shape.Edges)
+          if ((d.A == at || d.B == at) && (next == 0 || pick(0, 2) == 0)) next = d.A == at ? d.B : d.A;
+        at = pick(0, 29) == 0 ? pick(0, 30) : e.A == at ? e.B : next;
+      }
+      p.SpeedNumerator = rarely() ? pick(-1, 5) : pick(1, 3), p.SpeedDenominator = rarely() ? pick(-1, 4) : pick(1, 2);
+    }
+    m.EdgeLength = pick(-1, 3) * 3;
+    m.Unit = {'c', 'm', 0};
+    const int letters = pick(0, MaxFigureLetters);
+    for (int i = 0; i < letters; ++i) m.Figure[static_cast<std::size_t>(i)] = static_cast<char>(pick(0, 3) == 0 ? pick('U', 'V') : pick('A', 'H'));
+    m.Run = pick(-1, 3), m.Tick = pick(-2, 4), m.AtNumerator = pick(-1, 9), m.AtDenominator = pick(-1, 3);
+    const std::string row = "round " + std::to_string(round);
+    const TRational now = MotionTimeNow(m);
+    EXPECT_GE(now, 0) << row;
+    for (int k = -1; k <= MaxMovingPoints; ++k) MovingPointAt(m, k, now);
+    const TFigureAt f = FigureAt(m, now);
+    const TMotionGraph g = MotionGraphOf(m);
+    const std::string csv = MotionGraphCsv(m, g, false);
+    EXPECT_FALSE(csv.empty()) << row;
+    if (!g.Error.empty()) continue;
+    ++graphed;
+    EXPECT_EQ(f.Error, "") << row;
+    ASSERT_FALSE(g.Pieces.empty()) << row;
+    EXPECT_EQ(g.Pieces.front().From, 0) << row;
+    EXPECT_EQ(g.Pieces.back().To, MotionEnd(m)) << row;
+    EXPECT_LE(now, MotionEnd(m) + (m.Run > 0 ? 0 : 9)) << row;
+    for (const auto& [x, y] : g.Samples) EXPECT_TRUE(std::isfinite(y) && y >= 0) << row;
+  }
+  EXPECT_GT(graphed, 8);
+}
+
+}  // namespace
