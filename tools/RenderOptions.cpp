@@ -71,8 +71,10 @@ window.
                        unfolding shows (open, rest flat, fold, rest)
       --morph T        the truncation family at T instead of the outlines: 0
                        the solid, corners cut at T of the edges up to 0.5,
-                       the faces shrinking beyond, 1 the dual; with --facts,
-                       its shape's name, counts and faces
+                       the faces shrinking beyond, 1 the dual; a T within a
+                       millionth of a named stop (the truncated solid, the
+                       truncated dual) is that stop; with --facts, its
+                       shape's name, its exact t, counts and faces
       --morph-run N    with --morph in frames: the family runs from T to 1
                        and back, N ticks each way, 1 to 10000
       --letters        the corners' letters beside the solid (the cube
