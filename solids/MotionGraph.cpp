@@ -337,8 +337,8 @@ TMotionGraph MotionGraphOf(const TMotionState& Motion) {
 std::string MotionGraphCsv(const TMotionState& Motion, const TMotionGraph& Graph, bool English) {
   const std::string x = English ? Graph.AxisXEnglish : Graph.AxisX;
   const std::string y = English ? Graph.AxisYEnglish : Graph.AxisY;
-  std::string csv = CsvField(x) + "," + CsvField(y + (English ? " exact" : " 厳密な値")) + "," +
-                    CsvField(y + (English ? " decimal" : " 小数")) + "\n";
+  std::string csv = CsvField(x) + "," + CsvField(y + (English ? " exact" : "の厳密な値")) + "," +
+                    CsvField(y + (English ? " decimal" : "の小数")) + "\n";
   const TFigurePlan plan = FigurePlanOf(Motion);
   if (!Graph.Error.empty() || !plan.Error.empty() || plan.Kind == TFigureKind::None || Graph.Times.empty()) return csv;
   const TRational end = Graph.Times.back();

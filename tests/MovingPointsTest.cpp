@@ -403,7 +403,7 @@ TEST(MotionGraph, CsvHasEveryTenthAndEveryCorner) {
       rows.push_back(csv.substr(at, end - at));
       at = end + 1;
     }
-    EXPECT_EQ(rows.front(), english ? "x (s),y (cm³) exact,y (cm³) decimal" : "x（秒）,y（cm³） 厳密な値,y（cm³） 小数");
+    EXPECT_EQ(rows.front(), english ? "x (s),y (cm³) exact,y (cm³) decimal" : "x（秒）,y（cm³）の厳密な値,y（cm³）の小数");
     ASSERT_EQ(rows.size(), 122u);
     EXPECT_EQ(rows[1], "0,0,0");
     EXPECT_EQ(rows[16], "1.5,9/2,4.5");
