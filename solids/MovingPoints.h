@@ -122,5 +122,9 @@ struct TMotionGraph {
   std::vector<std::array<double, 2>> Samples;
 };
 TMotionGraph MotionGraphOf(const TMotionState& Motion);
-// The values as CSV: "t,y" and a row per sample time asked (exact and decimal).
+// The values as CSV: the axes' words as the header ("x (s),y (cm³) exact,y
+// (cm³) decimal"), then a row every tenth of a second (a coarser step of
+// 1, 2 or 5 times a power of ten where that would be more than about a
+// thousand rows) and at every corner's time: the time, y exactly, y in
+// decimals.
 std::string MotionGraphCsv(const TMotionState& Motion, const TMotionGraph& Graph, bool English);
