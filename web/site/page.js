@@ -100,6 +100,14 @@ function instantiateWasm(imports, receive) {
   return {};
 }
 
+// Resolves once the display frame after now has been drawn (at the next
+// frame, then past its drawing), or after a tenth of a second where the
+// page is out of sight and has no frames.
+const shown = () => new Promise((resolve) => {
+  requestAnimationFrame(() => setTimeout(resolve, 0));
+  setTimeout(resolve, 100);
+});
+
 async function start() {
   applyLanguage();
   state.interval = Start.timerInterval;
@@ -115,7 +123,6 @@ async function start() {
   $('Message').hidden = true;
   form.FormVorn.hidden = false;
   $('Language').hidden = false;
-  form.fitCaptions();  // now that the captions have their places
   guard(form.FormCreate);
   // The view a link brings, before the first picture.
   const linked = viewOfAddress();
@@ -129,6 +136,11 @@ async function start() {
   // Stopped after it where the link says so, or where who asks the screen to
   // keep still has a link that does not say it turns; 回転 starts it.
   if (linked.stopped ?? matchMedia('(prefers-reduced-motion: reduce)').matches) form.stopTurning();
+  // The rest once the picture is on the screen: the captions fitted to
+  // their places (which leaves the picture's size as it is), the picture
+  // in words, and what follows its size.
+  await shown();
+  form.fitCaptions();
   form.describe();
   followSize();
   // What answers the hand and the picture menu, fetched with the page.

@@ -1,21 +1,30 @@
-// The browser edition's figures, beside the native ones of the same run:
-// - the first picture after navigation (headless Chromium, an empty cache,
-//   the median of five fresh visits, at 1280 x 800 and on a phone);
+// The browser edition's figures, beside the native ones of the same run and
+// beside floor pages (web/tools/floor/, served apart, never shipped):
+// - what the page loads (gzip): what its first picture fetches, and the
+//   whole that the service worker keeps;
+// - the first picture after navigation in Chromium and Firefox (an empty
+//   cache, the median of five fresh visits): from navigation to the display
+//   frame that shows it, beside a page whose only work is a module of the
+//   viewer's size filling its canvas, as a ratio; and on a phone in
+//   Chromium;
+// - the first click, the picture menu opened by ☰ as soon as the page has
+//   started: from the press to the display frame that shows the menu,
+//   beside a page with one button that opens one, as a ratio;
 // - the WebAssembly frame against BM_DrawSolid/S/525/500 in Chromium and
 //   Firefox (the benchmark's own frames: every outline, cross fill, axes,
 //   perspective, one circle of the orbit), once the browser's optimising
 //   compiler has taken over;
-// - what the page loads (gzip);
 // - the main thread's busy share while the solid turns at the start speed,
 //   at ratio 1 and 2;
 // - the longest task of the main thread while the next circle is saved as
 //   an animated GIF, at ratio 1 and 2, and how long the save took.
 // The site is served by a process of its own, so that this one's work does
 // not slow the page's files.
-//   node bench.mjs SITE NATIVE_BENCH [first] [frames] [size] [busy] [save]
+//   node bench.mjs SITE NATIVE_BENCH [size] [first] [click] [frames] [busy] [save]
 // (with parts named, those alone).
 import { execFileSync, spawn } from 'node:child_process';
-import { readdirSync, readFileSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { Browsers, launch, openPage } from '../tests/support.mjs';
@@ -41,9 +50,9 @@ function asUsersRunIt(b) {
   return b.name === 'chromium' ? { ...b, args: [...b.args, '--enable-features=WebAssemblyTrapHandler'] } : b;
 }
 
-// The site served on a free port by serve.mjs in a process of its own.
-async function startSiteServer() {
-  const child = spawn(process.execPath, [new URL('./serve.mjs', import.meta.url).pathname, site, '0'],
+// A folder served on a free port by serve.mjs in a process of its own.
+async function startServer(folder) {
+  const child = spawn(process.execPath, [new URL('./serve.mjs', import.meta.url).pathname, folder, '0'],
     { stdio: ['ignore', 'pipe', 'inherit'] });
   const url = await new Promise((resolve, reject) => {
     let text = '';
@@ -55,6 +64,16 @@ async function startSiteServer() {
     child.on('exit', () => reject(new Error('the server ended')));
   });
   return { child, url };
+}
+
+// The floor pages in a folder of their own beside the site's module, which
+// the picture's floor (index.html) compiles.
+function floorFolder() {
+  const folder = mkdtempSync(join(tmpdir(), 'vorn-floor-'));
+  const floor = new URL('./floor/', import.meta.url).pathname;
+  for (const name of readdirSync(floor)) copyFileSync(join(floor, name), join(folder, name));
+  copyFileSync(join(site, 'vorn.wasm'), join(folder, 'vorn.wasm'));
+  return folder;
 }
 
 // The same frames timed in the page: every solid's viewer is made and
@@ -110,17 +129,92 @@ async function browserFrame(page, solid) {
   }, solid);
 }
 
-// Milliseconds from navigation to the first picture, on a fresh visit.
-async function firstPicture(browser, url, viewport) {
+// In the page before its scripts: the time of the display frame after the
+// first picture was put into the canvas (the page marks it vorn-first-frame,
+// as the floor page does).
+function watchFirstPicture() {
+  const mark = performance.mark.bind(performance);
+  performance.mark = (name, ...rest) => {
+    const entry = mark(name, ...rest);
+    if (name === 'vorn-first-frame' && window.__firstShown === undefined)
+      requestAnimationFrame(() => { window.__firstShown = performance.now(); });
+    return entry;
+  };
+}
+
+// A fresh visit: a context of its own, nothing cached.
+async function freshVisit(browser, url, viewport, watch) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setCacheEnabled(false);
-  await page.setViewport(viewport);
+  if (viewport) await page.setViewport(viewport);
+  if (watch) await page.evaluateOnNewDocument(watch);
   await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName('vorn-first-frame').length > 0);
-  const first = await page.evaluate(() => performance.getEntriesByName('vorn-first-frame')[0].startTime);
+  return { context, page };
+}
+
+// Milliseconds from navigation to the display frame with the first picture.
+async function firstPicture(browser, url, viewport) {
+  const { context, page } = await freshVisit(browser, url, viewport, watchFirstPicture);
+  await page.waitForFunction(() => window.__firstShown !== undefined);
+  const first = await page.evaluate(() => window.__firstShown);
   await context.close();
   return first;
+}
+
+// Milliseconds from pressing ☰, once the page has started, to the display
+// frame that shows the menu it opens.
+async function firstClick(browser, url) {
+  const { context, page } = await freshVisit(browser, url, { width: 1280, height: 800 });
+  await page.waitForFunction(() => 'started' in document.documentElement.dataset, { timeout: 20000 });
+  await page.evaluate(() => {
+    addEventListener('pointerdown', (e) => { window.__pressed ??= e.timeStamp; }, true);
+    const menu = document.getElementById('PictureMenu');
+    new MutationObserver(() => {
+      if (!menu.hidden && window.__menuShown === undefined)
+        requestAnimationFrame(() => { window.__menuShown = performance.now(); });
+    }).observe(menu, { attributes: true, attributeFilter: ['hidden'] });
+  });
+  await page.click('#MenuButton');
+  await page.waitForFunction(() => window.__menuShown !== undefined);
+  const took = await page.evaluate(() => window.__menuShown - window.__pressed);
+  await context.close();
+  return took;
+}
+
+// The median of five visits by `measure`, the page's and the floor's in
+// turn, and their ratio.
+async function besideFloor(measure) {
+  const page = [], floor = [];
+  for (let k = 0; k < 5; ++k) {
+    page.push(await measure('page'));
+    floor.push(await measure('floor'));
+  }
+  const ms = (values) => values.map((t) => t.toFixed(0)).join(', ');
+  return `${median(page).toFixed(0)} ms (${ms(page)}), the floor ${median(floor).toFixed(0)} ms (${ms(floor)}): ` +
+    `${(median(page) / median(floor)).toFixed(2)} times`;
+}
+
+// gzip's bytes of a site's file.
+const gzipped = (name) => gzipSync(readFileSync(join(site, name)), { level: 9 }).length;
+
+// The files the service worker keeps, as the build wrote them into it, and
+// the worker itself.
+function keptFiles() {
+  const text = readFileSync(join(site, 'service-worker.js'), 'utf8');
+  const build = JSON.parse(text.match(/const Build = (\{[\s\S]*?\n\});/)[1]);
+  return ['service-worker.js', ...Object.keys(build.files)];
+}
+
+// The site's files the page fetches up to its first picture, by name.
+async function firstVisitFiles(browser, url) {
+  const { context, page } = await freshVisit(browser, url, { width: 1280, height: 800 }, watchFirstPicture);
+  await page.waitForFunction(() => window.__firstShown !== undefined);
+  const names = await page.evaluate((origin) => performance.getEntriesByType('resource')
+    .filter((e) => e.startTime <= window.__firstShown && e.name.startsWith(origin))
+    .map((e) => decodeURIComponent(new URL(e.name).pathname.slice(1))), new URL(url).origin);
+  await context.close();
+  return [...new Set(['index.html', ...names])];
 }
 
 // The main thread's busy share while the solid turns, over ten seconds.
@@ -169,17 +263,40 @@ async function savingTasks(browser, url, ratio) {
   return { longest, took };
 }
 
-const { child, url } = await startSiteServer();
+const { child, url } = await startServer(site);
+const floor = floorFolder();
+let floorServer = null;
 try {
-  if (measures('first')) {
+  floorServer = await startServer(floor);
+  if (measures('size')) {
+    const kept = keptFiles();
+    const sizes = kept.map((name) => [name, gzipped(name)]).sort((a, b) => b[1] - a[1]);
+    const total = (names) => names.reduce((sum, name) => sum + gzipped(name), 0) / 1024;
     const browser = await launch(asUsersRunIt(Browsers[0]));
-    for (const [name, viewport] of [['1280 x 800', { width: 1280, height: 800 }],
-      ['phone', { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }]]) {
-      const visits = [];
-      for (let k = 0; k < 5; ++k) visits.push(await firstPicture(browser, url, viewport));
-      console.log(`first picture, ${name}: ${median(visits).toFixed(0)} ms after navigation (median of ` +
-        `${visits.map((t) => t.toFixed(0)).join(', ')})`);
+    const first = (await firstVisitFiles(browser, url)).filter((name) => kept.includes(name));
+    await browser.close();
+    console.log(`what the page loads, gzip: ${total(first).toFixed(1)} KiB up to its first picture (${first.length} files), ` +
+      `${total(kept).toFixed(1)} KiB the whole that the service worker keeps (${kept.length} files)`);
+    console.log(`  ${sizes.map(([name, size]) => `${name} ${(size / 1024).toFixed(1)}`).join(', ')}`);
+  }
+
+  if (measures('first')) for (const b of Browsers) {
+    const browser = await launch(asUsersRunIt(b));
+    const desk = { width: 1280, height: 800 };
+    const line = await besideFloor((which) => firstPicture(browser, which === 'page' ? url : floorServer.url, desk));
+    console.log(`first picture, ${b.name}, 1280 x 800: ${line}`);
+    if (b.name === 'chromium') {
+      const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+      const line = await besideFloor((which) => firstPicture(browser, which === 'page' ? url : floorServer.url, phone));
+      console.log(`first picture, ${b.name}, phone: ${line}`);
     }
+    await browser.close();
+  }
+
+  if (measures('click')) for (const b of Browsers) {
+    const browser = await launch(asUsersRunIt(b));
+    const line = await besideFloor((which) => firstClick(browser, which === 'page' ? url : floorServer.url + 'button.html'));
+    console.log(`first click, ${b.name}, the menu: ${line}`);
     await browser.close();
   }
 
@@ -203,12 +320,6 @@ try {
     }
   }
 
-  if (measures('size')) {
-    let total = 0;
-    for (const name of readdirSync(site)) total += gzipSync(readFileSync(join(site, name)), { level: 9 }).length;
-    console.log(`everything the page loads: ${(total / 1024).toFixed(1)} KiB with gzip`);
-  }
-
   const browser = await launch(asUsersRunIt(Browsers[0]));
   try {
     if (measures('busy')) for (const ratio of [1, 2]) {
@@ -225,4 +336,6 @@ try {
   }
 } finally {
   child.kill();
+  floorServer?.child.kill();
+  rmSync(floor, { recursive: true, force: true });
 }
