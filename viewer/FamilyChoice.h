@@ -1,7 +1,7 @@
 // The family's dialog (切頂から双対へ…), written once for the window and the
 // page: its slider in thousandths of t, the reach within which it lands on
-// a named stop (so that the tables' ratio is reached exactly), and the
-// speeds of a run there and back, in ticks each way.
+// a named stop (so that each stop, (2 − √2)/2 as 3/4, is reached exactly),
+// and the speeds of a run there and back, in ticks each way.
 #pragma once
 
 #include <array>
