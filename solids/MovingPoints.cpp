@@ -124,11 +124,14 @@ TMovingPointText ReadMovingPoint(int SolidNo, std::string_view Text) {
 }
 
 std::string MovingPointWords(int SolidNo, const TMovingPoint& Point) {
-  const TCornerLetters& letters = CornerLetters(SolidNo);
-  std::string words{Point.Name, ':'};
+  // A point no dialog makes is written as far as it has words, '?' for the
+  // rest, so that reading it back says what is wrong.
+  const bool solid = SolidNo >= 1 && SolidNo <= SolidCount;
+  std::string words{Point.Name > ' ' && Point.Name < 127 ? Point.Name : '?', ':'};
   for (int i = 0; i < Point.CornerCount && i < MaxMoveCorners; ++i) {
     if (i > 0) words += '-';
-    words += letters.LetterOf(Point.Corners[static_cast<std::size_t>(i)]);
+    const char letter = solid ? CornerLetters(SolidNo).LetterOf(Point.Corners[static_cast<std::size_t>(i)]) : 0;
+    words += letter != 0 ? letter : '?';
   }
   if (Point.SpeedNumerator != Point.SpeedDenominator) {
     words += '@' + std::to_string(Point.SpeedNumerator);

@@ -462,6 +462,7 @@ TEST(MotionGraph, AnyMotionIsRefusedOrGraphedWhole) {
     const TRational now = MotionTimeNow(m);
     EXPECT_GE(now, 0) << row;
     for (int k = -1; k <= MaxMovingPoints; ++k) MovingPointAt(m, k, now);
+    for (const TMovingPoint& p : m.Points) MovingPointWords(m.SolidNo, p);
     const TFigureAt f = FigureAt(m, now);
     const TMotionGraph g = MotionGraphOf(m);
     const std::string csv = MotionGraphCsv(m, g, false);
