@@ -88,9 +88,12 @@ TExactMeasure GraphValueAt(const TMotionGraph& Graph, const TRational& Time) {
   }
   TSurd v;
   for (std::size_t i = piece->Coefficients.size(); i-- > 0;) v = v * TSurd(t) + piece->Coefficients[i];
+  // Written as the figure writes its measure (MeasureOfCore), so that the
+  // same number reads the same: a length or an area the root of its
+  // square, a volume itself or the root of its square.
   if (piece->UnderRoot) return MeasureOf(RootOf(TExactNumber(Sign(v) < 0 ? TSurd() : v)));
-  if (piece->Factor == TSurd(1)) return MeasureOf(NumberOf(TExactNumber(v)));
-  return MeasureOf({{TExactNumber(v), TExactNumber(piece->Factor)}});
+  if (Graph.Kind == TFigureKind::Volume && piece->Factor == TSurd(1)) return MeasureOf(NumberOf(TExactNumber(v)));
+  return MeasureOf(RootOf(TExactNumber(v * v * piece->Factor)));
 }
 
 TGraphLayout MotionGraphLayout(const TMotionGraph& Graph, const TRational& Now, bool English, double Width,

@@ -13,10 +13,11 @@
 
 namespace {
 
-TMotionState MotionOf(std::vector<std::string> Points, const std::string& Figure, std::int64_t Edge) {
+TMotionState MotionOf(std::vector<std::string> Points, const std::string& Figure, std::int64_t Edge, int SolidNo = 2) {
   TMotionState m;
-  m.SolidNo = 2;
-  for (const std::string& words : Points) m.Points[static_cast<std::size_t>(m.PointCount++)] = ReadMovingPoint(2, words).Point;
+  m.SolidNo = SolidNo;
+  for (const std::string& words : Points)
+    m.Points[static_cast<std::size_t>(m.PointCount++)] = ReadMovingPoint(SolidNo, words).Point;
   m.EdgeLength = Edge;
   m.Unit = {'c', 'm', 0};
   std::copy(Figure.begin(), Figure.end(), m.Figure.begin());
@@ -123,15 +124,21 @@ TEST(MotionGraphSheet, ScalesWithItsBox) {
 // The value by the pieces' formulas is the figure's, exactly, at random times.
 TEST(MotionGraphSheet, ValuesByThePiecesAreTheFigures) {
   std::mt19937 random(42);
-  for (const TCase& c : Cases) {
-    const TMotionState m = MotionOf(c.Points, c.Figure, 6);
+  std::vector<TMotionState> motions;
+  for (const TCase& c : Cases) motions.push_back(MotionOf(c.Points, c.Figure, 6));
+  // The golden solids' and the tetrahedron's, whose volumes keep √2 outside the field.
+  motions.push_back(MotionOf({"P:A-B-C"}, "PDE", 0, 5));
+  motions.push_back(MotionOf({"U:A-B-C"}, "UFKT", 10, 4));
+  motions.push_back(MotionOf({"P:A-B-C", "Q:D-A"}, "CDPQ", 2, 1));
+  for (const TMotionState& m : motions) {
+    const std::string letters = m.Figure.data();
     const TMotionGraph graph = MotionGraphOf(m);
     const TRational end = MotionEnd(m);
     for (int k = 0; k < 12; ++k) {
       const TRational t = end * TRational(static_cast<int>(random() % 1000), 999);
       const TExactMeasure by = GraphValueAt(graph, t), figure = FigureAt(m, t).Measure;
-      EXPECT_NEAR(by.Value, figure.Value, 1e-9 * std::max(1.0, figure.Value)) << c.Figure << " " << t;
-      EXPECT_EQ(by.Exact, figure.Exact) << c.Figure << " " << t;
+      EXPECT_NEAR(by.Value, figure.Value, 1e-9 * std::max(1.0, figure.Value)) << letters << " " << t;
+      EXPECT_EQ(by.Exact, figure.Exact) << letters << " " << t;
     }
   }
 }
