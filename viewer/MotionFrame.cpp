@@ -8,7 +8,6 @@
 #include "ExactCorners.h"
 #include "FrameFaces.h"
 #include "LetterGlyphs.h"
-#include "MotionGraphFrame.h"
 #include "RunErrors.h"
 
 namespace {
@@ -106,7 +105,7 @@ TPoint3D MovingPointPlace(const TMotionState& Motion, int Index, const TRational
   return WorldOf(Motion.SolidNo, MovingPointAt(Motion, Index, Time));
 }
 
-void DrawMotion(const TViewSettings& View, TKivoImage& Image, const TMotionState& Motion, const TMotionGraph* Graph) {
+void DrawMotion(const TViewSettings& View, TKivoImage& Image, const TMotionState& Motion) {
   if (Motion.SolidNo != View.SolidNo || Motion.PointCount < 1) return;
   const TPen pen = Image.Canvas().Pen;
   const TExactSolid& solid = ExactSolid(Motion.SolidNo);
@@ -165,5 +164,4 @@ void DrawMotion(const TViewSettings& View, TKivoImage& Image, const TMotionState
     DrawLetter(canvas, at.X + radius + thickness, at.Y - radius - GlyphHeight * scale,
                Motion.Points[static_cast<std::size_t>(k)].Name, CodeToColor(7), scale);
   }
-  if (Graph != nullptr) DrawMotionGraphBox(Image, Motion, *Graph, now, colour);
 }

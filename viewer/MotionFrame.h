@@ -4,8 +4,8 @@
 // bright sides, as the section is; a solid's edges bright on the faces
 // turned to the eye and dim dots on those turned away, as the designed
 // faces), and each point as a ringed
-// dot with its letter; and, where asked, the graph of the figure's measure
-// in a box beside the solid (MotionGraphFrame.h).
+// dot with its letter. The graph beside the solid is the frame's to draw
+// last (MotionGraphFrame.h).
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,5 @@ std::uint8_t MotionPenColor(std::uint8_t ColorNo);
 // Where point Index is at Time, on the unit-sphere solid's surface.
 TPoint3D MovingPointPlace(const TMotionState& Motion, int Index, const TRational& Time);
 
-// Over the frame the surface holds; Graph (none: not drawn) is the motion's,
-// worked out when it was chosen. The pen is left as found.
-void DrawMotion(const TViewSettings& View, TKivoImage& Image, const TMotionState& Motion, const TMotionGraph* Graph);
+// Over the frame the surface holds. The pen is left as found.
+void DrawMotion(const TViewSettings& View, TKivoImage& Image, const TMotionState& Motion);

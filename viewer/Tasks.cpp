@@ -165,7 +165,7 @@ constexpr TTaskRow Rows[] = {
     {Move, "move", TMenuCommand::Motion, OverSolid, true,
      [](TTaskState& t, int Ticks) { StepMotion(*t.Motion, Ticks); },
      [](const TTaskState& t, int solid) { return t.Motion && t.Motion->SolidNo == solid; },
-     [](const TTaskFrame& f) { DrawMotion(f.View, f.Image, *f.Tasks.Motion, f.Graph ? &*f.Graph : nullptr); },
+     [](const TTaskFrame& f) { DrawMotion(f.View, f.Image, *f.Tasks.Motion); },
      [](const TTaskFrame& f, bool English) {
        return MotionFactsText(*f.Tasks.Motion, f.Graph ? &*f.Graph : nullptr, English);
      },
@@ -258,6 +258,10 @@ void DrawTasksFrame(const TTaskFrame& Frame) {
   }
   DrawShownTasks(Frame, shown);
   Frame.Image.SetOrigin(origin.X, origin.Y);
+  // The graph last, over whatever else reaches into its box.
+  if (graph)
+    DrawMotionGraphBox(Frame.Image, *Frame.Tasks.Motion, *Frame.Graph, MotionTimeNow(*Frame.Tasks.Motion),
+                       MotionPenColor(Frame.View.ColorNo));
 }
 
 std::string TasksFactsText(const TTaskFrame& Frame, bool English) {
