@@ -736,6 +736,42 @@ Distributed under the MIT License.</translation>
         <translation>Draw the Dual</translation>
     </message>
     <message>
+        <source>数える…</source>
+        <translation>Count…</translation>
+    </message>
+    <message>
+        <source>数える</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>辺</source>
+        <translation>Edge</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>次へ</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>最初から</source>
+        <translation>From the Start</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>By Itself</translation>
+    </message>
+    <message>
+        <source>%1：%2（全部で %3）</source>
+        <translation>%1: %2 of %3</translation>
+    </message>
+    <message>
+        <source>頂点 − 辺 + 面 ＝ %1 − %2 + %3 ＝ %4</source>
+        <translation>V − E + F = %1 − %2 + %3 = %4</translation>
+    </message>
+    <message>
         <source>動点…</source>
         <translation>Moving Points…</translation>
     </message>

@@ -177,7 +177,7 @@ constexpr TTaskRow Rows[] = {
     // The count goes over the solid wherever its faces stand as they are:
     // on the solid, the family's and a cut's pieces, not the unfolding's
     // (CountUnfolded).
-    {Count, "count", TMenuCommand::Facts, OverCorners, false, StepCount,
+    {Count, "count", TMenuCommand::Count, OverCorners, false, StepCount,
      [](const TTaskState& t, int) { return t.Count.has_value(); },
      [](const TTaskFrame& f) { DrawCount(f.View, f.Image, CountShownOf(f.View, f.Tasks, f.Section), *f.Tasks.Count); },
      [](const TTaskFrame& f, bool English) {

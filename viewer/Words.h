@@ -73,6 +73,18 @@ struct TWords {
   static constexpr const char* FamilySlow = VORN_TEXT("ゆっくり");
   static constexpr const char* FamilyNormal = VORN_TEXT("ふつう");
   static constexpr const char* FamilyFast = VORN_TEXT("はやく");
+  // The count's dialog (数える…): what is counted, the steps, the run;
+  // %1 what is counted, %2 how many so far, %3 of how many; at the end
+  // %1 − %2 + %3 = %4 the corners', edges' and faces' numbers.
+  static constexpr const char* CountTitle = VORN_TEXT("数える");
+  // Corners and faces are named as the cut's dialog names them.
+  static constexpr const char* CountEdges = VORN_TEXT("辺");
+  static constexpr const char* CountBack = VORN_TEXT("戻る");
+  static constexpr const char* CountNext = VORN_TEXT("次へ");
+  static constexpr const char* CountFirst = VORN_TEXT("最初から");
+  static constexpr const char* CountRun = VORN_TEXT("自動");
+  static constexpr const char* CountSoFar = VORN_TEXT("%1：%2（全部で %3）");
+  static constexpr const char* CountEuler = VORN_TEXT("頂点 − 辺 + 面 ＝ %1 − %2 + %3 ＝ %4");
   // Under the run's box while the solid stands still: %1 is the button that
   // starts it (回転).
   // Why the corners' letters, ticked, are not drawn: the views have no

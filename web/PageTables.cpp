@@ -146,6 +146,11 @@ std::string FamilyAndNetWords() {
       {"netEdgeMm", TWords::NetEdgeMm},         {"netGlueNumbers", TWords::NetGlueNumbers},
       {"netFaceMark", TWords::NetFaceMark},     {"netCopies", TWords::NetCopies},
       {"netAllSolids", TWords::NetAllSolids},
+      {"countTitle", TWords::CountTitle},       {"countCorners", TWords::CutCorner},
+      {"countEdges", TWords::CountEdges},       {"countFaces", TWords::CutFace},
+      {"countBack", TWords::CountBack},         {"countNext", TWords::CountNext},
+      {"countFirst", TWords::CountFirst},       {"countRun", TWords::CountRun},
+      {"countSoFar", TWords::CountSoFar},       {"countEuler", TWords::CountEuler},
   };
   std::string out;
   for (const auto& [name, text] : named) out += "  \"" + std::string(name) + "\": " + Quoted(text) + ",\n";

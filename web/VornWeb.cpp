@@ -25,6 +25,7 @@
 #include "ChosenView.h"
 #include "ColorIndex.h"
 #include "CutChoice.h"
+#include "CountWeb.h"
 #include "FamilyChoice.h"
 #include "HandSteps.h"
 #include "MotionWeb.h"
@@ -289,6 +290,10 @@ public:
       });
     });
   }
+  // The count's dialog (CountWeb.h).
+  emscripten::val CountStep(int What, int Steps, bool Running) { return CountStepForPage(FViewer, What, Steps, Running); }
+  emscripten::val CountShown() const { return CountShownForPage(FViewer); }
+  void EndCount() { EndCountForPage(FViewer); }
   // The shown solid's facts: {error, text}.
   emscripten::val Facts(bool English) {
     std::string text;
@@ -581,6 +586,9 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("showFamilyAtStep", &TWebViewer::ShowFamilyAtStep)
       .function("familyTDigits", &TWebViewer::FamilyTDigits)
       .function("familyFacts", &TWebViewer::FamilyFacts)
+      .function("countStep", &TWebViewer::CountStep)
+      .function("countShown", &TWebViewer::CountShown)
+      .function("endCount", &TWebViewer::EndCount)
       .function("makeNetSheets", &TWebViewer::MakeNetSheets)
       .function("sheets", &TWebViewer::Sheets)
       .function("sheet", &TWebViewer::Sheet)

@@ -10,6 +10,7 @@
 
 #include "CheckListBox.h"
 #include "ChosenView.h"
+#include "CountDialog.h"
 #include "LinkActions.h"
 #include "ErrorWords.h"
 #include "FloatFormat.h"
@@ -39,6 +40,7 @@ TFormVorn::TFormVorn(QWidget* Parent) : QWidget(Parent) {
   Links = new TLinkActions(Shell(), [this] { return PanelView(); });
   SolidActions = new TSolidActions(Shell());
   Textbook = new TTextbookActions(Shell(), *RdoMensuu, *PnlMain);
+  new TCountAction(Shell(), *PnlMain);
   ViewMenu = new TViewMenu(Shell(), {UpdObjectX, UpdObjectY, UpdObjectZ});
   Guarded(this, &TFormVorn::FormCreate)();
 }

@@ -14,6 +14,7 @@ import { fitSolid, resetView, showAbout, showHelp } from './view-menu.js';
 import { showCut, showViews, toggleLetters } from './textbook.js';
 import { showFamily, toggleDual } from './family.js';
 import { showGallery } from './gallery.js';
+import { showCount } from './count.js';
 import { showMotion } from './motion.js';
 import { copyLink, showQrCode } from './handover.js';
 
@@ -38,6 +39,7 @@ const actions = {
   views: showViews,
   family: showFamily,
   dual: toggleDual,
+  count: showCount,
   move: showMotion,
 };
 

@@ -154,6 +154,7 @@ async function start() {
   translateTextbook = () => {
     textbook.applyLanguage();
     family.applyLanguage();
+    import('./count.js').then((count) => count.applyLanguage());
   };
   // Started in full, for whoever looks from outside.
   document.documentElement.dataset.started = '';
