@@ -69,10 +69,15 @@ function openMenu(x, y, from = KivoImage1, rightEdge = false) {
   PictureMenu.querySelector('[data-action="fit"]')?.setAttribute('aria-checked', String(state.Viewer.zoomFits()));
   PictureMenu.hidden = false;
   for (const button of menuButtons) button.setAttribute('aria-expanded', String(button === from));
+  PictureMenu.style.maxHeight = '';
   const width = PictureMenu.offsetWidth, height = PictureMenu.offsetHeight;
   const left = rightEdge ? x - width : x;
   PictureMenu.style.left = `${Math.max(0, Math.min(left, innerWidth - width))}px`;
-  PictureMenu.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
+  // Under the buttons that open it, it never covers them: where the room
+  // below is too short, it scrolls there.
+  const below = menuButtons.includes(from) && height > innerHeight - y;
+  if (below) PictureMenu.style.maxHeight = `${innerHeight - y}px`;
+  PictureMenu.style.top = `${below ? y : Math.max(0, Math.min(y, innerHeight - height))}px`;
   PictureMenu.querySelector('button').focus();
 }
 function closeMenu() {

@@ -63,11 +63,12 @@ Figure.setAttribute('aria-describedby', 'MotionFigureHint');
 const At = field('MotionAt', 6);
 At.inputMode = 'decimal';
 const labelled = (japanese, input) => text('label', japanese, { htmlFor: input.id });
+// The figure's hint right under its field, across both columns.
+const FigureHint = text('span', words.figureHint, { id: 'MotionFigureHint', className: 'hint' });
 const Fields = el('div', { className: 'fields' },
   labelled(words.edge, Edge), el('div', { className: 'edge' }, Edge, labelled(words.unit, Unit), Unit),
-  labelled(words.figure, Figure), Figure,
+  labelled(words.figure, Figure), Figure, FigureHint,
   Object.assign(labelled(words.time, At), { id: 'MotionTimeLabel' }), At);
-const FigureHint = text('span', words.figureHint, { id: 'MotionFigureHint', className: 'hint' });
 const Time = el('input', { type: 'range', id: 'MotionTime', min: '0', step: '1', value: '0' });
 Time.setAttribute('aria-labelledby', 'MotionTimeLabel');
 const TimeValue = el('span', { id: 'MotionTimeValue' });
@@ -88,7 +89,7 @@ const Save = text('button', words.saveGraph, { type: 'button', id: 'MotionSaveGr
 const Close = el('button', { type: 'button', id: 'MotionClose' });
 Close.dataset.trPage = 'close';
 Close.textContent = pageWord('close');
-Motion.append(Title, Explained, Points, Fields, FigureHint, Slider, Run, Stopped, Measure, Formulas, Words,
+Motion.append(Title, Explained, Points, Fields, Slider, Run, Stopped, Measure, Formulas, Words,
   el('div', { className: 'buttons' }, Kind, Save, Close));
 // Among the other dialogs over the panel.
 $('Views').after(Motion);

@@ -22,7 +22,8 @@ const Screens = [
   { name: 'a phone', width: 390, height: 844, ratio: 3, touch: true },
 ];
 // The dialogs beside the picture, by their menu item.
-const Dialogs = [['cut', 'Cut'], ['views', 'Views'], ['family', 'Family'], ['facts', 'Facts'], ['gallery', 'NetGallery']];
+const Dialogs = [['cut', 'Cut'], ['views', 'Views'], ['family', 'Family'], ['facts', 'Facts'], ['gallery', 'NetGallery'],
+  ['move', 'Motion']];
 
 const isOpen = (page, id) => page.$eval(`#${id}`, (d) => d.open);
 async function openTask(page, action, id, touch) {
