@@ -11,10 +11,11 @@
 namespace {
 
 // Of the picture's side along which the graph stands beside the solid: the
-// share the solid keeps; the margin round the box in pixels of the design;
+// share the solid keeps, a little more above the graph for the letters over
+// it; the margin round the box in pixels of the design;
 // the narrowest picture, in them too, that has the graph on the solid's
 // right rather than under it.
-constexpr double SolidShare = 0.5;
+constexpr double SolidShare = 0.5, SolidShareAbove = 0.56;
 constexpr std::int32_t Margin = 6;
 constexpr std::int32_t NarrowestBeside = 480;
 // The layout's text size that one glyph pixel a pixel fits: its words'
@@ -63,7 +64,7 @@ TMotionGraphBox MotionGraphBoxOf(const TKivoImage& Image) {
     b.Box = {left, (h - height) / 2, w - margin, (h - height) / 2 + height};
     b.ShiftX = left / 2 - w / 2;
   } else {
-    const auto top = static_cast<std::int32_t>(h * SolidShare);
+    const auto top = static_cast<std::int32_t>(h * SolidShareAbove);
     b.Box = {margin, top, w - margin, h - margin};
     b.ShiftY = top / 2 - h / 2;
   }
