@@ -99,14 +99,19 @@ void DrawMotionGraphBox(TKivoImage& Image, const TMotionState& Motion, const TMo
   for (std::int32_t y = std::max(0, box.Box.Top); y < std::min(canvas.Height(), box.Box.Bottom); ++y)
     for (std::int32_t x = std::max(0, box.Box.Left); x < std::min(canvas.Width(), box.Box.Right); ++x)
       canvas.SetPixel(x, y, clBlack);
-  // While the points run, the curve only up to the time shown.
+  // While the points run, the curve only up to the time shown, and what
+// belongs to the corners and pieces it has reached.
   const double nowX = g.Dots.empty() ? 1e300 : g.Dots.front().At.X;
   const bool growing = Motion.Run > 0;
   for (const TGraphLine& line : g.Lines) {
     TPoint from = PixelOf(line.From), to = PixelOf(line.To);
     switch (line.Stroke) {
       case TGraphStroke::Axis: PixelLine(canvas, from, to, CodeToColor(AxisColour), thin); break;
-      case TGraphStroke::Guide: PixelLine(canvas, from, to, CodeToColor(GuideColour), thin, 2 * s); break;
+      case TGraphStroke::Guide:
+        // A corner's guides once the curve has reached it.
+        if (growing && std::max(line.From.X, line.To.X) > nowX + 0.5) break;
+        PixelLine(canvas, from, to, CodeToColor(GuideColour), thin, 2 * s);
+        break;
       case TGraphStroke::Now: PixelLine(canvas, from, to, CodeToColor(NowColour), thin, 2 * s); break;
       case TGraphStroke::Curve:
         if (growing && line.From.X >= nowX) break;
@@ -119,6 +124,8 @@ void DrawMotionGraphBox(TKivoImage& Image, const TMotionState& Motion, const TMo
     }
   }
   for (const TGraphText& text : g.Texts) {
+    // A piece's formula once the curve has reached its middle.
+    if (growing && !text.Now && text.Text.starts_with("y = ") && text.At.X > nowX) continue;
     const std::int32_t width = GlyphTextWidth(text.Text, s) - s;
     const std::int32_t left = Rounded(text.At.X) - (text.Anchor == TSheetAnchor::Middle ? width / 2 : 0);
     DrawGlyphText(canvas, left, Rounded(text.At.Y) - GlyphHeight * s, text.Text,

@@ -6,7 +6,8 @@
 // glyphs have: the axes x (s) and y, the times where a point reaches a
 // corner and the measures there, the curve, each piece's formula and the
 // time shown marked on it. While the points run the curve grows with the
-// time; still, it is drawn whole.
+// time, a corner's guides and a piece's formula coming as it reaches them;
+// still, it is drawn whole.
 #pragma once
 
 #include <cstdint>
