@@ -84,16 +84,22 @@ void HatchPolygon(TCanvas& Canvas, const std::vector<TPixel>& Corners, double Ga
 }
 
 // The element's label beside it, away from the solid's centre as the picture shows it.
+// A face's number stands on the face itself (OnIt).
 void DrawLabel(TCanvas& Canvas, TPixel At, TPixel Centre, const std::string& Text, TColor Colour, std::int32_t Scale,
-               std::int32_t DevicePixel) {
+               std::int32_t DevicePixel, bool OnIt) {
   double dx = At.X - Centre.X, dy = At.Y - Centre.Y;
   const double length = std::hypot(dx, dy);
   if (length < 1e-9) dx = 1, dy = -1;
-  const double away = LabelAway * DevicePixel + GlyphHeight * Scale / 2.0;
+  const double away = OnIt ? 0 : LabelAway * DevicePixel + GlyphHeight * Scale / 2.0;
   const double n = std::hypot(dx, dy);
   const double x = At.X + dx / n * away, y = At.Y + dy / n * away;
   const std::int32_t width = GlyphTextWidth(Text, Scale);
-  DrawGlyphText(Canvas, Whole(x - width / 2.0), Whole(y - GlyphHeight * Scale / 2.0), Text, Colour, Scale);
+  const std::int32_t left = Whole(x - width / 2.0), top = Whole(y - GlyphHeight * Scale / 2.0);
+  // On a black ground a glyph pixel wide, so that a hatch or a line under it leaves it readable.
+  for (std::int32_t py = std::max(0, top - Scale); py < std::min(Canvas.Height(), top + (GlyphHeight + 1) * Scale); ++py)
+    for (std::int32_t px = std::max(0, left - Scale); px < std::min(Canvas.Width(), left + width + Scale); ++px)
+      Canvas.SetPixel(px, py, clBlack);
+  DrawGlyphText(Canvas, left, top, Text, Colour, Scale);
 }
 
 }  // namespace
@@ -170,7 +176,7 @@ void DrawCount(const TViewSettings& View, TKivoImage& Image, const TCountShown& 
       if (newest) {
         const std::int32_t scale = Image.DevicePixels(GlyphScale);
         DrawLabel(canvas, PixelOf(Image, place.At), centre, CountLabel(Shown.Solid, order, Count.What, k),
-                  CodeToColor(seen ? White : LightGrey), scale, dp);
+                  CodeToColor(seen ? White : LightGrey), scale, dp, Count.What == TCountWhat::Faces);
       }
     }
   // The running count, and at the end the three counts and V − E + F.
