@@ -55,6 +55,9 @@ const TRow Rows[] = {
     {{{{"P", "A", "1"}}}, "", "", "", "", PointChain, 0, "二つ以上", "two corners or more"},
     {{{{"P", "A-B", "0"}}}, "", "", "", "", PointSpeed, 0, "速さ 「0」 は 0 より大きい数", "its speed '0' is a number above 0"},
     {{{{"P", "A-B", "fast"}}}, "", "", "", "", PointSpeed, 0, "速さ 「fast」", "its speed 'fast'"},
+    // Quoted as every message quotes a value: what steers direction by its number, a quote escaped.
+    {{{{"P", "A-B", "1\u202E0"}}}, "", "", "", "", PointSpeed, 0, "速さ 「1\\u202e0」", "its speed '1\\u202e0'"},
+    {{{{"P", "A-B", "1」'"}}}, "", "", "", "", PointSpeed, 0, "速さ 「1\\u300d'」", "its speed '1」\\''"},
     {{{{"P", "A-B", "1"}}}, "6.5", "cm", "", "", Edge, -1, "一辺の長さ 「6.5」 は 1 から 10000 までの整数",
      "The edge's length '6.5' is a whole number from 1 to 10000"},
     {{{{"P", "A-B", "1"}}}, "", "cm", "", "", Edge, -1, "単位 「cm」 には一辺の長さ", "Give the edge's length for the unit 'cm'"},

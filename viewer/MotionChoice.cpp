@@ -6,6 +6,7 @@
 
 #include "CornerLetters.h"
 #include "ExactCorners.h"
+#include "MessageText.h"
 #include "MotionGraphSheet.h"
 #include "MotionTask.h"
 #include "SolidWords.h"
@@ -21,7 +22,9 @@ std::string Trimmed(const std::string& Text) {
   return Text.substr(first, Text.find_last_not_of(" \t") - first + 1);
 }
 
-std::string Quoted(const std::string& Text, bool English) { return English ? "'" + Text + "'" : "「" + Text + "」"; }
+// As typed, but what steers or hides characters shown by its number and a
+// long value cut short, as every message quotes a value.
+std::string Quoted(const std::string& Text, bool English) { return QuotedForMessage(Text, English); }
 
 TMotionOutcome Failed(TMotionField Field, int Point, std::string Error) {
   TMotionOutcome outcome;
