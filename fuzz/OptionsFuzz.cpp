@@ -126,8 +126,9 @@ void CheckTasks(const std::vector<std::string>& args, const TRenderOptions& o) {
   if (o.Steps && (o.Work != TRenderOptions::Facts || o.CutShiftTenths != 0))
     Broken(args, "the steps are the facts of a plane through its three points", o.Output);
   if (o.Path) {
-    if (o.Work != TRenderOptions::DrawFrames && o.Work != TRenderOptions::Facts)
-      Broken(args, "the string over the surface is in frames or the facts", o.Output);
+    if ((o.Work != TRenderOptions::DrawFrames && o.Work != TRenderOptions::Facts && o.Work != TRenderOptions::Net) ||
+        o.NetSheet)
+      Broken(args, "the string over the surface is in frames, the facts or on the net", o.Output);
     if (o.Unfold >= 0 || o.Morph != -1 || o.ViewsOnScreen || o.Path->SolidNo != o.SolidNo)
       Broken(args, "the string lies over the solid shown, whole", o.Output);
     if (!SurfacePathOf(*o.Path).Error.empty()) Broken(args, "a string that parsed is one over the solid", o.Output);

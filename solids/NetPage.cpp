@@ -10,6 +10,7 @@
 #include "ExactCorners.h"
 #include "FaceMark.h"
 #include "NetLayout.h"
+#include "NetPath.h"
 #include "NetTrace.h"
 #include "RunErrors.h"
 #include "SheetDrawing.h"
@@ -41,7 +42,15 @@ TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options) {
   if (Options.Cut && Options.Cut->SolidNo == SolidNo)
     if (TSectionResult cut = CutSolid(SolidNo, Options.Cut->Points, Options.Cut->ShiftTenths / 10.0); cut.Error.empty())
       section = std::move(cut.Section);
-  const double captionMm = NetCaptionMm + (section ? NetCaptionLineMm : 0);
+  // The string, where it is this solid's and one; its caption line too.
+  std::optional<TSurfacePath> path;
+  if (Options.Path && Options.Path->SolidNo == SolidNo) {
+    TSurfacePath worked = Options.Path->Faces.empty()
+                              ? ShortestSurfacePath(SolidNo, Options.Path->From, Options.Path->To)
+                              : SurfacePathOver(SolidNo, Options.Path->From, Options.Path->To, Options.Path->Faces);
+    if (worked.Error.empty()) path = std::move(worked);
+  }
+  const double captionMm = NetCaptionMm + (section ? NetCaptionLineMm : 0) + (path ? NetCaptionLineMm : 0);
   const double roomWidth = page.WidthMm - 2 * NetMarginMm, roomHeight = page.HeightMm - 2 * NetMarginMm - captionMm;
 
   // The turn that lets the net be largest, to a degree.
@@ -164,6 +173,22 @@ TNetPage LayOutNetPage(int SolidNo, const TNetPageOptions& Options) {
       }
     }
   }
+  if (path) {
+    // Each piece on its face, each end's name just inside the face it is on.
+    const std::array<std::string, 2> names = PathEndNames(SolidNo, Options.Path->From, Options.Path->To);
+    page.PointMm = NetPointShare * std::clamp(NetLetterEdgeShare * e, NetLetterMinMm, NetLetterMaxMm);
+    const std::vector<TNetPathSide> sides = PathOnNet(best, *path);
+    for (const TNetPathSide& side : sides) page.Path.push_back(segment(side.Segment));
+    for (const auto& [side, start] : {std::pair{&sides.front(), true}, std::pair{&sides.back(), false}}) {
+      const std::vector<TPoint2D>& corners = best.Faces[side->NetFace].Corners;
+      TPoint2D middle;
+      for (const TPoint2D& p : corners) middle = Plus(middle, Times(1 / static_cast<double>(corners.size()), p));
+      const TPoint2D at = start ? side->Segment.From : side->Segment.To;
+      page.PathEnds.push_back({onPage(Plus(at, Times(NetLetterInset, Minus(middle, at)))), names[start ? 0 : 1]});
+    }
+    page.PathWords = names[0] + names[1] + " = " + path->Length.Exact + " ≈ " + Decimals(path->Length.Value, 3);
+    page.PathMm = path->Length.Value * e;
+  }
   page.CaptionLineMm = NetCaptionLineMm;
   page.CaptionAt = {NetMarginMm, page.HeightMm - NetMarginMm - captionMm + 4.5};
   return page;
@@ -189,6 +214,9 @@ std::vector<std::string> NetCaption(const TNetPage& Page, int SolidNo, bool Engl
   if (!Page.Trace.empty())
     lines.push_back(English ? "The red chain line is the section; by each point, the ratio it divides its edge in from the earlier letter."
                             : "赤の一点鎖線が切り口。点の横の比は、辺を先の文字の頂点から分ける比。");
+  if (!Page.Path.empty())
+    lines.push_back(English ? "The blue line is the string: " + Page.PathWords + " for edge 1, " + Millimetres(Page.PathMm) + " mm."
+                            : "青の実線が糸。" + Page.PathWords + "（辺を 1 として）、" + Millimetres(Page.PathMm) + " mm。");
   return lines;
 }
 

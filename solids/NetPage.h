@@ -25,6 +25,15 @@ struct TNetCut {
   int ShiftTenths = 0;
 };
 
+// The string over the surface to carry onto the net of its solid: its two
+// ends as the cut's points are, over the shortest faces or over Faces
+// (0-based, the tables' order) where they are given (TaskState.h's path).
+struct TNetPath {
+  int SolidNo = 0;
+  TCutPoint From{}, To{};
+  std::vector<int> Faces;
+};
+
 struct TNetPageOptions {
   TPaper Paper = TPaper::A4;
   double EdgeMm = 0;         // 0: the largest edge that fits
@@ -35,6 +44,9 @@ struct TNetPageOptions {
   // The section's trace on the faces it crosses, its points named with
   // their ratios (SectionTrace.h), on the net of the cut's solid.
   std::optional<TNetCut> Cut{};
+  // The string on the faces it goes over, its ends named, its length in
+  // the caption, on the net of the path's solid.
+  std::optional<TNetPath> Path{};
 };
 
 // A short text on the net, centred on At: a corner's letter inside each
@@ -63,6 +75,12 @@ struct TNetPage {
   std::vector<TNetSegment> Section, SectionHidden;
   std::vector<TNetLabel> Points;
   double PointMm = 0;
+  // The string's: its pieces on the net, its ends' names, and its length
+  // line for the caption ("" without one).
+  std::vector<TNetSegment> Path;
+  std::vector<TNetLabel> PathEnds;
+  std::string PathWords;
+  double PathMm = 0;  // its length on the sheet
   int NetNumber = 0;                        // the net laid, as the options chose it
   TPoint2D CaptionAt;                       // the caption's first baseline, left
   double CaptionLineMm = 0;                 // from one caption line to the next
@@ -99,6 +117,10 @@ inline constexpr double NetTraceWidthMm = 0.45;
 inline constexpr double NetTraceDashMm[4] = {5, 1.2, 0.5, 1.2};
 inline constexpr double NetSectionWidthMm = 0.4;
 inline constexpr double NetPointShare = 0.8;
+// The string's pen: a solid line in a colour of its own, blue, which prints
+// apart from the section's red and from black; its ends' names in it.
+inline constexpr unsigned NetPathColour = 0x1f5fcf;
+inline constexpr double NetPathWidthMm = 0.45;
 // A seam's number: its size for the edge within the letters' bounds, and how
 // far inside its face from the edge's middle, for the edge.
 inline constexpr double NetNumberEdgeShare = 0.1;

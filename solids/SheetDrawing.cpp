@@ -10,6 +10,8 @@ void DrawSheet(const TNetPage& Page, const std::vector<std::string>& Caption, TS
   // A cut's section over the lines it runs along; none without a cut, so
   // that such a sheet is as it always was.
   if (!Page.Trace.empty()) Painter.StrokeSegments(Page.Trace, {NetTraceWidthMm, NetTraceDashMm, NetSectionColour});
+  // The string over the surface, over the section where they cross.
+  if (!Page.Path.empty()) Painter.StrokeSegments(Page.Path, {NetPathWidthMm, {}, NetPathColour});
   if (!Page.SectionHidden.empty())
     Painter.StrokeSegments(Page.SectionHidden, {NetFoldWidthMm, NetFoldDashMm, NetSectionColour});
   if (!Page.Section.empty()) Painter.StrokeSegments(Page.Section, {NetSectionWidthMm, {}, NetSectionColour});
@@ -23,6 +25,7 @@ void DrawSheet(const TNetPage& Page, const std::vector<std::string>& Caption, TS
   labels(Page.Letters, Page.LetterMm);
   labels(Page.Numbers, Page.NumberMm);
   labels(Page.Points, Page.PointMm, NetSectionColour);
+  labels(Page.PathEnds, Page.PointMm, NetPathColour);
   // The caption's Japanese wants a Japanese face where the program's is missing.
   const TSheetType caption{NetCaptionSizeMm, TSheetAnchor::Start, NetCaptionFont,
                            "IPAGothic, 'Noto Sans CJK JP', sans-serif"};

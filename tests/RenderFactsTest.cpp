@@ -170,7 +170,8 @@ TEST(RenderTool, StepsAndPathRefusedWithTheirReasons) {
       {{"--solid", "cube", "--path", "A,G", "--morph", "0.3", "-o", "x.png"}, "--path goes over the solid: not with --morph"},
       {{"--solid", "cube", "--path", "A,G", "--views", "--on-screen", "-o", "x.png"},
        "--path goes over the solid: not with --views"},
-      {{"--solid", "cube", "--path", "A,G", "--net", "-o", "x.pdf"}, "--path goes over the solid: not with --net"},
+      {{"--solid", "cube", "--path", "A,G", "--net", "--net-sheet", "quiz", "-o", "x.pdf"},
+       "--path goes over the solid: not with --net-sheet"},
       {{"--solid", "cube", "--path", "A,G", "-o", "x.stl"}, "--path is for frames, not for a solid to print"},
   };
   for (const auto& r : rows) {

@@ -182,6 +182,7 @@ int WriteNet(const TRenderOptions& o) {
   choice.Copies = o.Copies;
   choice.AllSolids = o.AllSolids;
   choice.Page.Cut = NetCutOf(TasksOf(o));
+  choice.Page.Path = NetPathOf(TasksOf(o));
   choice.Page.NetNumber = o.NetNumber;
   if (o.NetSheet) {
     // A sheet for the class: its pages in one PDF, or a file each.

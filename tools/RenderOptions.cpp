@@ -658,9 +658,9 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
   }
   if (has(OptOver) && !has(OptPath)) return "--over is for --path";
   if (has(OptPath)) {
-    // The path goes over the solid, cut or whole, not where a picture
-    // takes the solid's place.
-    for (const TOptionId id : {OptNet, OptNets, OptViews, OptUnfold, OptMorph})
+    // The path goes over the solid, cut or whole, and onto its net, not
+    // where a picture takes the solid's place.
+    for (const TOptionId id : {OptNets, OptNetSheet, OptViews, OptUnfold, OptMorph})
       if (has(id)) return "--path goes over the solid: not with " + NameOf(Options[id]);
     if (o.AllSolids) return "--path is for one solid, not for --solid all";
     std::optional<TMotionState> moving;

@@ -983,5 +983,49 @@ Distributed under the MIT License.</translation>
         <source>表示している立体の展開図をすべて並べて見せます。選んだ展開図を保存・印刷し、「展開する」もその形に開きます。大きな立体は 12 ずつページで、番号やランダムでも選べます。</source>
         <translation>Shows every net of the solid side by side. The net chosen is the one saved and printed, and Unfold opens the solid into it. The big solids come twelve a page, and a number or a random pick reach any of them.</translation>
     </message>
+    <message>
+        <source>糸の最短経路…</source>
+        <translation>Shortest String…</translation>
+    </message>
+    <message>
+        <source>二つの点を結んで立体の面の上を通るいちばん短い糸を描きます。通る面を選ぶこともできます。長さ、通る面と横切る辺の比を示し、展開した面の上にまっすぐな線として描きます。</source>
+        <translation>Draws the shortest string over the solid&apos;s faces between two points, or over faces chosen. Shows its length, its faces and the ratios of the edges it crosses, and draws it as the straight line it is on the faces unfolded.</translation>
+    </message>
+    <message>
+        <source>糸の最短経路</source>
+        <translation>Shortest String</translation>
+    </message>
+    <message>
+        <source>始点</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>終点</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>頂点（A）か、辺の上の点（AB:0.5 は A から B への半分。分数の AB:1/3 も、比 AP:PB の AB:1:2 も）。</source>
+        <translation>A corner (A) or a point on an edge (AB:0.5 is half way from A to B; also a fraction, AB:1/3, or the ratio AP:PB, AB:1:2).</translation>
+    </message>
+    <message>
+        <source>最短</source>
+        <translation>Shortest</translation>
+    </message>
+    <message>
+        <source>面を選ぶ</source>
+        <translation>Over faces chosen</translation>
+    </message>
+    <message>
+        <source>通る面</source>
+        <translation>Faces</translation>
+    </message>
+    <message>
+        <source>始点の面から終点の面まで、通る面を頂点の文字で順に（ABCD,BCGF）。</source>
+        <translation>The faces in order from the start&apos;s to the end&apos;s, by their corners&apos; letters (ABCD,BCGF).</translation>
+    </message>
+    <message>
+        <source>糸が通る面を展開した図</source>
+        <translation>The string&apos;s faces unfolded</translation>
+    </message>
 </context>
 </TS>

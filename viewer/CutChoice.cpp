@@ -27,25 +27,34 @@ std::string Trimmed(const std::string& Text) {
 
 // Why point k (0..2), typed as Text, is none.
 std::string PointProblem(int SolidNo, std::size_t k, const std::string& Text, TCutProblem Problem, bool English) {
+  const std::string n = std::to_string(k + 1);
+  return CutPointProblem(SolidNo, English ? "Point " + n : "点 " + n, Text, Problem, English);
+}
+
+}  // namespace
+
+std::string CutPointProblem(int SolidNo, const std::string& Which, const std::string& Text, TCutProblem Problem,
+                            bool English) {
   const std::string solid = SolidName(SolidNo, English);
   const std::string last(1, static_cast<char>('A' + CornerLetters(SolidNo).Vertex.size() - 1));
-  const std::string n = std::to_string(k + 1);
   // As typed, but what steers or hides characters shown by its number and a long value cut short.
   const std::string quoted = QuotedForMessage(Text, English);
   switch (Problem) {
     case TCutProblem::NoCorner:
-      return English ? "Point " + n + " " + quoted + " is no corner of the " + solid + " (A to " + last + ")."
-                     : "点 " + n + " " + quoted + " は" + solid + "の頂点ではありません（A から " + last + "）。";
+      return English ? Which + " " + quoted + " is no corner of the " + solid + " (A to " + last + ")."
+                     : Which + " " + quoted + " は" + solid + "の頂点ではありません（A から " + last + "）。";
     case TCutProblem::NoEdge:
-      return English ? "Point " + n + " " + quoted + " is on no edge of the " + solid + "."
-                     : "点 " + n + " " + quoted + " は" + solid + "の辺の上にありません。";
+      return English ? Which + " " + quoted + " is on no edge of the " + solid + "."
+                     : Which + " " + quoted + " は" + solid + "の辺の上にありません。";
     default:
-      return English ? "Point " + n + " " + quoted + ": type a corner (A to " + last +
+      return English ? Which + " " + quoted + ": type a corner (A to " + last +
                            ") or a point on an edge (AB:0.25, from 0 to 1; a fraction AB:1/3; the ratio AP:PB, AB:1:2)."
-                     : "点 " + n + " " + quoted + ": 頂点（A から " + last +
+                     : Which + " " + quoted + ": 頂点（A から " + last +
                            "）か、辺の上の点（AB:0.25 のように 0 から 1、分数で AB:1/3、比 AP:PB で AB:1:2）を入力します。";
   }
 }
+
+namespace {
 
 // The exact cut of the plane asked last: the dialogs ask again at every
 // change, mostly of what the plane does not hang on (the pieces, their gap,

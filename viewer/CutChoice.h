@@ -63,6 +63,12 @@ struct TCutOutcome {
   std::string CornerWords, FaceWords;
 };
 
+// Why a point typed as Text for solid 1..5 is none, in the language asked,
+// Which naming the field ("点 1", "Point 1"; "始点", "The start"): no
+// corner, on no edge, or what to type.
+std::string CutPointProblem(int SolidNo, const std::string& Which, const std::string& Text, TCutProblem Problem,
+                            bool English);
+
 // What the corner and face choosers list for solid 1..5: its corners' letters
 // ("A", "B", …) and its faces by their corners' letters in the tables' order
 // ("ABCD", …).

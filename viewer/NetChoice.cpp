@@ -11,9 +11,16 @@ std::optional<TNetCut> NetCutOf(const TTaskState& Tasks) {
   return TNetCut{Tasks.Cut->SolidNo, Tasks.Cut->Points, Tasks.Cut->ShiftTenths};
 }
 
+std::optional<TNetPath> NetPathOf(const TTaskState& Tasks) {
+  if (!Tasks.Path) return std::nullopt;
+  const TPathState& path = *Tasks.Path;
+  return TNetPath{path.SolidNo, path.From, path.To, std::vector<int>(path.Faces.begin(), path.Faces.begin() + path.FaceCount)};
+}
+
 void CarryTasksOntoNet(TNetPageOptions& Page, const TTaskState& Tasks, int SolidNo) {
   Page.Letters = Tasks.Letters;
   Page.Cut = NetCutOf(Tasks);
+  Page.Path = NetPathOf(Tasks);
   Page.NetNumber = NetNumberOn(Tasks, SolidNo);
 }
 
@@ -48,6 +55,7 @@ double LargestNetEdge(int SolidNo, const TNetChoice& Choice) {
     // A cut's caption line takes room from its solid's net.
     TNetPageOptions longest{Choice.Page.Paper, 0};
     longest.Cut = Choice.Page.Cut;
+    longest.Path = Choice.Page.Path;
     longest.NetNumber = PageFor(solid, SolidNo, Choice.Page).NetNumber;
     const double edge = LayOutNetPage(solid, longest).EdgeMm;
     largest = largest == 0 ? edge : std::min(largest, edge);

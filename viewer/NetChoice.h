@@ -24,8 +24,10 @@ struct TNetChoice {
 
 // The cut the tasks hold, to carry onto its solid's net (none without one).
 std::optional<TNetCut> NetCutOf(const TTaskState& Tasks);
-// What the tasks carry onto the net of solid SolidNo: the letters, the cut
-// and the net chosen for it.
+// The string over the surface the tasks hold, for its solid's net.
+std::optional<TNetPath> NetPathOf(const TTaskState& Tasks);
+// What the tasks carry onto the net of solid SolidNo: the letters, the cut,
+// the string and the net chosen for it.
 void CarryTasksOntoNet(TNetPageOptions& Page, const TTaskState& Tasks, int SolidNo);
 
 // The sheets of solid 1..5 (of all five, in order, when asked), each copied,

@@ -26,6 +26,7 @@ struct TMenuTexts {
       {Views, "views", VORN_TEXT("投影図…"), "", false, false},
       {Family, "family", VORN_TEXT("切頂から双対へ…"), "", false, false},
       {Dual, "dual", VORN_TEXT("双対を重ねる"), "", true, false},
+      {Path, "path", VORN_TEXT("糸の最短経路…"), "", false, false},
       {Count, "count", VORN_TEXT("数える…"), "", false, false},
       {Motion, "move", VORN_TEXT("動点…"), "", false, false},
       {ZoomFit, "fit", VORN_TEXT("大きく表示"), "Ctrl+Shift+F", true, true},

@@ -26,6 +26,7 @@ enum class TMenuCommand : std::uint8_t {
   Help,
   About,
   NetGallery,
+  Path,
   Count,
   Motion,
 };

@@ -154,7 +154,7 @@ constexpr TTaskRow Rows[] = {
     // The path goes over the solid, whole or cut, with the dual and the
     // letters, not with the views or the family, whose pictures take the
     // solid's place.
-    {Path, "path", TMenuCommand::Facts, OverSolid, true, nullptr,
+    {Path, "path", TMenuCommand::Path, OverSolid, true, nullptr,
      [](const TTaskState& t, int solid) { return t.Path && t.Path->SolidNo == solid; },
      [](const TTaskFrame& f) {
        if (f.Path) DrawSurfacePath(f.View, f.Image, *f.Path);

@@ -93,4 +93,17 @@ struct TWords {
   static constexpr const char* LettersNotOnViews = VORN_TEXT("投影図には頂点の文字を付けません。");
   static constexpr const char* LettersOnSolidOnly = VORN_TEXT("頂点の文字は t = 0 の立体の頂点にだけ付きます。");
   static constexpr const char* FamilyStopped = VORN_TEXT("止まっている間は行き来しません。%1 で動きます。");
+  // The string over the surface (糸の最短経路…): its two ends, the shortest
+  // or over faces chosen in order, and the faces unfolded with it drawn.
+  static constexpr const char* PathTitle = VORN_TEXT("糸の最短経路");
+  static constexpr const char* PathFrom = VORN_TEXT("始点");
+  static constexpr const char* PathTo = VORN_TEXT("終点");
+  static constexpr const char* PathPointHint =
+      VORN_TEXT("頂点（A）か、辺の上の点（AB:0.5 は A から B への半分。分数の AB:1/3 も、比 AP:PB の AB:1:2 も）。");
+  static constexpr const char* PathShortest = VORN_TEXT("最短");
+  static constexpr const char* PathOverFaces = VORN_TEXT("面を選ぶ");
+  static constexpr const char* PathFaces = VORN_TEXT("通る面");
+  static constexpr const char* PathFacesHint =
+      VORN_TEXT("始点の面から終点の面まで、通る面を頂点の文字で順に（ABCD,BCGF）。");
+  static constexpr const char* PathUnfolded = VORN_TEXT("糸が通る面を展開した図");
 };

@@ -29,6 +29,7 @@
 #include "FamilyChoice.h"
 #include "HandSteps.h"
 #include "MotionWeb.h"
+#include "PathWeb.h"
 #include "NetChoice.h"
 #include "NetPage.h"
 #include "NetTrees.h"
@@ -414,6 +415,10 @@ public:
                 svg);
   }
 
+  // The string over the surface's dialog (PathWeb.h).
+  emscripten::val ApplyPath(const emscripten::val& Fields, bool English) { return ApplyPathForPage(FViewer, Fields, English); }
+  emscripten::val Path() const { return PathShownForPage(FViewer); }
+  void EndPath() { EndPathForPage(FViewer); }
   // The moving points' dialog (MotionWeb.h).
   emscripten::val ApplyMotion(const emscripten::val& Fields, bool English) {
     return ApplyMotionForPage(FViewer, Fields, English);
@@ -593,6 +598,9 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("sheets", &TWebViewer::Sheets)
       .function("sheet", &TWebViewer::Sheet)
       .function("solidPrintStl", &TWebViewer::SolidPrintStl)
+      .function("applyPath", &TWebViewer::ApplyPath)
+      .function("path", &TWebViewer::Path)
+      .function("endPath", &TWebViewer::EndPath)
       .function("applyMotion", &TWebViewer::ApplyMotion)
       .function("motion", &TWebViewer::Motion)
       .function("motionTimeOfStep", &TWebViewer::MotionTimeOfStep)

@@ -44,6 +44,7 @@ private slots:
   void theCutStaysWhenTheViewsOpen();
   void theFamilyOnItsSliderAndRunning();
   void theDualOverTheSolid();
+  void aPathTypedAsVornRenderDrawsIt();
 
 private:
   void Prepare() override;
@@ -364,6 +365,33 @@ void TTextbookTest::theDualOverTheSolid() {
   QVERIFY(ToImage(f.KivoImage1.Canvas()) == Rendered({"--outline", "regular,dual"}));
   QVERIFY(f.SolidActions->FactsText().contains(QStringLiteral("重ねた双対：正八面体")));
   f.Textbook->DualAction->trigger();
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == Designed());
+}
+
+// The string over the surface typed in its dialog: the shortest from A to G
+// and over two faces chosen, each vorn-render's picture, its length and
+// crossings in words; a face the solid has not is said, the string gone;
+// closed, the designed frame.
+void TTextbookTest::aPathTypedAsVornRenderDrawsIt() {
+  TFormVorn& f = *FForm;
+  f.Textbook->PathAction->trigger();
+  TPathDialog* path = f.Textbook->PathDialog();
+  QVERIFY(path != nullptr && path->isVisible());
+  QVERIFY2(path->Words->text().contains(QStringLiteral("糸の両端を選びます")), qPrintable(path->Words->text()));
+  QTest::keyClicks(path->Points[0], QStringLiteral("A"));
+  QTest::keyClicks(path->Points[1], QStringLiteral("G"));
+  QVERIFY2(path->Words->text().startsWith(QStringLiteral("AG = √5 ≈ 2.236")), qPrintable(path->Words->text()));
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == Rendered({"--path", "A,G"}));
+  path->OverFaces->click();
+  QVERIFY(path->Faces->isEnabled());
+  QTest::keyClicks(path->Faces, QStringLiteral("ABCD,BCGF"));
+  QVERIFY2(path->Words->text().contains(QStringLiteral("辺BCを 1:1 に分ける点を通る")), qPrintable(path->Words->text()));
+  QVERIFY(ToImage(f.KivoImage1.Canvas()) == Rendered({"--path", "A,G", "--over", "ABCD,BCGF"}));
+  QTest::keyClicks(path->Faces, QStringLiteral("X"));
+  QVERIFY(!f.Viewer.Tasks().Path);
+  QVERIFY2(path->Words->text().contains(QStringLiteral("の面ではありません")), qPrintable(path->Words->text()));
+  path->close();
+  QVERIFY(!f.Viewer.Tasks().Path);
   QVERIFY(ToImage(f.KivoImage1.Canvas()) == Designed());
 }
 

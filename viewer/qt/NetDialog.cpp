@@ -15,7 +15,7 @@
 #include "Words.h"
 
 TNetDialog::TNetDialog(QWidget& Window, int SolidNo, const TNetChoice& Start)
-    : QDialog(&Window), FSolidNo(SolidNo), FLetters(Start.Page.Letters), FCut(Start.Page.Cut), FNetNumber(Start.Page.NetNumber) {
+    : QDialog(&Window), FSolidNo(SolidNo), FLetters(Start.Page.Letters), FCut(Start.Page.Cut), FPath(Start.Page.Path), FNetNumber(Start.Page.NetNumber) {
   setObjectName(QStringLiteral("NetChoice"));
   setWindowTitle(Translated(TWords::NetTitle));
   Paper = new QComboBox(this);
@@ -71,6 +71,7 @@ TNetChoice TNetDialog::Choice() const {
   choice.Page.EdgeMm = ByMm->isChecked() ? EdgeMm->value() : 0;
   choice.Page.Letters = FLetters;
   choice.Page.Cut = FCut;
+  choice.Page.Path = FPath;
   choice.Page.NetNumber = FNetNumber;
   choice.Page.GlueNumbers = GlueNumbers->isChecked();
   choice.Page.FaceMark = FaceMark->isChecked();

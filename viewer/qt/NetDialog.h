@@ -39,5 +39,6 @@ private:
   int FSolidNo;
   bool FLetters;
   std::optional<TNetCut> FCut;  // carried on, so that the longest edge leaves its caption line room
+  std::optional<TNetPath> FPath;  // the same
   int FNetNumber;               // carried on: the longest edge is the chosen net's
 };

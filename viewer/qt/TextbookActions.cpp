@@ -36,12 +36,15 @@ constexpr std::optional<TTask> TaskShownBy<TViewsDialog> = TTask::Views;
 template <>
 constexpr std::optional<TTask> TaskShownBy<TFamilyDialog> = TTask::Family;
 template <>
+constexpr std::optional<TTask> TaskShownBy<TPathDialog> = TTask::Path;
+template <>
 constexpr std::optional<TTask> TaskShownBy<TMotionDialog> = TTask::Move;
 
 std::optional<TTask> TaskShownByDialog(QWidget* Dialog) {
   if (dynamic_cast<TCutDialog*>(Dialog) != nullptr) return TTask::Cut;
   if (dynamic_cast<TViewsDialog*>(Dialog) != nullptr) return TTask::Views;
   if (dynamic_cast<TFamilyDialog*>(Dialog) != nullptr) return TTask::Family;
+  if (dynamic_cast<TPathDialog*>(Dialog) != nullptr) return TTask::Path;
   if (dynamic_cast<TMotionDialog*>(Dialog) != nullptr) return TTask::Move;
   return std::nullopt;
 }
@@ -57,6 +60,7 @@ TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solid
   FamilyAction = AddPictureMenuItem(FShell, TMenuCommand::Family);
   DualAction = AddPictureMenuItem(FShell, TMenuCommand::Dual);
   MotionAction = AddPictureMenuItem(FShell, TMenuCommand::Motion);
+  PathAction = AddPictureMenuItem(FShell, TMenuCommand::Path);
   connect(LettersAction, &QAction::toggled, this, [this](bool On) {
     RunGuarded([&] {
       FShell.Viewer.ChangeTasks([On](TTaskState& t) { t.Letters = On; });
@@ -71,6 +75,7 @@ TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solid
   connect(CutAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowCut(); }); });
   connect(ViewsAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowViews(); }); });
   connect(FamilyAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowFamily(); }); });
+  connect(PathAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowPath(); }); });
   connect(MotionAction, &QAction::triggered, this, [this] { RunGuarded([this] { ShowMotion(); }); });
   connect(DualAction, &QAction::toggled, this, [this](bool On) {
     RunGuarded([&] { FShell.Viewer.ChangeTasks([On](TTaskState& t) { t.Dual = On; }); });
@@ -83,6 +88,8 @@ TTextbookActions::TTextbookActions(const TViewerShell& Shell, TRadioGroup& Solid
     if (family != nullptr && family->isVisible()) RunGuarded([family] { family->ShowFamily(); });
     TNetGalleryDialog* gallery = FNetGallery;
     if (gallery != nullptr && gallery->isVisible()) RunGuarded([gallery] { gallery->ShowSolid(); });
+    TPathDialog* path = FPath;
+    if (path != nullptr && path->isVisible()) RunGuarded([path] { path->Apply(); });
     TMotionDialog* motion = FMotion;
     if (motion != nullptr && motion->isVisible()) RunGuarded([motion] { motion->Apply(); });
   });
@@ -106,6 +113,7 @@ TDialog& TTextbookActions::Opened(QPointer<TDialog>& Dialog, TArgs&... Args) {
   closeOther(FViews);
   closeOther(FFamily);
   closeOther(FNetGallery);
+  closeOther(FPath);
   closeOther(FMotion);
   // One closed is gone, though Qt deletes it only later.
   if (const QWidget* closed = Dialog.data(); closed != nullptr && !closed->isVisible()) Dialog = nullptr;
@@ -179,6 +187,15 @@ void TTextbookActions::ShowMotion() {
     dialog.Fill(ChoiceOfMotion(*shown));
   else if (made)
     dialog.Fill(MotionStartChoice(FShell.Viewer.View.SolidNo));
+  dialog.Apply();
+}
+
+// The path shown (a link's) is the dialog's to go on with; opened again on
+// the solid it was typed for, a closed one's fields come back.
+void TTextbookActions::ShowPath() {
+  const std::optional<TPathState> shown = FShell.Viewer.Tasks().Path;
+  TPathDialog& dialog = Opened(FPath);
+  if (shown && shown->SolidNo == FShell.Viewer.View.SolidNo) dialog.Fill(PathChoiceOf(*shown));
   dialog.Apply();
 }
 

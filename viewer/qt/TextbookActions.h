@@ -2,6 +2,7 @@
 // 頂点の文字 letters the corners (a tick, the saved net lettered too),
 // 切断… opens the cut's dialog (CutDialog.h), where a click on the picture
 // picks a point, 投影図… the views' dialog (ViewsDialog.h), 切頂から双対へ…
+// 糸の最短経路… the string over the surface's (PathDialog.h),
 // the family's (FamilyDialog.h), 動点… the moving points' (MotionDialog.h),
 // and 双対を重ねる ticks the dual drawn over the solid; 展開図の一覧…, beside the net's items, every net of the solid
 // to choose from (NetGalleryDialog.h). Each dialog
@@ -18,6 +19,7 @@
 #include "FamilyDialog.h"
 #include "MotionDialog.h"
 #include "NetGalleryDialog.h"
+#include "PathDialog.h"
 #include "ViewerShell.h"
 #include "ViewsDialog.h"
 
@@ -37,6 +39,7 @@ public:
   QAction* FamilyAction;
   QAction* DualAction;  // checkable
   QAction* MotionAction;
+  QAction* PathAction;
   // The ticks as the tasks shown say (a link's).
   void FollowTasks();
 
@@ -45,11 +48,13 @@ public:
   void ShowFamily();
   void ShowNetGallery();
   void ShowMotion();
+  void ShowPath();
   // The dialogs while they are open.
   TCutDialog* CutDialog() const { return FCut; }
   TViewsDialog* ViewsDialog() const { return FViews; }
   TFamilyDialog* FamilyDialog() const { return FFamily; }
   TNetGalleryDialog* NetGalleryDialog() const { return FNetGallery; }
+  TPathDialog* PathDialog() const { return FPath; }
   TMotionDialog* MotionDialog() const { return FMotion; }
 
 protected:
@@ -72,6 +77,7 @@ private:
   QPointer<TViewsDialog> FViews;
   QPointer<TFamilyDialog> FFamily;
   QPointer<TNetGalleryDialog> FNetGallery;
+  QPointer<TPathDialog> FPath;
   QPointer<TMotionDialog> FMotion;
   QPointF FPressedAt;
   bool FPressed = false;

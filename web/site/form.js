@@ -178,6 +178,7 @@ const taskWords = {
   views: () => tr(words.viewsTitle),
   morph: () => tr(words.familyTitle),
   dual: () => tr(menuText('dual')),
+  path: () => tr(state.Module.pathWords().title),
   count: () => tr(words.countTitle),
   // The moving points, with their measure at the time shown.
   move: () => `${tr(state.Module.motionWords().title)} ${state.Viewer.motion(state.english)?.measure ?? ''}`.trim(),

@@ -16,6 +16,7 @@ import { showFamily, toggleDual } from './family.js';
 import { showGallery } from './gallery.js';
 import { showCount } from './count.js';
 import { showMotion } from './motion.js';
+import { showPath } from './path.js';
 import { copyLink, showQrCode } from './handover.js';
 
 // The items by their data-action.
@@ -41,6 +42,7 @@ const actions = {
   dual: toggleDual,
   count: showCount,
   move: showMotion,
+  path: showPath,
 };
 
 const PictureMenu = $('PictureMenu');
