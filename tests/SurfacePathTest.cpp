@@ -1,8 +1,9 @@
 // The shortest string over a solid's surface: the lengths a textbook knows,
 // a chain a teacher chooses and the chains refused, and over random pairs
 // of points of every solid a path that really lies on the faces it names,
-// crosses the edges it names, is as long as it says and no longer than the
-// shortest a fine graph of points on the edges finds.
+// crosses the edges it names, is as long as it says, no longer than the
+// shortest a fine graph of points on the edges finds and as long as the
+// shortest straight line over every chain of faces unfolded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,7 +70,25 @@ double DistanceOf(const TPoint3D& a, const TPoint3D& b) { return std::sqrt(Dot(M
 //   its directions and one along the next from A: √(4 + 2·2·1·cos 60° + 1)
 //   = √7 (that no chain is shorter, the fine graph below confirms).
 // - Points on one face: their distance on it (a pentagon's diagonal is φ).
+// - Tetrahedron, the midpoint of AB to CD at a quarter from C: over ABC and
+//   BCD unfolded, A (0, 0), B (1, 0), C (1/2, √3/2), D (3/2, √3/2), from
+//   (1/2, 0) to (3/4, √3/2): √(1/16 + 3/4) = √13/4, across BC at two
+//   thirds; over ABC and ACD it is as long, over ABD and BCD √21/4.
+// - Octahedron A to the midpoint of BF: ABC and BCF unfolded about BC, B
+//   (0, 0), C (1, 0), A (1/2, √3/2), F (1/2, −√3/2), from A to (1/4, −√3/4):
+//   √(1/16 + 27/16) = √7/2, across BC at a third; along A-B it is 3/2.
+// - Octahedron, the midpoints of the opposite edges AB and DF: no face
+//   holding AB meets one holding DF on an edge, so three faces: over ABC,
+//   ACD and CDF in a row, C (1, 0), A (1/2, √3/2), D (3/2, √3/2), F (2, 0),
+//   from (1/4, √3/4) to (7/4, √3/4): 3/2 (√2 through space).
+// The shortest straight line over the chains of faces unfolded (below),
+// and its chain.
+struct TUnfoldedLength {
+  double Length;
+  std::vector<int> Faces;
+};
 double GraphLength(int SolidNo, const TCutPoint& From, const TCutPoint& To, int Steps);
+TUnfoldedLength UnfoldedLength(int SolidNo, const TCutPoint& From, const TCutPoint& To, int MostFaces);
 
 struct TKnownPath {
   int SolidNo;
@@ -90,6 +109,9 @@ constexpr TKnownPath KnownPaths[] = {
     {2, "AB:1/3", "AB:2/3", "1/3", 1},
     {2, "A", "A", "0", 1},
     {2, "AB:0", "A", "0", 1},
+    {1, "AB:1/2", "CD:1/4", "√13/4", 2},
+    {3, "A", "BF:1/2", "√7/2", 2},
+    {3, "AB:1/2", "DF:1/2", "3/2", 3},
 };
 
 // A fraction given as a decimal only counts as its binary value exactly.
@@ -111,6 +133,11 @@ TEST(SurfacePath, KnownLengths) {
     EXPECT_NEAR(static_cast<double>(*v), p.Length.Value, 1e-12) << row;
     EXPECT_EQ(static_cast<int>(p.Faces.size()), k.Faces) << row;
     EXPECT_GE(GraphLength(k.SolidNo, PointOf(k.SolidNo, k.From), PointOf(k.SolidNo, k.To), 40), p.Length.Value - 1e-9) << row;
+    // The hand's value is the shortest line over every chain unfolded.
+    const std::optional<long double> hand = TExactFormReader::ValueOf(k.Exact);
+    ASSERT_TRUE(hand) << row;
+    EXPECT_NEAR(UnfoldedLength(k.SolidNo, PointOf(k.SolidNo, k.From), PointOf(k.SolidNo, k.To), 8).Length,
+                static_cast<double>(*hand), 1e-9) << row;
   }
 }
 
@@ -347,6 +374,163 @@ TEST(SurfacePath, RandomPairsLieOnTheirFacesAndMatchAFineGraph) {
     // The pentagons' crossings are mostly no ratio of whole numbers.
     if (n == 4) {
       EXPECT_GT(rootRatios, 0);
+    }
+  }
+}
+
+// ---- the independent search: every chain of faces unfolded ----
+
+// A face laid flat: a point X of its plane goes to Origin + a·Flat + b·Flat
+// turned a quarter counter-clockwise, a and b being X − At along Along and
+// along Across, the outward normal × Along; so every face is seen from
+// outside and one unfolded about an edge falls on the far side of it.
+struct TFlatMap {
+  TPoint3D At, Along, Across;
+  TPoint2D Origin, Flat;
+
+  TPoint2D Of(const TPoint3D& X) const {
+    const TPoint3D x = Minus(X, At);
+    const double a = Dot(x, Along), b = Dot(x, Across);
+    return {Origin.X + a * Flat.X - b * Flat.Y, Origin.Y + a * Flat.Y + b * Flat.X};
+  }
+};
+
+// The faces a corner or a point on an edge lies on.
+std::vector<int> FacesHolding(const TSolidShape& Shape, const TCutPoint& P) {
+  std::vector<int> corners{P.From};
+  if (P.To != 0 && P.Fraction == 1) corners = {P.To};
+  else if (P.To != 0 && P.Fraction > 0) corners.push_back(P.To);
+  std::vector<int> faces;
+  for (std::size_t f = 0; f < Shape.Faces.size(); ++f)
+    if (std::all_of(corners.begin(), corners.end(), [&](int v) {
+          return std::find(Shape.Faces[f].begin(), Shape.Faces[f].end(), v) != Shape.Faces[f].end();
+        }))
+      faces.push_back(static_cast<int>(f));
+  return faces;
+}
+
+double FlatDistanceToSegment(TPoint2D X, TPoint2D P, TPoint2D Q) {
+  const TPoint2D u = Minus(Q, P), w = Minus(X, P);
+  const double t = std::clamp((u.X * w.X + u.Y * w.Y) / (u.X * u.X + u.Y * u.Y), 0.0, 1.0);
+  return std::hypot(w.X - t * u.X, w.Y - t * u.Y);
+}
+
+// Every chain of distinct faces, each sharing an edge with the next, from a
+// face holding the start, unfolded flat by the corners' places in space;
+// where the last face holds the end and the straight segment from the
+// start meets every edge unfolded on the way in order, within the edge, it
+// is a path over the surface as long as the segment (through a corner where
+// it meets one), so the shortest of them is never shorter than the true
+// shortest, and equals it once the chains reach the true one's faces. A
+// chain is cut off where the start is farther from the edge it goes over
+// than the shortest found, since every segment over that edge is longer.
+struct TUnfoldingSearch {
+  const TExactSolid& Solid;
+  std::size_t MostFaces;
+  TPoint3D From, To;
+  std::vector<int> EndFaces;
+  TPoint2D Start;
+  std::vector<int> Chain;
+  std::vector<std::pair<TPoint2D, TPoint2D>> Hinges;  // the edges crossed, flat
+  TUnfoldedLength Best{INFINITY, {}};
+
+  TPoint3D CornerAt(int Vertex) const { return Mix(1 / Solid.Edge, Solid.At(Vertex), 0, {}); }
+
+  bool StaysOnTheChain(TPoint2D End) const {
+    const TPoint2D d = Minus(End, Start);
+    double before = -1e-12;
+    for (const auto& [P, Q] : Hinges) {
+      // Start + λ·d = P + t·(Q − P).
+      const TPoint2D u = Minus(Q, P), w = Minus(P, Start);
+      const double den = d.X * u.Y - d.Y * u.X;
+      if (std::abs(den) < 1e-12) return false;
+      const double lambda = (w.X * u.Y - w.Y * u.X) / den, t = (w.X * d.Y - w.Y * d.X) / den;
+      if (t < -1e-12 || t > 1 + 1e-12 || lambda < before || lambda > 1 + 1e-12) return false;
+      before = lambda - 1e-12;
+    }
+    return true;
+  }
+
+  void Visit(int Face, const TFlatMap& Map) {
+    Chain.push_back(Face);
+    if (std::find(EndFaces.begin(), EndFaces.end(), Face) != EndFaces.end()) {
+      const TPoint2D end = Map.Of(To);
+      const double length = std::hypot(end.X - Start.X, end.Y - Start.Y);
+      if (length < Best.Length && StaysOnTheChain(end)) Best = {length, Chain};
+    }
+    const std::vector<int>& corners = Solid.Shape.Faces[static_cast<std::size_t>(Face)];
+    for (std::size_t k = 0; Chain.size() < MostFaces && k < corners.size(); ++k) {
+      const int a = corners[k], b = corners[(k + 1) % corners.size()];
+      const int next = Solid.Shape.Neighbour(Face, a, b);
+      if (std::find(Chain.begin(), Chain.end(), next) != Chain.end()) continue;
+      const TPoint2D P = Map.Of(CornerAt(a)), Q = Map.Of(CornerAt(b));
+      if (FlatDistanceToSegment(Start, P, Q) >= Best.Length) continue;
+      const TPoint3D along = Unit(Minus(CornerAt(b), CornerAt(a)));
+      const double flatLength = std::hypot(Q.X - P.X, Q.Y - P.Y);
+      const TFlatMap nextMap{CornerAt(a), along, Cross(OutwardOf(next), along), P,
+                             {(Q.X - P.X) / flatLength, (Q.Y - P.Y) / flatLength}};
+      Hinges.push_back({P, Q});
+      Visit(next, nextMap);
+      Hinges.pop_back();
+    }
+    Chain.pop_back();
+  }
+
+  TPoint3D OutwardOf(int Face) const {
+    TPoint3D centre;
+    for (int v : Solid.Shape.Faces[static_cast<std::size_t>(Face)]) centre = Plus(centre, Solid.At(v));
+    return Unit(centre);
+  }
+};
+
+TUnfoldedLength UnfoldedLength(int SolidNo, const TCutPoint& From, const TCutPoint& To, int MostFaces) {
+  const TExactSolid& solid = ExactSolid(SolidNo);
+  TUnfoldingSearch search{solid, static_cast<std::size_t>(MostFaces), Mix(1 / solid.Edge, SpaceOf(SolidNo, From), 0, {}),
+                          Mix(1 / solid.Edge, SpaceOf(SolidNo, To), 0, {}), FacesHolding(solid.Shape, To), {}, {}, {}};
+  for (int f : FacesHolding(solid.Shape, From)) {
+    const std::vector<int>& corners = solid.Shape.Faces[static_cast<std::size_t>(f)];
+    const TPoint3D at = search.CornerAt(corners[0]), along = Unit(Minus(search.CornerAt(corners[1]), at));
+    const TFlatMap map{at, along, Cross(search.OutwardOf(f), along), {0, 0}, {1, 0}};
+    search.Start = map.Of(search.From);
+    search.Visit(f, map);
+  }
+  return search.Best;
+}
+
+std::string ChainWords(int SolidNo, const std::vector<int>& Faces) {
+  std::string words;
+  for (int f : Faces) words += (words.empty() ? "" : " ") + FaceLetters(SolidNo, f);
+  return words;
+}
+
+// A corner, or a point on an edge at a fraction of a random denominator up
+// to 24, so that the crossings fall anywhere on the edges.
+TCutPoint AnyPoint(int SolidNo, std::mt19937& Random) {
+  TCutPoint p = RandomPoint(SolidNo, Random);
+  if (p.To == 0) return p;
+  const int d = std::uniform_int_distribution<int>(2, 24)(Random), k = std::uniform_int_distribution<int>(1, d - 1)(Random);
+  return {p.From, p.To, static_cast<double>(k) / d, k / std::gcd(k, d), d / std::gcd(k, d)};
+}
+
+// The search's bound on the chain's faces: all of them on the tetrahedron,
+// the cube and the octahedron; on the dodecahedron and the icosahedron six
+// and eight, which keeps the test quick, where of a thousand pairs none
+// needed more than four and six.
+TEST(SurfacePath, IsTheShortestLineOverEveryUnfoldedChain) {
+  constexpr int MostFaces[] = {4, 6, 8, 6, 8};
+  std::mt19937 random(4027);
+  for (int n = 1; n <= 5; ++n) {
+    const int most = MostFaces[n - 1];
+    for (int trial = 0; trial < 300; ++trial) {
+      const TCutPoint from = AnyPoint(n, random), to = AnyPoint(n, random);
+      const std::string pair = std::to_string(n) + " " + CutPointWords(n, from) + " to " + CutPointWords(n, to);
+      const TSurfacePath p = ShortestSurfacePath(n, from, to);
+      ASSERT_EQ(p.Error, "") << pair;
+      const TUnfoldedLength u = UnfoldedLength(n, from, to, most);
+      const std::string both = pair + ": the path " + p.Length.Exact + " over " + ChainWords(n, p.Faces) + ", unfolded " +
+                               std::to_string(u.Length) + " over " + ChainWords(n, u.Faces);
+      if (static_cast<int>(p.Faces.size()) <= most) EXPECT_NEAR(u.Length, p.Length.Value, 1e-9) << both;
+      else EXPECT_GE(u.Length, p.Length.Value - 1e-9) << both;
     }
   }
 }
