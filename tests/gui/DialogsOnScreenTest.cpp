@@ -152,7 +152,7 @@ void TDialogsOnScreenTest::aTaskDialogStandsOnTheScreenOffThePanel_data() {
   QTest::addColumn<QString>("dialog");
   QTest::addColumn<bool>("english");
   QTest::addColumn<bool>("maximized");
-  for (const char* dialog : {"cut", "views", "family"})
+  for (const char* dialog : {"cut", "views", "family", "move"})
     for (const bool english : {false, true})
       for (const bool maximized : {true, false})
         QTest::addRow("%s %s %s", dialog, english ? "en" : "ja", maximized ? "maximized" : "restored")
@@ -169,10 +169,13 @@ void TDialogsOnScreenTest::aTaskDialogStandsOnTheScreenOffThePanel() {
   const auto opened = [&]() -> QWidget* {
     if (dialog == QLatin1String("cut")) return tasks.CutDialog();
     if (dialog == QLatin1String("views")) return tasks.ViewsDialog();
+    if (dialog == QLatin1String("move")) return tasks.MotionDialog();
     return tasks.FamilyDialog();
   };
-  (dialog == QLatin1String("cut") ? tasks.CutAction : dialog == QLatin1String("views") ? tasks.ViewsAction
-                                                                                        : tasks.FamilyAction)
+  (dialog == QLatin1String("cut")     ? tasks.CutAction
+   : dialog == QLatin1String("views") ? tasks.ViewsAction
+   : dialog == QLatin1String("move")  ? tasks.MotionAction
+                                      : tasks.FamilyAction)
       ->trigger();
   QWidget* shown = opened();
   QVERIFY(shown != nullptr);

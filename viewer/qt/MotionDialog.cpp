@@ -43,8 +43,6 @@ TMotionDialog::TMotionDialog(QWidget& Window, TViewer& Viewer, QWidget& Picture,
     : TTaskDialog(Window), FViewer(Viewer), FPicture(Picture), FRunning(Running), FStart(Start) {
   setObjectName(QStringLiteral("Motion"));
   setWindowTitle(Translated(W::Title));
-  auto* explained = new QLabel(Translated(W::Explained), this);
-  explained->setWordWrap(true);
   const auto applied = [this] { RunGuarded([this] { Apply(); }); };
   const auto field = [&](const QString& Name, int Width) {
     auto* edit = new QLineEdit(this);
@@ -58,13 +56,17 @@ TMotionDialog::TMotionDialog(QWidget& Window, TViewer& Viewer, QWidget& Picture,
   // The points a row each, under their columns' captions.
   auto* points = new QGridLayout;
   points->addWidget(new QLabel(Translated(W::Name), this), 0, 1);
-  points->addWidget(new QLabel(Translated(W::Chain), this), 0, 2);
+  // How a point runs, where its corners are typed.
+  auto* chainCaption = new QLabel(Translated(W::Chain), this);
+  chainCaption->setToolTip(Translated(W::Explained));
+  points->addWidget(chainCaption, 0, 2);
   points->addWidget(new QLabel(Translated(W::Speed), this), 0, 3);
   for (int k = 0; k < MaxMovingPoints; ++k) {
     TPointRow& row = Points[static_cast<std::size_t>(k)];
     const QString n = QString::number(k + 1);
     row.Name = field(QStringLiteral("MotionName") + n, 2);
     row.Chain = field(QStringLiteral("MotionChain") + n, 8);
+    row.Chain->setToolTip(Translated(W::Explained));
     row.Speed = field(QStringLiteral("MotionSpeed") + n, 3);
     row.Speed->setMaximumWidth(row.Speed->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 6);
     auto* caption = new QLabel(Translated(W::Point).arg(k + 1), this);
@@ -89,16 +91,19 @@ TMotionDialog::TMotionDialog(QWidget& Window, TViewer& Viewer, QWidget& Picture,
   Figure->setToolTip(Translated(W::FigureHint));
   form->addRow(Translated(W::Figure), Figure);
   At = field(QStringLiteral("MotionAt"), 4);
-  form->addRow(Translated(W::Time), At);
   Time = new QSlider(Qt::Horizontal, this);
   Time->setObjectName(QStringLiteral("MotionTime"));
   Time->setPageStep(MotionSliderStepsPerSecond);
   TimeValue = new QLabel(this);
   TimeValue->setMinimumWidth(TimeValue->fontMetrics().horizontalAdvance(Translated(W::TimeValue).arg(QStringLiteral("00.0"))));
+  // The time typed and on the slider in one row, so that the dialog stays
+  // short enough for a small screen at twice the pixels.
+  At->setMaximumWidth(At->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 5);
   auto* time = new QHBoxLayout;
+  time->addWidget(At);
   time->addWidget(Time, 1);
   time->addWidget(TimeValue);
-  form->addRow(QString(), time);
+  form->addRow(Translated(W::Time), time);
   connect(Time, &QSlider::valueChanged, this, [this](int Step) {
     RunGuarded([&] {
       // The slider stops a run and shows its time.
@@ -147,7 +152,6 @@ TMotionDialog::TMotionDialog(QWidget& Window, TViewer& Viewer, QWidget& Picture,
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetMinimumSize);
-  layout->addWidget(explained);
   layout->addLayout(points);
   layout->addLayout(form);
   layout->addLayout(run);
