@@ -19,6 +19,7 @@
 #include "CutChoice.h"
 #include "Viewer.h"
 #include "Section.h"
+#include "SectionSteps.h"
 #include "NetTrees.h"
 #include "SolidPrintFiles.h"
 #include "SolidToPrint.h"
@@ -123,8 +124,13 @@ void CheckTasks(const std::vector<std::string>& args, const TRenderOptions& o) {
     Broken(args, "the pieces, their gap and the steps are a cut's", o.Output);
   if (!(o.CutApart >= 0 && o.CutApart <= 1) || o.CutApartRun < 0 || o.CutApartRun > MaxCutApartRun)
     Broken(args, "the pieces' gap is within 0..1 edge, its run within 0..10000", o.Output);
-  if (o.Steps && (o.Work != TRenderOptions::Facts || o.CutShiftTenths != 0))
-    Broken(args, "the steps are the facts of a plane through its three points", o.Output);
+  if (o.Steps && ((o.Work != TRenderOptions::Facts && o.Work != TRenderOptions::DrawFrames) || o.CutShiftTenths != 0))
+    Broken(args, "the steps are the facts or frames of a plane through its three points", o.Output);
+  if ((o.StepShown != -1 || o.Guess) && (!o.Steps || o.Work != TRenderOptions::DrawFrames))
+    Broken(args, "a step shown and a guess are of the steps in frames", o.Output);
+  if (o.StepShown < -1 ||
+      (o.Steps && o.StepShown > static_cast<int>(SectionSteps(o.SolidNo, o.Cut).Steps.size())))
+    Broken(args, "a step shown is one of the construction's", o.Output);
   if (o.Path) {
     if ((o.Work != TRenderOptions::DrawFrames && o.Work != TRenderOptions::Facts && o.Work != TRenderOptions::Net) ||
         o.NetSheet)

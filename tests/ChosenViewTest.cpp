@@ -182,3 +182,38 @@ TEST(ChosenViewTest, ThePathInALink) {
   SetChosenTasks(back, ViewOfLink(LinkOfView(read)), false);
   EXPECT_EQ(back.Tasks(), viewer.Tasks()) << LinkOfView(read);
 }
+
+// The construction's step and guess: cut-step=N and cut-guess come back as
+// given; a step past the last, or of a plane moved, goes with the guess,
+// the cut staying.
+TEST(ChosenViewTest, TheCutsStepsInALink) {
+  const struct {
+    const char* Link;
+    const char* Back;
+  } rows[] = {
+      {"solid=cube&cut=B,D,E&cut-step=2", "cut=B,D,E&cut-step=2"},
+      {"solid=cube&cut=B,D,E&cut-step=0&cut-guess", "cut=B,D,E&cut-step=0&cut-guess"},
+      {"solid=cube&cut=B,D,E&cut-step=3", "cut=B,D,E&cut-step=3"},
+      {"solid=cube&cut=B,D,E&cut-step=4", "cut=B,D,E"},
+      {"solid=cube&cut=B,D,E&cut-step=-1&cut-step=1.5&cut-guess=maybe", "cut=B,D,E"},
+      {"solid=cube&cut=B,D,E&cut-shift=0.1&cut-step=1&cut-guess", "cut=B,D,E&cut-shift=0.1"},
+      {"solid=cube&cut-step=1", ""},
+      {"solid=cube&cut=AB:0.5,AD:0.5,G&cut-step=3&cut-guess=0", "cut=AB:0.5,AD:0.5,G&cut-step=3"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(LinkOfView(ViewOfLink(r.Link)), r.Back) << r.Link;
+  // What the viewer shows comes back whole from its link.
+  for (const char* link : {"cut=AB:0.5,AD:0.5,G&cut-step=2", "cut=BC:0.5,CD:0.5,DH:0.5&cut-step=1&cut-guess"}) {
+    TViewer viewer;
+    viewer.SelectSolid(2);
+    SetChosenTasks(viewer, ViewOfLink(link), false);
+    ASSERT_TRUE(viewer.Tasks().Cut.has_value()) << link;
+    EXPECT_GE(viewer.Tasks().Cut->StepShown, 1) << link;
+    TChosenView read;
+    read.Solid = 1;
+    ReadShownTasks(read, viewer, true);
+    TViewer back;
+    back.SelectSolid(2);
+    SetChosenTasks(back, ViewOfLink(LinkOfView(read)), false);
+    EXPECT_EQ(back.Tasks(), viewer.Tasks()) << LinkOfView(read);
+  }
+}

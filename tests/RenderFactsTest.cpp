@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PictureDecode.h"
 #include "RenderTestUtil.h"
 #include "TempFolder.h"
 
@@ -154,7 +155,12 @@ TEST(RenderTool, StepsAndPathRefusedWithTheirReasons) {
     const char* Error;
   } rows[] = {
       {{"--facts", "--steps"}, "--steps is for --cut with --facts"},
-      {{"--cut", "B,D,E", "--steps", "-o", "x.png"}, "--steps is for --cut with --facts"},
+      {{"--cut", "B,D,E", "--steps", "--net", "-o", "x.pdf"}, "--steps is for --cut with --facts or in frames"},
+      {{"--cut", "B,D,E", "--step", "1", "-o", "x.png"}, "--step is for --steps in frames"},
+      {{"--facts", "--cut", "B,D,E", "--steps", "--guess"}, "--guess is for --steps in frames"},
+      {{"--solid", "cube", "--cut", "B,D,E", "--steps", "--step", "4", "-o", "x.png"},
+       "--step: expected a step from 0 to 3, the construction's steps, got '4'"},
+      {{"--solid", "cube", "--cut", "B,D,E", "--steps", "--step", "-1", "-o", "x.png"}, "--step: expected a step from 0 to 3"},
       {{"--facts", "--cut", "B,D,E", "--cut-shift", "-0.1", "--steps"}, "--steps is for the plane through the three points"},
       {{"--facts", "--over", "ABCD"}, "--over is for --path"},
       {{"--facts", "--path", "A"}, "--path: expected two points X,Y"},
@@ -190,3 +196,32 @@ TEST(RenderTool, StepsAndPathRefusedWithTheirReasons) {
 }
 
 }  // namespace
+
+// The construction in frames: --step N is the link's cut-step=N, the last
+// step (or none asked) the cut itself, step 0 and a guess the points alone.
+TEST(RenderTool, TheStepsInFramesAreTheLinksSteps) {
+  TTempFolder dir;
+  const auto picture = [&](std::vector<std::string> args) {
+    args.insert(args.end(), {"-o", dir / "p.png"});
+    const TChildRun run = Render(args);
+    EXPECT_EQ(run.Status, 0) << Joined(args) << run.Err;
+    return DecodePng(ReadFileBytes(dir / "p.png")).Picture;
+  };
+  const std::vector<std::string> pentagon = {"--solid", "cube", "--cut", "AB:0.5,AD:0.5,G", "--letters",
+                                             "--lat", "30", "--lon", "20"};
+  const auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> args = pentagon;
+    args.insert(args.end(), more.begin(), more.end());
+    return picture(args);
+  };
+  const auto cut = with({});
+  EXPECT_EQ(FirstDifference(with({"--steps"}), cut), "");
+  EXPECT_NE(FirstDifference(with({"--steps", "--step", "3"}), cut), "");
+  for (const char* step : {"0", "2", "3", "5"})
+    EXPECT_EQ(FirstDifference(with({"--steps", "--step", step}),
+                              picture({"--link", std::string("solid=cube&letters&cut=AB:0.5,AD:0.5,G&cut-step=") + step +
+                                                     "&lat=30&lon=20&stopped"})),
+              "")
+        << step;
+  EXPECT_EQ(FirstDifference(with({"--steps", "--step", "4", "--guess"}), with({"--steps", "--step", "0"})), "");
+}

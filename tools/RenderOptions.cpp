@@ -16,6 +16,7 @@
 #include "NetChoice.h"
 #include "PanelForm.h"
 #include "Section.h"
+#include "SectionSteps.h"
 #include "SolidPrintFiles.h"
 #include "SolidToPrint.h"
 #include "SolidWords.h"
@@ -176,8 +177,13 @@ window.
       --steps          with --cut and --facts: the section's construction step
                        by step as a textbook draws it (join two points on a
                        face, parallel lines on parallel faces, extend an edge
-                       to meet), numbered, or as "steps" in JSON; for the
+                       to meet), numbered, or as "steps" in JSON; in frames,
+                       drawn over the whole solid up to --step; for the
                        plane through the three points, not with --cut-shift
+      --step N         with --steps in frames: the first N steps drawn (0 the
+                       given points alone; default all, the section as cut)
+      --guess          with --steps in frames: the given points alone, the
+                       section hidden for the class to guess it first
       --cut-away NAME  with --cut in frames: the part cut away dotted or
                        hidden (default dotted)
       --cut-shift E    with --cut: the plane moved along its normal by E
@@ -296,7 +302,7 @@ std::string Bad(const std::string& option, const std::string& want, const std::s
 enum TOptionId {
   OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
   OptLon, OptSize, OptScale, OptFrames, OptDelay, OptUnfold, OptNet, OptPaper, OptEdge, OptDpi, OptFacts, OptLang,
-  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptZoom, OptCutShift, OptDual, OptLink, OptPiece, OptCutApart, OptCutApartRun, OptNets, OptNetNumber, OptNetSheet, OptSteps, OptPath, OptOver, OptMove, OptEdgeLength, OptFigure, OptAt, OptMoveRun, OptNoGraph, OptGraph, OptHelp, OptVersion,
+  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptZoom, OptCutShift, OptDual, OptLink, OptPiece, OptCutApart, OptCutApartRun, OptNets, OptNetNumber, OptNetSheet, OptSteps, OptStep, OptGuess, OptPath, OptOver, OptMove, OptEdgeLength, OptFigure, OptAt, OptMoveRun, OptNoGraph, OptGraph, OptHelp, OptVersion,
   OptCount, OptCountAt, OptCountRun,
   OptionCount
 };
@@ -328,7 +334,8 @@ constexpr TOption Options[] = {
     {OptCutApartRun, "cut-apart-run", 0, true},
     {OptNets, "nets", 0, false},         {OptNetNumber, "net-number", 0, true},
     {OptNetSheet, "net-sheet", 0, true},
-    {OptSteps, "steps", 0, false},       {OptPath, "path", 0, true},        {OptOver, "over", 0, true},
+    {OptSteps, "steps", 0, false},       {OptStep, "step", 0, true},        {OptGuess, "guess", 0, false},
+    {OptPath, "path", 0, true},        {OptOver, "over", 0, true},
     {OptMove, "move", 0, true},         {OptEdgeLength, "edge-length", 0, true},
     {OptFigure, "figure", 0, true},     {OptAt, "at", 0, true},            {OptMoveRun, "move-run", 0, true},
     {OptNoGraph, "no-graph", 0, false}, {OptGraph, "graph", 0, false},
@@ -650,11 +657,18 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
     if (!section.Error.empty()) return "--cut: " + section.Error;
     o.HasCut = true;
   }
+  for (const TOptionId id : {OptStep, OptGuess})
+    if (has(id) && (!has(OptSteps) || has(OptFacts))) return NameOf(Options[id]) + " is for --steps in frames";
   if (has(OptSteps)) {
-    if (!has(OptCut) || !has(OptFacts)) return "--steps is for --cut with --facts";
+    const bool frames = !has(OptFacts) && !has(OptNet) && !has(OptNets) && !has(OptViews) && !solidPrint;
+    if (!has(OptCut) || !(has(OptFacts) || frames)) return "--steps is for --cut with --facts or in frames";
     if (has(OptCutShift))
       return "--steps is for the plane through the three points: the construction is not for --cut-shift";
     o.Steps = true;
+    const int count = static_cast<int>(SectionSteps(o.SolidNo, o.Cut).Steps.size());
+    if (has(OptStep) && !ParseInt(value(OptStep), 0, count, o.StepShown))
+      return Bad("--step", "a step from 0 to " + std::to_string(count) + ", the construction's steps", value(OptStep));
+    o.Guess = has(OptGuess);
   }
   if (has(OptOver) && !has(OptPath)) return "--over is for --path";
   if (has(OptPath)) {
@@ -960,7 +974,11 @@ TTaskState TasksOf(const TRenderOptions& o) {
   }
   if (o.ViewsOnScreen) tasks.ViewsTurn = o.Turn;
   tasks.Dual = o.Dual;
-  if (tasks.Cut) tasks.Cut->Steps = o.Steps;
+  if (tasks.Cut) {
+    tasks.Cut->Steps = o.Steps;
+    tasks.Cut->StepShown = o.StepShown;
+    tasks.Cut->Guess = o.Guess;
+  }
   tasks.Path = o.Path;
   tasks.Count = o.Count;
   tasks.Motion = o.Motion;

@@ -72,7 +72,9 @@ struct TRenderOptions {
   int CutApartRun = 0;        // --cut-apart-run: ticks each way of pulling apart and back; 0 still
   int ZoomStep = 0;           // --zoom: the wheel's steps from the start zoom
   bool ZoomFit = false;       // --zoom fit: the solid fitted to the picture
-  bool Steps = false;          // --steps: the cut's construction in the facts
+  bool Steps = false;          // --steps: the cut's construction in the facts or the frames
+  int StepShown = -1;          // --step: its first steps drawn; -1 all, the section as cut
+  bool Guess = false;          // --guess: the given points alone
   std::optional<TPathState> Path;  // --path, --over: the string over the surface
   std::optional<TCountState> Count;  // --count, --count-at, --count-run
   std::optional<TMotionState> Motion;  // --move and what goes with it: the moving points

@@ -696,6 +696,18 @@ Distributed under the MIT License.</translation>
         <translation>There and back</translation>
     </message>
     <message>
+        <source>手順</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>予想してから</source>
+        <translation>Guess first</translation>
+    </message>
+    <message>
+        <source>答えを見る</source>
+        <translation>Show the answer</translation>
+    </message>
+    <message>
         <source>頂点</source>
         <translation>Corner</translation>
     </message>

@@ -17,6 +17,7 @@
 #include "Frame.h"
 #include "PanelForm.h"
 #include "Section.h"
+#include "SectionSteps.h"
 #include "SolidFamily.h"
 #include "SurfacePath.h"
 #include "TaskState.h"
@@ -228,6 +229,14 @@ std::string ChooseSetting(TChosenView& View, std::string_view Name, std::string_
     const std::optional<double> apart = Within(Value, 0, 1);
     if (!apart) return "edges from 0 to 1";
     View.CutApart = *apart;
+  } else if (Name == "cut-step") {
+    const std::optional<int> step = Whole(Value);
+    if (!step || *step > MaxStepShown) return "a step from 0 to the construction's last";
+    View.CutStep = *step;
+  } else if (Name == "cut-guess") {
+    const std::optional<bool> on = Flag(Value);
+    if (!on) return "no value, or one of 1, 0, on, off, yes, no, true, false";
+    View.CutGuess = *on;
   } else if (Name == "cut-apart-run") {
     const std::optional<int> run = Whole(Value);
     if (!run || *run < 1 || *run > MaxCutApartRun) return "ticks from 1 to " + std::to_string(MaxCutApartRun);
@@ -385,6 +394,15 @@ bool MotionFitsSolid(const TChosenView& View) {
   return !View.Move || MotionOfWords(SolidOf(View), *View.Move).Error.empty();
 }
 
+bool StepsFitCut(const TChosenView& View) {
+  if (!View.CutStep && !View.CutGuess.value_or(false)) return true;
+  if (!View.Cut || View.CutShift.value_or(0) != 0) return false;
+  const std::optional<std::array<TCutPoint, 3>> points = CutPointsOf(SolidOf(View), *View.Cut);
+  if (!points) return false;
+  const TSectionSteps steps = SectionSteps(SolidOf(View), *points);
+  return steps.Error.empty() && View.CutStep.value_or(0) <= static_cast<int>(steps.Steps.size());
+}
+
 bool NetFitsSolid(const TChosenView& View) { return !View.Net || *View.Net <= NetCount(SolidOf(View)); }
 
 void ReadLinkInto(TChosenView& View, std::string_view Link) {
@@ -408,6 +426,8 @@ void ReadLinkInto(TChosenView& View, std::string_view Link) {
   // A cut of points the solid has not, or that cut nothing, is left out;
   // so is a still gap between the slider's tenths.
   if (!CutFitsSolid(View)) View.Cut.reset();
+  // Steps past the construction's last, or of a plane moved off its points.
+  if (!StepsFitCut(View)) View.CutStep.reset(), View.CutGuess.reset();
   // A path that is none of the solid's goes with its chain.
   if (!PathFitsSolid(View) || !View.Path) View.Path.reset(), View.PathOver.reset();
   if (!NetFitsSolid(View)) View.Net.reset();
@@ -467,6 +487,8 @@ std::string LinkOfView(const TChosenView& View) {
       add("cut-piece", NameOf(CutPieceNames, static_cast<int>(*View.CutPiece)));
     if (View.CutApart.value_or(0) != 0) add("cut-apart", ShortestDigits(*View.CutApart));
     if (View.CutApartRun.value_or(0) != 0) add("cut-apart-run", std::to_string(*View.CutApartRun));
+    if (View.CutStep) add("cut-step", std::to_string(*View.CutStep));
+    if (View.CutGuess.value_or(false)) add("cut-guess", "");
   }
   if (View.Views.value_or(false)) {
     add("views", "");
@@ -568,6 +590,8 @@ void SetChosenTasks(TViewer& Viewer, const TChosenView& View, bool FirstByTick) 
       TCutState cut{solid, *points, View.CutShift.value_or(0), View.CutAway.value_or(TCutAway::Dotted)};
       cut.Pieces = View.CutPiece.value_or(TCutPieces::AsCut);
       ShowCutApartAt(cut, View.CutApart.value_or(0), View.CutApartRun.value_or(0));
+      cut.StepShown = View.CutStep.value_or(-1);
+      cut.Guess = View.CutGuess.value_or(false);
       tasks.Cut = cut;
     }
   }
@@ -608,6 +632,8 @@ void ReadShownTasks(TChosenView& View, const TViewer& Viewer, bool Stopped) {
     const int run = tasks.Cut->ApartRun;
     View.CutApart = run != 0 && Stopped ? CutApartNow(*tasks.Cut) : tasks.Cut->ApartTenths / double{CutApartSteps};
     View.CutApartRun = run;
+    View.CutStep = tasks.Cut->StepShown >= 0 ? std::optional<int>(tasks.Cut->StepShown) : std::nullopt;
+    View.CutGuess = tasks.Cut->Guess;
   }
   View.Views = tasks.ViewsTurn.has_value();
   if (tasks.ViewsTurn) View.Turn = *tasks.ViewsTurn;

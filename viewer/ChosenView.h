@@ -43,6 +43,11 @@ struct TChosenView {
   std::optional<TCutPieces> CutPiece{};
   std::optional<double> CutApart{};  // the pieces' gap, edges: a tenth while still
   std::optional<int> CutApartRun{};  // ticks each way, pulling apart and back
+  // The construction a step at a time (cut-step=N, 0 the given points
+  // alone, its count the section) and the guess before the answer
+  // (cut-guess), for the plane through the three points.
+  std::optional<int> CutStep{};
+  std::optional<bool> CutGuess{};
   std::optional<bool> Views{};
   std::optional<double> Turn{};  // the views' turn, degrees
   std::optional<double> Morph{};
@@ -96,6 +101,9 @@ bool LooksLikeLink(std::string_view Text);
 // Whether the cut the view gives (if any) is of points of its solid that
 // cut it.
 bool CutFitsSolid(const TChosenView& View);
+// Whether the construction's step and guess fit the cut: a step within its
+// steps, of a plane through the three points.
+bool StepsFitCut(const TChosenView& View);
 // Whether the path the view gives (if any) is one over its solid's surface.
 bool PathFitsSolid(const TChosenView& View);
 // Whether the moving points the view gives (if any) are its solid's.

@@ -168,7 +168,15 @@ std::vector<std::string> CutFaceNames(int SolidNo) {
 TCutOutcome ApplyCutChoice(TViewer& Viewer, const TCutChoice& Choice, bool English) {
   TCutOutcome outcome = CutOfChoice(Viewer.View.SolidNo, Choice, English);
   TTaskState tasks = Viewer.Tasks();
+  // The construction's step and guess stay while the plane does: the
+  // pieces or the corner measured change around them.
+  const std::optional<TCutState> before = tasks.Cut;
   tasks.Cut = outcome.Cut;
+  if (before && tasks.Cut && before->SolidNo == tasks.Cut->SolidNo && before->Points == tasks.Cut->Points &&
+      before->ShiftTenths == 0 && tasks.Cut->ShiftTenths == 0) {
+    tasks.Cut->StepShown = before->StepShown;
+    tasks.Cut->Guess = before->Guess;
+  }
   Viewer.ShowTasks(tasks);
   return outcome;
 }

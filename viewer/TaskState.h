@@ -19,6 +19,9 @@
 
 // The pieces' gap reaches one edge in this many steps.
 inline constexpr int CutApartSteps = 10;
+// The most steps a link or an option may ask for: more than any
+// construction has.
+inline constexpr int MaxStepShown = 99;
 // The longest run there and back, ticks each way.
 inline constexpr int MaxCutApartRun = 10000;
 
@@ -42,6 +45,12 @@ struct TCutState {
   // The facts tell the section's construction step by step (SectionSteps.h),
   // which is for the plane through the three points, not moved.
   bool Steps = false;
+  // The construction on the picture, for that plane too: its first
+  // StepShown steps drawn over the whole solid (0: the given points
+  // alone); -1, or the steps' count, the section as cut. Guess: the given
+  // points alone, the section hidden until the answer is asked for.
+  int StepShown = -1;
+  bool Guess = false;
   friend bool operator==(const TCutState&, const TCutState&) = default;
 };
 

@@ -16,6 +16,7 @@
 #include "SectionSteps.h"
 #include "SectionWords.h"
 #include "ShownSolid.h"
+#include "StepsFrame.h"
 #include "SolidFacts.h"
 #include "SolidFamily.h"
 #include "SolidWords.h"
@@ -95,6 +96,11 @@ std::string CutJson(const TTaskFrame& f, bool English) {
 std::string PathFacts(const TTaskFrame& f, bool English) { return f.Path ? SurfacePathText(*f.Path, English) : ""; }
 std::string PathJson(const TTaskFrame& f, bool) { return f.Path ? SurfacePathJson(*f.Path) : ""; }
 
+// How many of the construction's steps the cut's picture shows, -1 for the cut itself.
+int CutStepsDrawn(const TTaskFrame& f) {
+  return f.Steps && f.Tasks.Cut && f.Section ? StepsDrawnOf(*f.Tasks.Cut, *f.Steps) : -1;
+}
+
 // The corners' letters where the picture has the solid's corners: on the
 // solid, whole or cut, and the dual over it; on the unfolding, at every
 // place a corner is; on the family only at 0, the solid itself, since its
@@ -107,7 +113,7 @@ void DrawLetters(const TTaskFrame& f) {
   } else if (const std::optional<double> t = FamilyTNow(f.Tasks)) {
     if (*t != 0) return;
   } else {
-    if (f.Section && f.Tasks.Cut && f.Tasks.Cut->SolidNo == f.View.SolidNo) {
+    if (f.Section && f.Tasks.Cut && f.Tasks.Cut->SolidNo == f.View.SolidNo && CutStepsDrawn(f) < 0) {
       solid.Section = &*f.Section;
       solid.Away = f.Tasks.Cut->Away;
       solid.Pieces = f.Tasks.Cut->Pieces;
@@ -145,6 +151,9 @@ constexpr TTaskRow Rows[] = {
      [](const TTaskFrame& f) {
        if (!f.Section) return DrawSolid(f.View, f.Image);
        const TCutState& cut = *f.Tasks.Cut;
+       // Step by step the solid stays whole under the lines drawn so far.
+       if (const int shown = CutStepsDrawn(f); shown >= 0)
+         return DrawStepsFrame(f.View, f.Image, *f.Steps, shown, !f.Tasks.Letters);
        DrawCutSolid(f.View, f.Image, *f.Section, cut.Away, cut.Pieces, CutApartNow(cut));
      },
      CutFacts, CutJson},

@@ -19,6 +19,7 @@
 
 #include "KivoImage.h"
 #include "PictureMenuItems.h"
+#include "SectionSteps.h"
 #include "SurfacePath.h"
 #include "TaskState.h"
 #include "TwoViews.h"
@@ -46,6 +47,8 @@ struct TTaskFrame {
   const std::optional<TSurfacePath>& Path;
   // The moving points' graph, worked out once when the motion changes.
   const std::optional<TMotionGraph>& Graph;
+  // The cut's construction while it is shown step by step.
+  const std::optional<TSectionSteps>& Steps;
 };
 
 struct TTaskRow {

@@ -69,7 +69,7 @@ void TViewer::DrawFrame() {
 
 TTaskFrame TViewer::TaskFrame() {
   FollowTasks();
-  return {View, Image, FTasks, Section(), FViews, FPath, FGraph};
+  return {View, Image, FTasks, Section(), FViews, FPath, FGraph, FSteps};
 }
 
 void TViewer::FollowTasks() {
@@ -101,11 +101,26 @@ void TViewer::SetTasks(const TTaskState& Tasks) {
       throw ERangeError();
     section = SectionOfCut(*Tasks.Cut);
   }
+  // The construction is worked out again only for other points: a step
+  // forward or back draws from the same steps.
+  std::optional<TSectionSteps> steps;
+  if (section && (Tasks.Cut->StepShown >= 0 || Tasks.Cut->Guess)) {
+    const TCutState& cut = *Tasks.Cut;
+    if (FSteps && FStepsOf.SolidNo == cut.SolidNo && FStepsOf.Points == cut.Points)
+      steps = FSteps;
+    else
+      steps = SectionSteps(cut.SolidNo, cut.Points);
+    if (cut.ShiftTenths != 0 || !steps->Error.empty() || cut.StepShown > static_cast<int>(steps->Steps.size()))
+      throw ERangeError();
+  }
+  if (section && Tasks.Cut->StepShown < -1) throw ERangeError();
   if (Tasks.Motion && !MotionIsWhole(*Tasks.Motion)) throw ERangeError();
   if (Tasks.ViewsTurn != FTasks.ViewsTurn) FViewsSolid = 0;
   FTasks = Tasks;
   if (!section) FTasks.Cut.reset();
   FSection = section;
+  FSteps = std::move(steps);
+  if (FSteps) FStepsOf = *FTasks.Cut;
   if (!FTasks.Path) {
     FPath.reset();
   } else if (!FPath || !(FPathOf == *FTasks.Path)) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "KivoImage.h"
+#include "SectionSteps.h"
 #include "TaskState.h"
 #include "Tasks.h"
 #include "TwoViews.h"
@@ -124,6 +125,10 @@ private:
   TTaskState FTasks;
   std::optional<TSection> FSection;  // the cut's, of the solid it belongs to
   std::optional<TSurfacePath> FPath;  // the path's, of the solid it belongs to
+  // The cut's construction while it is shown step by step, worked out for
+  // the cut's solid and points in FStepsOf.
+  std::optional<TSectionSteps> FSteps;
+  TCutState FStepsOf;
   TPathState FPathOf;                 // what FPath was worked out for
   std::optional<TMotionGraph> FGraph;  // the moving points' graph
   TMotionState FGraphOf;               // what FGraph was worked out for (its clock aside)

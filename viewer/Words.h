@@ -57,6 +57,13 @@ struct TWords {
   // face whose angle with it.
   static constexpr const char* CutCorner = VORN_TEXT("頂点");
   static constexpr const char* CutFace = VORN_TEXT("面");
+  // The cut's construction step by step (手順), and the guess before it.
+  static constexpr const char* CutSteps = VORN_TEXT("手順");
+  static constexpr const char* CutStepFirst = VORN_TEXT("最初から");
+  static constexpr const char* CutStepBack = VORN_TEXT("戻る");
+  static constexpr const char* CutStepNext = VORN_TEXT("次へ");
+  static constexpr const char* CutGuess = VORN_TEXT("予想してから");
+  static constexpr const char* CutAnswer = VORN_TEXT("答えを見る");
   // The views' dialog (投影図…): %1 is the turn in degrees.
   static constexpr const char* ViewsTitle = VORN_TEXT("投影図");
   static constexpr const char* ViewsExplained = VORN_TEXT("上は立面図（前から）、下は平面図（上から）。点線は見えない辺です。");

@@ -5,13 +5,16 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
 #include "HandlerGuard.h"
 #include "Language.h"
+#include "StepsChoice.h"
 #include "Viewer.h"
 #include "Words.h"
 
@@ -76,6 +79,45 @@ TCutDialog::TCutDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window), 
     RunGuarded([this] { Apply(); });
   });
   connect(Face, &QComboBox::activated, this, [this] { RunGuarded([this] { Apply(); }); });
+  // The steps take room only when asked for, so that the dialog stays as
+  // small as before on a small screen.
+  StepsShown = new QPushButton(Translated(TWords::CutSteps), this);
+  StepsShown->setCheckable(true);
+  auto* steps = new QGroupBox(this);
+  steps->setVisible(false);
+  FSteps = steps;
+  StepFirst = new QPushButton(Translated(TWords::CutStepFirst), steps);
+  StepBack = new QPushButton(Translated(TWords::CutStepBack), steps);
+  StepNext = new QPushButton(Translated(TWords::CutStepNext), steps);
+  Guess = new QCheckBox(Translated(TWords::CutGuess), steps);
+  Answer = new QPushButton(Translated(TWords::CutAnswer), steps);
+  StepWords = new QLabel(steps);
+  StepWords->setTextFormat(Qt::PlainText);
+  StepWords->setWordWrap(true);
+  StepWords->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* stepButtons = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{StepFirst, StepBack, StepNext, Guess, Answer}) stepButtons->addWidget(w);
+  stepButtons->addStretch(1);
+  auto* stepsLayout = new QVBoxLayout(steps);
+  stepsLayout->addLayout(stepButtons);
+  stepsLayout->addWidget(StepWords);
+  const auto move = [this](TStepMove Move) {
+    RunGuarded([this, Move] {
+      MoveStep(FViewer, Move);
+      ShowSteps();
+    });
+  };
+  connect(StepFirst, &QPushButton::clicked, this, [move] { move(TStepMove::First); });
+  connect(StepBack, &QPushButton::clicked, this, [move] { move(TStepMove::Back); });
+  connect(StepNext, &QPushButton::clicked, this, [move] { move(TStepMove::Next); });
+  connect(Answer, &QPushButton::clicked, this, [move] { move(TStepMove::Answer); });
+  connect(Guess, &QCheckBox::toggled, this, [move](bool On) { move(On ? TStepMove::Guess : TStepMove::NoGuess); });
+  // Asked for, the construction starts at the given points; put away, the
+  // section shows as cut.
+  connect(StepsShown, &QPushButton::toggled, this, [this, move](bool On) {
+    FSteps->setVisible(On);
+    move(On ? TStepMove::First : TStepMove::Answer);
+  });
   Words = new QLabel(this);
   Words->setTextFormat(Qt::PlainText);
   Words->setWordWrap(true);
@@ -87,9 +129,13 @@ TCutDialog::TCutDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window), 
   // As tall as the words need, whatever they grow to.
   layout->setSizeConstraint(QLayout::SetMinimumSize);
   layout->addLayout(form);
-  layout->addWidget(HideAway);
+  auto* away = new QHBoxLayout;
+  away->addWidget(HideAway, 1);
+  away->addWidget(StepsShown);
+  layout->addLayout(away);
   layout->addLayout(pieces);
   layout->addLayout(measure);
+  layout->addWidget(steps);
   layout->addWidget(Words, 1);
   layout->addWidget(buttons);
   ShiftValue->setText(Translated(TWords::CutShiftValue).arg(QString::fromStdString(CutShiftDigits(0))));
@@ -137,7 +183,8 @@ void TCutDialog::Apply() {
   ShiftValue->setText(Translated(TWords::CutShiftValue).arg(QString::fromStdString(CutShiftDigits(choice.ShiftTenths))));
   ApartValue->setText(Translated(TWords::CutShiftValue).arg(QString::fromStdString(CutApartDigits(choice.ApartTenths))));
   const TCutOutcome outcome = ApplyCutChoice(FViewer, choice, LanguageInForce() == TLanguage::English);
-  Words->setText(QString::fromStdString(outcome.Words));
+  FFacts = QString::fromStdString(outcome.Words);
+  Words->setText(FFacts);
   // A corner the solid has not (another solid's) is the default again.
   if (choice.Corner != 0 && outcome.Corner != choice.Corner) FCornerChosen = false;
   ListIn(*Corner, CutCornerNames(FViewer.View.SolidNo));
@@ -152,8 +199,33 @@ void TCutDialog::Apply() {
   Face->setEnabled(measured);
   CornerWords->setText(QString::fromStdString(outcome.CornerWords));
   FaceWords->setText(QString::fromStdString(outcome.FaceWords));
+  ShowSteps();
   // A window takes no height for its width by itself: the words say theirs.
   Words->setMinimumHeight(Words->heightForWidth(std::max(Words->width(), Words->minimumWidth())));
+}
+
+void TCutDialog::ShowSteps() {
+  const TStepsShown shown = StepsShownOf(FViewer, LanguageInForce() == TLanguage::English);
+  StepFirst->setEnabled(shown.Possible && (shown.Shown > 0 || shown.Guess));
+  StepBack->setEnabled(shown.Possible && shown.Shown > 0 && !shown.Guess);
+  StepNext->setEnabled(shown.Possible && shown.Shown < shown.Count && !shown.Guess);
+  Answer->setEnabled(shown.Possible && (shown.Guess || shown.Shown < shown.Count));
+  {
+    const QSignalBlocker quiet(Guess);
+    Guess->setEnabled(shown.Possible);
+    Guess->setChecked(shown.Guess);
+  }
+  StepWords->setText(QString::fromStdString(shown.Words));
+  // A cut shown at a step (from a link) shows its steps.
+  const bool stepping = shown.Possible && (shown.Guess || shown.Shown < shown.Count);
+  StepsShown->setEnabled(shown.Possible || StepsShown->isChecked());
+  if (stepping && !StepsShown->isChecked()) {
+    const QSignalBlocker quiet(StepsShown);
+    StepsShown->setChecked(true);
+    FSteps->setVisible(true);
+  }
+  // The guess keeps the section's facts hidden too, until the answer.
+  Words->setText(shown.Guess ? QString() : FFacts);
 }
 
 void TCutDialog::TakePicked(const std::string& Point) {

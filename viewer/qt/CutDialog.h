@@ -10,6 +10,7 @@
 // whole again.
 #pragma once
 
+#include <QString>
 #include <array>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSlider;
 class TViewer;
 
@@ -43,6 +45,15 @@ public:
   QLabel* CornerWords;
   QComboBox* Face;
   QLabel* FaceWords;
+  // The construction step by step (StepsChoice.h): to the given points,
+  // back, on, the guess and its answer, and the step's line.
+  QPushButton* StepsShown;  // the group shown, checked
+  QPushButton* StepFirst;
+  QPushButton* StepBack;
+  QPushButton* StepNext;
+  QCheckBox* Guess;
+  QPushButton* Answer;
+  QLabel* StepWords;
   QLabel* Words;
 
   // The choice applied to the solid shown (again after a change of solid).
@@ -67,7 +78,12 @@ private:
   int FCurrent = 0;
   // Whether a corner was chosen (else the core's default is shown).
   bool FCornerChosen = false;
+  // The cut's facts as the choice says them, hidden while guessing.
+  QString FFacts;
+  QWidget* FSteps = nullptr;
 
+  // The 手順 group as the viewer's cut has it.
+  void ShowSteps();
   // The choosers listing Names, unless they list them already.
   static void ListIn(QComboBox& Box, const std::vector<std::string>& Names);
 };
