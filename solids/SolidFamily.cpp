@@ -147,22 +147,40 @@ const TExactNumber& FamilyStopExact(int SolidNo, TFamilyStop Stop) {
   return Stops[static_cast<std::size_t>(RangeChecked(SolidNo, 1, 5) - 1)][static_cast<std::size_t>(Stop)];
 }
 
+namespace {
+
+// The stops as doubles, worked out once: a frame asks for them without
+// allocating.
+const std::array<double, FamilyStopCount>& StopsOf(int SolidNo) {
+  static const std::array<std::array<double, FamilyStopCount>, 5> Stops = [] {
+    std::array<std::array<double, FamilyStopCount>, 5> stops{};
+    for (int solid = 1; solid <= 5; ++solid)
+      for (int k = 0; k < FamilyStopCount; ++k)
+        stops[static_cast<std::size_t>(solid - 1)][static_cast<std::size_t>(k)] =
+            static_cast<double>(DecimalOf(FamilyStopExact(solid, static_cast<TFamilyStop>(k))));
+    return stops;
+  }();
+  return Stops[static_cast<std::size_t>(RangeChecked(SolidNo, 1, 5) - 1)];
+}
+
+double StopT(int SolidNo, TFamilyStop Stop) { return StopsOf(SolidNo)[static_cast<std::size_t>(Stop)]; }
+
+}  // namespace
+
 std::vector<double> FamilyStops(int SolidNo) {
-  std::vector<double> stops;
-  for (int k = 0; k < FamilyStopCount; ++k)
-    stops.push_back(static_cast<double>(DecimalOf(FamilyStopExact(SolidNo, static_cast<TFamilyStop>(k)))));
-  return stops;
+  const std::array<double, FamilyStopCount>& stops = StopsOf(SolidNo);
+  return {stops.begin(), stops.end()};
 }
 
 std::optional<TFamilyStop> FamilyStopAt(int SolidNo, double T) {
-  const std::vector<double> stops = FamilyStops(SolidNo);
+  const std::array<double, FamilyStopCount>& stops = StopsOf(SolidNo);
   for (std::size_t k = 0; k < stops.size(); ++k)
     if (std::abs(T - stops[k]) <= FamilyStopNear) return static_cast<TFamilyStop>(k);
   return std::nullopt;
 }
 
 double SnappedToStop(int SolidNo, double T, double Reach) {
-  for (double stop : FamilyStops(SolidNo))
+  for (double stop : StopsOf(SolidNo))
     if (std::abs(T - stop) <= Reach) return stop;
   return T;
 }
@@ -170,7 +188,7 @@ double SnappedToStop(int SolidNo, double T, double Reach) {
 TFamilyAt FamilyAt(int SolidNo, double T) {
   if (!(T >= 0 && T <= 1)) throw ERangeError();
   const std::optional<TFamilyStop> stop = FamilyStopAt(SolidNo, T);
-  if (stop) T = FamilyStops(SolidNo)[static_cast<std::size_t>(*stop)];
+  if (stop) T = StopT(SolidNo, *stop);
   const TTruncRatio& table = TruncRatios(FaceCorners(SolidNo));
   TFamilyAt at;
   if (T == 0) return at;
@@ -198,7 +216,7 @@ TFamilyShape FamilyShapeOf(int SolidNo, double T) {
   // The shape at the truncation is the truncated solid itself, not the
   // tables' three decimals of it that its frame draws.
   if (stop == TFamilyStop::Truncated) {
-    at.Near = FamilyStops(SolidNo)[static_cast<std::size_t>(*stop)];
+    at.Near = StopT(SolidNo, *stop);
     at.Far = 1 - at.Near;
   }
   const int V = static_cast<int>(shape.Vertices.size()), E = static_cast<int>(shape.Edges.size()),
@@ -274,7 +292,7 @@ std::string FamilyTDigits(int SolidNo, double T) {
   }
   // Six decimals are within a millionth of the stop, so that the digits read
   // back as it; no zeros past the third.
-  std::snprintf(text, sizeof text, "%.6f", FamilyStops(SolidNo)[static_cast<std::size_t>(*stop)]);
+  std::snprintf(text, sizeof text, "%.6f", StopT(SolidNo, *stop));
   std::string digits = text;
   while (digits.size() > digits.find('.') + 4 && digits.back() == '0') digits.pop_back();
   return digits;
