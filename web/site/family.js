@@ -39,7 +39,7 @@ for (const [k, word] of ['familySlow', 'familyNormal', 'familyFast'].entries()) 
 FamilySpeed.value = String(Start.familyStartSpeed);
 
 // t as written beside the slider, as the core writes it: "0.760", "0.500",
-// at a stop "0.2929".
+// at a stop "0.292893".
 const tText = (t) => tr(words.familyT).replace('%1', state.Viewer.familyTDigits(t));
 
 // The t the dialog shows now, and what it says of it; with `moved`, the
