@@ -101,7 +101,7 @@ for (const b of Browsers) {
         // Every other dialog of the menu, each on its own (切断, 投影図 and
         // 切頂から双対へ beside the panel, the page around them at hand).
         const dialogs = [['qr', 'Qr'], ['net', 'Net'], ['facts', 'Facts'], ['about', 'About'], ['cut', 'Cut'],
-          ['views', 'Views'], ['family', 'Family'], ['gallery', 'NetGallery'], ['move', 'Motion']];
+          ['views', 'Views'], ['family', 'Family'], ['gallery', 'NetGallery'], ['move', 'Motion'], ['count', 'Count']];
         for (const [action, dialog] of dialogs) {
           await page.click('#MenuButton');
           await page.click(`#PictureMenu [data-action="${action}"]`);

@@ -23,7 +23,7 @@ const Screens = [
 ];
 // The dialogs beside the picture, by their menu item.
 const Dialogs = [['cut', 'Cut'], ['views', 'Views'], ['family', 'Family'], ['facts', 'Facts'], ['gallery', 'NetGallery'],
-  ['move', 'Motion']];
+  ['move', 'Motion'], ['count', 'Count']];
 
 const isOpen = (page, id) => page.$eval(`#${id}`, (d) => d.open);
 async function openTask(page, action, id, touch) {
