@@ -8,6 +8,9 @@
 #include <string>
 
 #include "ChosenView.h"
+#include "CornerLetters.h"
+#include "CutChoice.h"
+#include "ExactCorners.h"
 #include "FrameTestUtil.h"
 #include "MotionFrame.h"
 #include "MotionGraphFrame.h"
@@ -90,6 +93,22 @@ TEST(MotionTask, AMovingPointsLetterIsAPointOfTheCutAndThePath) {
   EXPECT_EQ(LinkOfView(ViewOfLink("move=P:A-B&cut=P,C,G")), "cut=P,C,G&move=P:A-B");
   EXPECT_EQ(LinkOfView(ViewOfLink("move=P:A-B&cut=Q,C,G")), "move=P:A-B");
   EXPECT_FALSE(TasksOfLink("cut=P,C,G").Cut.has_value());
+}
+
+// With the graph beside it the solid stands aside, and a click on a corner
+// as drawn there picks that corner for the cut.
+TEST(MotionTask, AClickPicksTheCornerWhereTheSolidStandsAside) {
+  for (const char* graph : {"", "&move-graph=0"}) {
+    SCOPED_TRACE(graph);
+    TFrameFixture viewer;
+    ShowLink(viewer, std::string("move=P:A-B-C-D&move-figure=AEP&move-at=1/2") + graph);
+    viewer.Redraw();
+    const TPoint shift = TasksSolidShift(viewer.Tasks(), viewer.View.SolidNo, viewer.Image, viewer.MotionGraph());
+    EXPECT_EQ(shift.X != 0, *graph == 0);
+    const TPoint3D g = ExactSolid(2).At(CornerLetters(2).VertexOf('G'));
+    const TPoint at = viewer.PixelOf(g.X, g.Y, g.Z);
+    EXPECT_EQ(PickCutPoint(viewer, at.X + shift.X, at.Y + shift.Y), "G");
+  }
 }
 
 TEST(MotionTask, ARunGoesOnceToTheEndAndStandsThereATickBackGoesBack) {

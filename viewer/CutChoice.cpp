@@ -187,6 +187,9 @@ std::string PickCutPoint(const TViewer& Viewer, std::int32_t X, std::int32_t Y) 
   // the picture (the unfolding parts its corners).
   const TShownTasks shown = TasksShown(Viewer.Tasks(), Viewer.View.SolidNo);
   if (!image.HasPicture() || (!shown.empty() && shown.front()->Place == TTaskPlace::Alone)) return {};
+  // Read against the solid's centre where the frame moved it aside.
+  const TPoint shift = TasksSolidShift(Viewer.Tasks(), Viewer.View.SolidNo, image, Viewer.MotionGraph());
+  X -= shift.X, Y -= shift.Y;
   const int solid = Viewer.View.SolidNo;
   const TSolidShape& shape = ExactSolid(solid).Shape;
   const TCornerLetters& letters = CornerLetters(solid);

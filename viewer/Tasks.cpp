@@ -253,17 +253,32 @@ void DrawShownTasks(const TTaskFrame& Frame, const TShownTasks& shown) {
 
 }  // namespace
 
+namespace {
+
+bool GraphBeside(const TShownTasks& Shown, const TTaskState& Tasks, const std::optional<TMotionGraph>& Graph) {
+  return std::find_if(Shown.begin(), Shown.end(), [](const TTaskRow* row) { return row->Task == Move; }) !=
+             Shown.end() &&
+         MotionGraphBeside(*Tasks.Motion, Graph ? &*Graph : nullptr);
+}
+
+}  // namespace
+
+TPoint TasksSolidShift(const TTaskState& Tasks, int SolidNo, const TKivoImage& Image,
+                       const std::optional<TMotionGraph>& Graph) {
+  if (!GraphBeside(TasksShown(Tasks, SolidNo), Tasks, Graph)) return {};
+  const TMotionGraphBox box = MotionGraphBoxOf(Image);
+  return {box.ShiftX, box.ShiftY};
+}
+
 void DrawTasksFrame(const TTaskFrame& Frame) {
   const TShownTasks shown = TasksShown(Frame.Tasks, Frame.View.SolidNo);
   // The moving points' graph beside the solid takes a part of the picture:
   // the solid moves aside for this frame.
   const TPoint origin = Frame.Image.Origin();
-  const bool graph = std::find_if(shown.begin(), shown.end(), [](const TTaskRow* row) { return row->Task == Move; }) !=
-                         shown.end() &&
-                     MotionGraphBeside(*Frame.Tasks.Motion, Frame.Graph ? &*Frame.Graph : nullptr);
+  const bool graph = GraphBeside(shown, Frame.Tasks, Frame.Graph);
   if (graph) {
-    const TMotionGraphBox box = MotionGraphBoxOf(Frame.Image);
-    Frame.Image.SetOrigin(origin.X + box.ShiftX, origin.Y + box.ShiftY);
+    const TPoint shift = TasksSolidShift(Frame.Tasks, Frame.View.SolidNo, Frame.Image, Frame.Graph);
+    Frame.Image.SetOrigin(origin.X + shift.X, origin.Y + shift.Y);
   }
   DrawShownTasks(Frame, shown);
   Frame.Image.SetOrigin(origin.X, origin.Y);

@@ -107,6 +107,13 @@ bool TasksGoTogether(TTask A, TTask B);
 // when they are drawn or not ticked.
 const char* LettersWhyNot(const TTaskState& Tasks, int SolidNo);
 
+// How far the solid's centre moves from the picture's origin in the frame
+// of the tasks shown: aside for the moving points' graph beside it
+// (MotionGraphFrame.h), else not at all. What reads a click on the picture
+// reads it against the origin so moved.
+TPoint TasksSolidShift(const TTaskState& Tasks, int SolidNo, const TKivoImage& Image,
+                       const std::optional<TMotionGraph>& Graph);
+
 // The frame of the tasks shown (the designed frame when none is).
 void DrawTasksFrame(const TTaskFrame& Frame);
 // The shown tasks' facts after the solid's, in the table's order.

@@ -96,6 +96,8 @@ public:
     Change(tasks);
     ShowTasks(tasks);
   }
+  // The moving points' graph, worked out when they were chosen (none: no motion).
+  const std::optional<TMotionGraph>& MotionGraph() const { return FGraph; }
   // The cut's section for the solid shown (none when it is not cut).
   const std::optional<TSection>& Section() const;
   // How far open the unfolding's frames are (0 when not unfolding).
