@@ -120,9 +120,14 @@ async function start() {
   state.Viewer = new state.Module.Viewer();
   form.bindPanel();
 
+  // The panel, the buttons on the picture and the page's settings are laid
+  // out once the first picture is on the screen: the picture's place does
+  // not depend on what they hold, and the first text laid out waits for its
+  // Japanese font.
+  const unseen = [$('PnlMain'), $('PictureTools')];
+  for (const el of unseen) el.style.contentVisibility = 'hidden';
   $('Message').hidden = true;
   form.FormVorn.hidden = false;
-  $('Language').hidden = false;
   guard(form.FormCreate);
   // The view a link brings, before the first picture.
   const linked = viewOfAddress();
@@ -136,10 +141,15 @@ async function start() {
   // Stopped after it where the link says so, or where who asks the screen to
   // keep still has a link that does not say it turns; 回転 starts it.
   if (linked.stopped ?? matchMedia('(prefers-reduced-motion: reduce)').matches) form.stopTurning();
-  // The rest once the picture is on the screen: the captions fitted to
-  // their places (which leaves the picture's size as it is), the picture
-  // in words, and what follows its size.
+  // The rest once the picture is on the screen: the panel and the buttons,
+  // the captions fitted to their places (which leaves the picture's size as
+  // it is), the picture in words, and what follows its size.
   await shown();
+  for (const el of unseen) {
+    el.style.contentVisibility = '';
+    if (el.getAttribute('style') === '') el.removeAttribute('style');
+  }
+  $('Language').hidden = false;
   form.fitCaptions();
   form.describe();
   followSize();
