@@ -868,6 +868,10 @@ Distributed under the MIT License.</translation>
         <translation>Draws the dual&apos;s edges, joining the face centres, over the solid.</translation>
     </message>
     <message>
+        <source>立体の頂点、辺、面を上から順に一つずつ数え、数えたものを光らせます。最後に頂点 − 辺 + 面 ＝ 2 を示します。</source>
+        <translation>Counts the solid&apos;s corners, edges or faces one at a time from the top, lighting those counted; at the end shows V − E + F = 2.</translation>
+    </message>
+    <message>
         <source>切頂から双対へ</source>
         <translation>Truncation to Dual</translation>
     </message>

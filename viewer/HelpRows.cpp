@@ -107,6 +107,8 @@ struct THelpTexts {
              {MenuText(TMenuCommand::Motion),
               VORN_TEXT("点 P などが頂点の列に沿って一定の速さで動きます。時刻をスライダーや再生で動かし、点を通る図形の"
                         "面積や体積を正確に示し、時刻とのグラフを式とともに立体の横に描きます。グラフは PNG、SVG、CSV に保存できます。")},
+             {MenuText(TMenuCommand::Count),
+              VORN_TEXT("立体の頂点、辺、面を上から順に一つずつ数え、数えたものを光らせます。最後に頂点 − 辺 + 面 ＝ 2 を示します。")},
              {VORN_TEXT("F1"), VORN_TEXT("このヘルプを開きます。")},
              {VORN_TEXT("Tab、Space、Enter"),
               VORN_TEXT("Tab で次のコントロールへ。Space と Enter はフォーカスのあるボタンを押します。")},
