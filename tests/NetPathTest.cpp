@@ -6,6 +6,7 @@
 // named and its exact length in the caption.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "CornerLetters.h"
@@ -13,6 +14,7 @@
 #include "NetPage.h"
 #include "NetPath.h"
 #include "NetTrace.h"
+#include "PathUnfolded.h"
 #include "SolidNet.h"
 #include "SurfacePath.h"
 
@@ -89,6 +91,46 @@ TEST(NetPath, TheSheetDrawsItInItsColourWithItsEndsAndLength) {
   options.Path->SolidNo = 3;
   EXPECT_TRUE(LayOutNetPage(2, options).Path.empty());
   EXPECT_EQ(NetCaption(LayOutNetPage(2, options), 2, false).size(), NetCaption(LayOutNetPage(2, {}), 2, false).size());
+}
+
+// The faces unfolded: the string one straight segment, each crossing's
+// mark on it and on a side of the faces, in order from the start; the
+// whole inside the drawing.
+TEST(PathUnfolded, TheLineIsStraightThroughTheCrossings) {
+  const auto offLine = [](TPoint2D p, const TNetSegment& s) {
+    const TPoint2D d = Minus(s.To, s.From), w = Minus(p, s.From);
+    return std::abs(d.X * w.Y - d.Y * w.X) / std::hypot(d.X, d.Y);
+  };
+  const auto along = [](TPoint2D p, const TNetSegment& s) {
+    const TPoint2D d = Minus(s.To, s.From), w = Minus(p, s.From);
+    return (d.X * w.X + d.Y * w.Y) / (d.X * d.X + d.Y * d.Y);
+  };
+  for (const TPathRow& r : PathRows) {
+    const TSurfacePath path = PathOf(r);
+    const std::string context = std::to_string(r.Solid) + " " + r.From + " " + r.To;
+    const TPathUnfolded d = LayOutPathUnfolded(path, {"S", "E"}, 90, 56);
+    ASSERT_EQ(d.Marks.size(), path.Crossings.size()) << context;
+    EXPECT_EQ(d.Ends[0].Text, "S");
+    EXPECT_NEAR(Distance(d.Line.From, d.Line.To) / Distance(d.Edges[0].From, d.Edges[0].To), path.Length.Value, 1e-9)
+        << context;
+    double before = 0;
+    for (const std::vector<TPoint2D>& mark : d.Marks) {
+      const TPoint2D c = Times(0.5, Plus(mark[0], mark[2]));
+      EXPECT_LT(offLine(c, d.Line), 1e-9) << context;
+      const double t = along(c, d.Line);
+      EXPECT_GT(t, before) << context;
+      EXPECT_LT(t, 1) << context;
+      before = t;
+      EXPECT_TRUE(std::any_of(d.Edges.begin(), d.Edges.end(), [&](const TNetSegment& e) {
+        const double u = along(c, e);
+        return offLine(c, e) < 1e-9 && u > 0 && u < 1;
+      })) << context;
+    }
+    for (const TNetSegment& e : d.Edges)
+      for (const TPoint2D p : {e.From, e.To})
+        EXPECT_TRUE(p.X >= 0 && p.X <= 90 && p.Y >= 0 && p.Y <= 56) << context;
+    EXPECT_NE(PathUnfoldedSvg(d).find("#1f5fcf"), std::string::npos);
+  }
 }
 
 }  // namespace

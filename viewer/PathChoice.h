@@ -16,6 +16,10 @@
 
 class TViewer;
 
+// The dialogs' drawing of the faces unfolded (PathUnfolded.h), millimetres
+// that the window and the page scale to their room.
+inline constexpr double PathUnfoldedWidthMm = 90, PathUnfoldedHeightMm = 56;
+
 struct TPathChoice {
   std::array<std::string, 2> Points;  // as typed: "A", "AB:0.25"
   bool Shortest = true;               // else over Faces

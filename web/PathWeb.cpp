@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "PathChoice.h"
+#include "PathUnfolded.h"
 #include "RunErrorWords.h"
 #include "Viewer.h"
 #include "Words.h"
@@ -27,7 +28,7 @@ emscripten::val PathWords() {
   for (const auto& [name, text] :
        {std::pair{"title", TWords::PathTitle}, {"from", TWords::PathFrom}, {"to", TWords::PathTo},
         {"pointHint", TWords::PathPointHint}, {"shortest", TWords::PathShortest}, {"overFaces", TWords::PathOverFaces},
-        {"faces", TWords::PathFaces}, {"facesHint", TWords::PathFacesHint}})
+        {"faces", TWords::PathFaces}, {"facesHint", TWords::PathFacesHint}, {"unfolded", TWords::PathUnfolded}})
     v.set(name, std::string(text));
   return v;
 }
@@ -49,6 +50,9 @@ emscripten::val ApplyPathForPage(TViewer& Viewer, const emscripten::val& Fields,
   }
   v.set("words", outcome.Words);
   v.set("path", outcome.Path.has_value());
+  v.set("unfolded", outcome.Path ? PathUnfoldedSvg(LayOutPathUnfolded(outcome.Worked, outcome.Names, PathUnfoldedWidthMm,
+                                                                      PathUnfoldedHeightMm))
+                                 : std::string());
   return v;
 }
 

@@ -11,7 +11,7 @@ class TViewer;
 
 // Fields: {from, to, shortest, faces}. Answers {error, words (the length,
 // the faces and the crossings, or why there is none), path (whether it
-// gives one)}.
+// gives one), unfolded (the faces unfolded with it, an SVG; "" for none)}.
 emscripten::val ApplyPathForPage(TViewer& Viewer, const emscripten::val& Fields, bool English);
 // The path shown on the solid shown as the dialog's fields, or null.
 emscripten::val PathShownForPage(const TViewer& Viewer);

@@ -5,12 +5,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "HandlerGuard.h"
 #include "Language.h"
+#include "PathUnfolded.h"
+#include "QtSheetPainter.h"
 #include "Viewer.h"
 #include "Words.h"
 
@@ -47,6 +51,9 @@ TPathDialog::TPathDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window)
   Words->setWordWrap(true);
   Words->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Words->setMinimumWidth(320);
+  Unfolded = new QLabel(this);
+  Unfolded->setAccessibleName(Translated(TWords::PathUnfolded));
+  Unfolded->setAlignment(Qt::AlignCenter);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
@@ -54,6 +61,7 @@ TPathDialog::TPathDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window)
   layout->setSizeConstraint(QLayout::SetMinimumSize);
   layout->addLayout(form);
   layout->addWidget(Words, 1);
+  layout->addWidget(Unfolded);
   layout->addWidget(buttons);
 }
 
@@ -76,6 +84,21 @@ void TPathDialog::Fill(const TPathChoice& Choice) {
 void TPathDialog::Apply() {
   const TPathOutcome outcome = ApplyPathChoice(FViewer, Typed(), LanguageInForce() == TLanguage::English);
   Words->setText(QString::fromStdString(outcome.Words));
+  // The drawing at the screen's own pixels, as wide as the words.
+  Unfolded->setVisible(outcome.Path.has_value());
+  if (outcome.Path) {
+    const TPathUnfolded drawing =
+        LayOutPathUnfolded(outcome.Worked, outcome.Names, PathUnfoldedWidthMm, PathUnfoldedHeightMm);
+    const double ratio = devicePixelRatioF(), scale = Words->minimumWidth() / PathUnfoldedWidthMm;
+    QPixmap picture(QSize(static_cast<int>(PathUnfoldedWidthMm * scale * ratio), static_cast<int>(PathUnfoldedHeightMm * scale * ratio)));
+    picture.setDevicePixelRatio(ratio);
+    {
+      QPainter painter(&picture);
+      TQtSheetPainter sheet(painter, scale);
+      DrawPathUnfolded(drawing, sheet);
+    }
+    Unfolded->setPixmap(picture);
+  }
   // A window takes no height for its width by itself: the words say theirs.
   Words->setMinimumHeight(Words->heightForWidth(std::max(Words->width(), Words->minimumWidth())));
 }

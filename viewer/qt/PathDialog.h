@@ -2,8 +2,9 @@
 // the shown solid's surface (PathChoice.h holds its rules and words): its
 // two ends typed as the cut's points are, the shortest or the faces it goes
 // over typed in order, and under them its length, the ends on edges, its
-// faces and the edges it crosses, or one line of why there is none. Every
-// change shows at once; closed, the string is gone.
+// faces and the edges it crosses, or one line of why there is none, and
+// the faces unfolded with the string straight across them (PathUnfolded.h).
+// Every change shows at once; closed, the string is gone.
 #pragma once
 
 #include <array>
@@ -25,6 +26,7 @@ public:
   QRadioButton* OverFaces;
   QLineEdit* Faces;  // on only for the faces chosen
   QLabel* Words;
+  QLabel* Unfolded;  // the drawing, its text alternative the words
 
   // The choice applied to the solid shown (again after a change of solid).
   void Apply();

@@ -49,10 +49,14 @@ const Fields = el('div', { className: 'fields' }, labelled(words.from, From), Fr
 const FacesRow = el('div', { className: 'fields' }, labelled(words.faces, Faces), Faces);
 // The string's length, faces and crossings, or why there is none.
 const Words = el('pre', { id: 'PathWords', tabIndex: 0, role: 'status' });
+// The faces unfolded with the string straight across them, named by its
+// words for a screen reader.
+const Unfolded = el('div', { id: 'PathUnfolded', className: 'unfolded', hidden: true });
+Unfolded.setAttribute('role', 'img');
 const Close = el('button', { type: 'button', id: 'PathClose' });
 Close.dataset.trPage = 'close';
 Close.textContent = pageWord('close');
-Path.append(Title, Fields, PointHint, How, FacesRow, FacesHint, Words, el('div', { className: 'buttons' }, Close));
+Path.append(Title, Fields, PointHint, How, FacesRow, FacesHint, Words, Unfolded, el('div', { className: 'buttons' }, Close));
 // Among the other dialogs over the panel.
 $('Views').after(Path);
 
@@ -72,6 +76,12 @@ function apply() {
   if (!guard(() => made.error)) return;
   Words.classList.toggle('problem', !made.path);
   if (Words.textContent !== made.words) Words.textContent = made.words;
+  Unfolded.hidden = !made.path;
+  if (Unfolded.dataset.svg !== made.unfolded) {
+    Unfolded.innerHTML = made.unfolded;
+    Unfolded.dataset.svg = made.unfolded;
+  }
+  Unfolded.setAttribute('aria-label', `${tr(words.unfolded)}: ${made.words.replaceAll('\n', state.english ? ', ' : '、')}`);
   shown();
 }
 for (const input of [From, To, Faces]) input.addEventListener('input', apply);
