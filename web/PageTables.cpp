@@ -165,7 +165,10 @@ std::string CutPiecesWords() {
   for (std::size_t k = 0; k < items.size(); ++k) items[k] = ::CutPiecesWords(CutPiecesListed[k]);
   return "  \"cutPieces\": " + Quoted(TWords::CutPieces) + ",\n  \"cutPiecesListed\": " + List(items) +
          ",\n  \"cutApart\": " + Quoted(TWords::CutApart) + ",\n  \"cutApartRun\": " + Quoted(TWords::CutApartRun) +
-         ",\n  \"cutCorner\": " + Quoted(TWords::CutCorner) + ",\n  \"cutFace\": " + Quoted(TWords::CutFace) + ",\n";
+         ",\n  \"cutCorner\": " + Quoted(TWords::CutCorner) + ",\n  \"cutFace\": " + Quoted(TWords::CutFace) + ",\n" +
+         "  \"cutSteps\": " + Quoted(TWords::CutSteps) + ",\n  \"cutStepFirst\": " + Quoted(TWords::CutStepFirst) +
+         ",\n  \"cutStepBack\": " + Quoted(TWords::CutStepBack) + ",\n  \"cutStepNext\": " + Quoted(TWords::CutStepNext) +
+         ",\n  \"cutGuess\": " + Quoted(TWords::CutGuess) + ",\n  \"cutAnswer\": " + Quoted(TWords::CutAnswer) + ",\n";
 }
 
 // The texts that belong to no table (Words.h), by name.

@@ -26,6 +26,7 @@
 #include "ColorIndex.h"
 #include "CutChoice.h"
 #include "CountWeb.h"
+#include "StepsWeb.h"
 #include "FamilyChoice.h"
 #include "HandSteps.h"
 #include "MotionWeb.h"
@@ -295,6 +296,9 @@ public:
   emscripten::val CountStep(int What, int Steps, bool Running) { return CountStepForPage(FViewer, What, Steps, Running); }
   emscripten::val CountShown() const { return CountShownForPage(FViewer); }
   void EndCount() { EndCountForPage(FViewer); }
+  // The cut's construction (StepsWeb.h).
+  emscripten::val CutSteps(bool English) const { return CutStepsForPage(FViewer, English); }
+  emscripten::val MoveCutStep(int Move) { return MoveStepForPage(FViewer, Move); }
   // The shown solid's facts: {error, text}.
   emscripten::val Facts(bool English) {
     std::string text;
@@ -594,6 +598,8 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("countStep", &TWebViewer::CountStep)
       .function("countShown", &TWebViewer::CountShown)
       .function("endCount", &TWebViewer::EndCount)
+      .function("cutSteps", &TWebViewer::CutSteps)
+      .function("moveStep", &TWebViewer::MoveCutStep)
       .function("makeNetSheets", &TWebViewer::MakeNetSheets)
       .function("sheets", &TWebViewer::Sheets)
       .function("sheet", &TWebViewer::Sheet)

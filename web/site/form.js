@@ -174,7 +174,12 @@ export function resetLookAt() {
 const taskWords = {
   unfold: () => pageWord('unfolding'),
   letters: () => tr(menuText('letters')),
-  cut: () => tr(words.cutTitle),
+  // The cut at a step of its construction says the step.
+  cut: () => {
+    const steps = state.Viewer.cutSteps(state.english);
+    return steps.possible && (steps.guess || steps.shown < steps.count) ? `${tr(words.cutTitle)} ${steps.words}`
+      : tr(words.cutTitle);
+  },
   views: () => tr(words.viewsTitle),
   morph: () => tr(words.familyTitle),
   dual: () => tr(menuText('dual')),

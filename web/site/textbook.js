@@ -16,6 +16,7 @@ import { KivoImage1 } from './picture.js';
 import { download } from './picture-actions.js';
 import { besideDialog, byTouch, openBeside, shown } from './beside.js';
 import { sayFamilyAgain } from './family.js';
+import { followSteps } from './steps.js';
 
 export function toggleLetters() {
   const { Viewer } = state;
@@ -135,6 +136,7 @@ function applyCut() {
     }
   }
   shown();
+  followSteps();
 }
 
 export function showCut() {
