@@ -21,10 +21,6 @@ void CarryTasksOntoNet(TNetPageOptions& Page, const TTaskState& Tasks, int Solid
   Page.Letters = Tasks.Letters;
   Page.Cut = NetCutOf(Tasks);
   Page.Path = NetPathOf(Tasks);
-  Page.Path.reset();
-  if (const std::optional<TPathState>& path = Tasks.Path)
-    Page.Path = TNetPath{path->SolidNo, path->From, path->To,
-                         std::vector<int>(path->Faces.begin(), path->Faces.begin() + path->FaceCount)};
   Page.NetNumber = NetNumberOn(Tasks, SolidNo);
 }
 
