@@ -1,8 +1,8 @@
 // Capital letters drawn by the canvas itself, the same pixels on every
 // system and in the browser: 5 × 7 glyphs, each glyph pixel Scale pixels
 // square. Enough for the corners' letters beside a solid; and the digits,
-// the few small letters and the signs a graph's numbers and formulas take
-// (x y c m s, = + - / . , ( ) : √ ² ³ ≤ ≈), some narrower than 5.
+// the small letters and the signs a graph's numbers, units and formulas
+// take (= + - / . , ( ) : √ ² ³ ≤ ≈), some narrower than 5.
 #pragma once
 
 #include <cstdint>
