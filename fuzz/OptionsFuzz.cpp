@@ -140,6 +140,8 @@ void CheckTasks(const std::vector<std::string>& args, const TRenderOptions& o) {
     if (!SurfacePathOf(*o.Path).Error.empty()) Broken(args, "a string that parsed is one over the solid", o.Output);
   }
   if (o.Work == TRenderOptions::Graph && !o.Motion) Broken(args, "a graph is of moving points", o.Output);
+  if (o.PathSheet && (o.Work != TRenderOptions::Net || !o.Path || o.NetSheet || o.AllSolids))
+    Broken(args, "the string's sheet is a net's, of one solid's string", o.Output);
   if (o.Motion) {
     if (o.Work != TRenderOptions::DrawFrames && o.Work != TRenderOptions::Facts && o.Work != TRenderOptions::Graph)
       Broken(args, "the moving points are in frames, the facts or their graph", o.Output);

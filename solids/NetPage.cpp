@@ -214,10 +214,13 @@ std::vector<std::string> NetCaption(const TNetPage& Page, int SolidNo, bool Engl
   if (!Page.Trace.empty())
     lines.push_back(English ? "The red chain line is the section; by each point, the ratio it divides its edge in from the earlier letter."
                             : "赤の一点鎖線が切り口。点の横の比は、辺を先の文字の頂点から分ける比。");
-  if (!Page.Path.empty())
-    lines.push_back(English ? "The blue line is the string: " + Page.PathWords + " for edge 1, " + Millimetres(Page.PathMm) + " mm."
-                            : "青の実線が糸。" + Page.PathWords + "（辺を 1 として）、" + Millimetres(Page.PathMm) + " mm。");
+  if (!Page.Path.empty()) lines.push_back(NetPathLine(Page, English));
   return lines;
+}
+
+std::string NetPathLine(const TNetPage& Page, bool English) {
+  return English ? "The blue line is the string: " + Page.PathWords + " for edge 1, " + Millimetres(Page.PathMm) + " mm."
+                 : "青の実線が糸。" + Page.PathWords + "（辺を 1 として）、" + Millimetres(Page.PathMm) + " mm。";
 }
 
 std::string NetPageSvg(const TNetPage& Page, const std::vector<std::string>& Caption) {

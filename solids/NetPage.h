@@ -152,6 +152,9 @@ std::string NetEdgeWords(double EdgeMm, bool English);
 // A listed net's number of how many the solid has: "net 3 of 11", "展開図 3（11 通りのうち）".
 std::string NetNumberWords(int SolidNo, int NetNumber, bool English);
 std::vector<std::string> NetCaption(const TNetPage& Page, int SolidNo, bool English);
+// The caption's line of the string: its colour, its length exactly and on
+// the sheet.
+std::string NetPathLine(const TNetPage& Page, bool English);
 
 // The page as an SVG document with the caption's lines: the one SVG of a
 // net, which the web page shows and prints and the window and vorn-render

@@ -32,3 +32,12 @@ TPathUnfolded LayOutPathUnfolded(const TSurfacePath& Path, const std::array<std:
 void DrawPathUnfolded(const TPathUnfolded& Drawing, TSheetPainter& Painter);
 // As an SVG document, the page's.
 std::string PathUnfoldedSvg(const TPathUnfolded& Drawing);
+
+// A sheet to print of the faces unfolded at the largest edge that fits
+// (or EdgeMm), the faces' shared sides as folds and their other sides as
+// cut lines, the corners lettered, the string in its colour with its ends
+// named; the caption the solid's name, the faces, the string's length
+// exactly and on the sheet, and the edge. A path with an error raises the
+// range error; an edge too long throws ENetDoesNotFit.
+TNetSheet PathUnfoldedSheet(const TSurfacePath& Path, const std::array<std::string, 2>& Names, TPaper Paper,
+                            double EdgeMm, bool English);

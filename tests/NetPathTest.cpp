@@ -133,4 +133,27 @@ TEST(PathUnfolded, TheLineIsStraightThroughTheCrossings) {
   }
 }
 
+// The sheet of the faces unfolded: the string's line as long as the string
+// at the sheet's edge, a fold between each face and the next, all inside
+// the margins, its length exact in the caption; too long an edge refused
+// with the largest that fits.
+TEST(PathUnfolded, TheSheetHasTheStringAtItsLengthAndTheFacesFolded) {
+  for (const TPathRow& r : PathRows) {
+    const TSurfacePath path = PathOf(r);
+    const std::string context = std::to_string(r.Solid) + " " + r.From + " " + r.To;
+    const TNetSheet sheet = PathUnfoldedSheet(path, {"S", "E"}, TPaper::A4, 0, false);
+    const TNetPage& page = sheet.Page;
+    ASSERT_EQ(page.Path.size(), 1u) << context;
+    EXPECT_NEAR(Distance(page.Path[0].From, page.Path[0].To), path.Length.Value * page.EdgeMm, 1e-6) << context;
+    EXPECT_EQ(page.Folds.size(), path.Faces.size() - 1) << context;
+    for (const std::vector<TNetSegment>* lines : {&page.Cuts, &page.Folds})
+      for (const TNetSegment& l : *lines)
+        for (const TPoint2D p : {l.From, l.To})
+          EXPECT_TRUE(p.X >= NetMarginMm - 1e-9 && p.X <= page.WidthMm - NetMarginMm + 1e-9 && p.Y >= NetMarginMm - 1e-9)
+              << context;
+    EXPECT_NE(sheet.Caption[2].find("SE = " + path.Length.Exact), std::string::npos) << sheet.Caption[2];
+    EXPECT_THROW(PathUnfoldedSheet(path, {"S", "E"}, TPaper::A4, page.EdgeMm + 1, true), ENetDoesNotFit) << context;
+  }
+}
+
 }  // namespace

@@ -176,6 +176,10 @@ TEST(RenderTool, StepsAndPathRefusedWithTheirReasons) {
       {{"--solid", "cube", "--path", "A,G", "--morph", "0.3", "-o", "x.png"}, "--path goes over the solid: not with --morph"},
       {{"--solid", "cube", "--path", "A,G", "--views", "--on-screen", "-o", "x.png"},
        "--path goes over the solid: not with --views"},
+      {{"--solid", "cube", "--path", "A,G", "--path-sheet", "-o", "x.pdf"}, "--path-sheet is for --path with --net"},
+      {{"--solid", "cube", "--net", "--path-sheet", "-o", "x.pdf"}, "--path-sheet is for --path with --net"},
+      {{"--solid", "cube", "--path", "A,G", "--net", "--path-sheet", "--copies", "2", "-o", "x.pdf"},
+       "--copies is not for --path-sheet"},
       {{"--solid", "cube", "--path", "A,G", "--net", "--net-sheet", "quiz", "-o", "x.pdf"},
        "--path goes over the solid: not with --net-sheet"},
       {{"--solid", "cube", "--path", "A,G", "-o", "x.stl"}, "--path is for frames, not for a solid to print"},
@@ -193,6 +197,19 @@ TEST(RenderTool, StepsAndPathRefusedWithTheirReasons) {
     const TChildRun run = Render(With(taken, {"-o", dir / "x.png"}));
     EXPECT_EQ(run.Status, 0) << Joined(taken) << ": " << run.Err;
   }
+}
+
+// --path-sheet: the faces the string goes over, unfolded, with its exact
+// length in the caption, in its colour, instead of the net.
+TEST(RenderTool, PathSheetIsTheFacesUnfoldedWithTheStringsLength) {
+  TTempFolder dir;
+  const TChildRun run = Render({"--solid", "cube", "--path", "A,G", "--over", "ABCD,BCGF", "--net", "--path-sheet", "--lang",
+                                "en", "-o", dir / "path.svg"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const std::string svg = ReadText(dir / "path.svg");
+  EXPECT_NE(svg.find("The blue line is the string: AG = √5 ≈ 2.236 for edge 1"), std::string::npos);
+  EXPECT_NE(svg.find("ABCD, BCGF"), std::string::npos);
+  EXPECT_NE(svg.find("#1f5fcf"), std::string::npos);
 }
 
 }  // namespace

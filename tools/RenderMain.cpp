@@ -19,9 +19,11 @@
 #include "MotionGraphPrint.h"
 #include "NetChoice.h"
 #include "NetPage.h"
+#include "NetPath.h"
 #include "NetPrint.h"
 #include "NetTrees.h"
 #include "OutputFile.h"
+#include "PathUnfolded.h"
 #include "PngEncoder.h"
 #include "ProgressLine.h"
 #include "RenderOptions.h"
@@ -183,6 +185,13 @@ int WriteNet(const TRenderOptions& o) {
   choice.AllSolids = o.AllSolids;
   choice.Page.Cut = NetCutOf(TasksOf(o));
   choice.Page.Path = NetPathOf(TasksOf(o));
+  if (o.PathSheet) {
+    // The faces the string goes over, unfolded, on a sheet of their own.
+    const std::array<std::string, 2> names = PathEndNames(o.SolidNo, o.Path->From, o.Path->To);
+    WriteNetSheets({PathUnfoldedSheet(SurfacePathOf(*o.Path), names, o.Paper, o.EdgeMm, o.English)}, o.Output,
+                   o.NetFormat, o.Dpi);
+    return 0;
+  }
   choice.Page.NetNumber = o.NetNumber;
   if (o.NetSheet) {
     // A sheet for the class: its pages in one PDF, or a file each.

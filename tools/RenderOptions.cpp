@@ -93,6 +93,9 @@ window.
       --over F1,F2,... with --path: over this chain of faces instead, each by
                        its corners' letters (ABFE); refused where the straight
                        line leaves the chain or two faces share no edge
+      --path-sheet     with --path and --net: instead of the net, a sheet of
+                       the faces the string goes over unfolded, the string
+                       straight across them, its exact length in the caption
       --count WHAT     corners, edges or faces of the solid shown (the
                        family's solid with --morph, a piece with --piece)
                        counted one at a time, ring by ring from the top:
@@ -302,7 +305,7 @@ std::string Bad(const std::string& option, const std::string& want, const std::s
 enum TOptionId {
   OptOutput, OptFormat, OptSolid, OptOutline, OptColor, OptFill, OptAxes, OptPerspective, OptLookAt, OptLat,
   OptLon, OptSize, OptScale, OptFrames, OptDelay, OptUnfold, OptNet, OptPaper, OptEdge, OptDpi, OptFacts, OptLang,
-  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptZoom, OptCutShift, OptDual, OptLink, OptPiece, OptCutApart, OptCutApartRun, OptNets, OptNetNumber, OptNetSheet, OptSteps, OptStep, OptGuess, OptPath, OptOver, OptMove, OptEdgeLength, OptFigure, OptAt, OptMoveRun, OptNoGraph, OptGraph, OptHelp, OptVersion,
+  OptCut, OptCutAway, OptViews, OptTurn, OptOnScreen, OptLetters, OptMorph, OptMorphRun, OptCopies, OptGlueNumbers, OptNoFaceMark, OptZoom, OptCutShift, OptDual, OptLink, OptPiece, OptCutApart, OptCutApartRun, OptNets, OptNetNumber, OptNetSheet, OptSteps, OptStep, OptGuess, OptPath, OptOver, OptPathSheet, OptMove, OptEdgeLength, OptFigure, OptAt, OptMoveRun, OptNoGraph, OptGraph, OptHelp, OptVersion,
   OptCount, OptCountAt, OptCountRun,
   OptionCount
 };
@@ -336,6 +339,7 @@ constexpr TOption Options[] = {
     {OptNetSheet, "net-sheet", 0, true},
     {OptSteps, "steps", 0, false},       {OptStep, "step", 0, true},        {OptGuess, "guess", 0, false},
     {OptPath, "path", 0, true},        {OptOver, "over", 0, true},
+    {OptPathSheet, "path-sheet", 0, false},
     {OptMove, "move", 0, true},         {OptEdgeLength, "edge-length", 0, true},
     {OptFigure, "figure", 0, true},     {OptAt, "at", 0, true},            {OptMoveRun, "move-run", 0, true},
     {OptNoGraph, "no-graph", 0, false}, {OptGraph, "graph", 0, false},
@@ -683,6 +687,12 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
                                                moving ? &*moving : nullptr);
         !bad.empty())
       return bad;
+  }
+  if (has(OptPathSheet)) {
+    if (!has(OptPath) || !has(OptNet)) return "--path-sheet is for --path with --net";
+    for (const TOptionId id : {OptCopies, OptGlueNumbers, OptNoFaceMark, OptLetters, OptCut, OptNetNumber})
+      if (has(id)) return NameOf(Options[id]) + " is not for --path-sheet";
+    o.PathSheet = true;
   }
   for (const TOptionId id : {OptEdgeLength, OptFigure, OptAt, OptMoveRun, OptNoGraph, OptGraph})
     if (has(id) && !has(OptMove)) return NameOf(Options[id]) + " is for --move";

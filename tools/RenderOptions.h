@@ -76,6 +76,7 @@ struct TRenderOptions {
   int StepShown = -1;          // --step: its first steps drawn; -1 all, the section as cut
   bool Guess = false;          // --guess: the given points alone
   std::optional<TPathState> Path;  // --path, --over: the string over the surface
+  bool PathSheet = false;          // --path-sheet: the faces unfolded with the string, instead of the net
   std::optional<TCountState> Count;  // --count, --count-at, --count-run
   std::optional<TMotionState> Motion;  // --move and what goes with it: the moving points
   bool GraphCsv = false;               // --graph -o NAME.csv: the values rather than the drawing (NetFormat's)
