@@ -124,7 +124,9 @@ void CheckTasks(const std::vector<std::string>& args, const TRenderOptions& o) {
     Broken(args, "the pieces, their gap and the steps are a cut's", o.Output);
   if (!(o.CutApart >= 0 && o.CutApart <= 1) || o.CutApartRun < 0 || o.CutApartRun > MaxCutApartRun)
     Broken(args, "the pieces' gap is within 0..1 edge, its run within 0..10000", o.Output);
-  if (o.Steps && ((o.Work != TRenderOptions::Facts && o.Work != TRenderOptions::DrawFrames) || o.CutShiftTenths != 0))
+  if (o.Steps &&
+      ((o.Work != TRenderOptions::Facts && o.Work != TRenderOptions::DrawFrames && o.Work != TRenderOptions::StepsSheet) ||
+       o.CutShiftTenths != 0))
     Broken(args, "the steps are the facts or frames of a plane through its three points", o.Output);
   if ((o.StepShown != -1 || o.Guess) && (!o.Steps || o.Work != TRenderOptions::DrawFrames))
     Broken(args, "a step shown and a guess are of the steps in frames", o.Output);
@@ -211,6 +213,11 @@ void CheckRun(const std::vector<std::string>& args, const TRenderOptions& o) {
     case TRenderOptions::Nets:
       if (!o.Output.empty() || o.NetNumber != 0 || o.NetSheet)
         Broken(args, "the nets' listing is the solid's alone, to standard output", o.Output);
+      return;
+    case TRenderOptions::StepsSheet:
+      if (!o.HasCut || !o.Steps || o.CutShiftTenths != 0 || o.StepShown != -1 || o.Guess || o.Output.empty() ||
+          NetFormatOfName(o.Output) != o.NetFormat || o.NetFormat == TNetFormat::Png)
+        Broken(args, "the steps' sheet is of a plane through its points, to a .svg or .pdf", o.Output);
       return;
     case TRenderOptions::Graph:
       if (!o.Motion || o.Motion->Figure[0] == 0 || o.Motion->Run != 0 || !o.Motion->Graph)

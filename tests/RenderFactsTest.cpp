@@ -242,3 +242,24 @@ TEST(RenderTool, TheStepsInFramesAreTheLinksSteps) {
         << step;
   EXPECT_EQ(FirstDifference(with({"--steps", "--step", "4", "--guess"}), with({"--steps", "--step", "0"})), "");
 }
+
+// The construction's sheet: --steps to a .svg holds a picture a step with
+// its words, in either language; the step and the guess are refused there.
+TEST(RenderTool, TheStepsSheet) {
+  TTempFolder dir;
+  const std::string svg = dir / "steps.svg";
+  for (const bool english : {false, true}) {
+    std::vector<std::string> args = {"--solid", "cube", "--cut", "B,D,E", "--steps", "-o", svg};
+    if (english) args.insert(args.end(), {"--lang", "en"});
+    const TChildRun run = Render(args);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(svg);
+    const std::string text(bytes.begin(), bytes.end());
+    for (const char* line : english ? std::vector<const char*>{"Step 0/3: ", "Step 3/3: "}
+                                    : std::vector<const char*>{"手順 0/3: ", "手順 1/3: 面ABCD上の2点B, Dを結ぶ", "手順 3/3: "})
+      EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+  const TChildRun step = Render({"--solid", "cube", "--cut", "B,D,E", "--steps", "--step", "1", "-o", svg});
+  EXPECT_EQ(step.Status, 2);
+  EXPECT_NE(step.Err.find("--step is for --steps in frames, not for the steps' sheet"), std::string::npos) << step.Err;
+}

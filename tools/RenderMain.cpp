@@ -42,6 +42,7 @@
 #include "Tasks.h"
 #include "ShownSolid.h"
 #include "ViewsPage.h"
+#include "StepsSheet.h"
 #include "ViewsSheet.h"
 
 namespace {
@@ -216,6 +217,14 @@ int WriteViews(const TRenderOptions& o) {
   return 0;
 }
 
+// The section's construction as a sheet.
+int WriteStepsSheet(const TRenderOptions& o) {
+  const TSectionSteps steps = SectionSteps(o.SolidNo, o.Cut);
+  WritePaintedSheet([&](TSheetPainter& painter) { PaintStepsSheet(painter, o.SolidNo, steps, o.English); },
+                    StepsSheetWidthMm, StepsSheetHeightMm, o.Output, o.NetFormat, 300);
+  return 0;
+}
+
 // The moving figure's graph alone: its sheet, or its values as CSV.
 int WriteGraph(const TRenderOptions& o) {
   const TMotionGraph graph = MotionGraphOf(*o.Motion);
@@ -317,6 +326,7 @@ int main(int argc, char* argv[]) {
     if (o.Work == TRenderOptions::Views) return WriteViews(o);
     if (o.Work == TRenderOptions::SolidPrint) return WriteSolidPrint(o);
     if (o.Work == TRenderOptions::Graph) return WriteGraph(o);
+    if (o.Work == TRenderOptions::StepsSheet) return WriteStepsSheet(o);
     return Render(o);
   } catch (const EWriteError& e) {
     // A write the interrupt cut short: everything half-written is gone.

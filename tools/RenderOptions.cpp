@@ -17,6 +17,7 @@
 #include "PanelForm.h"
 #include "Section.h"
 #include "SectionSteps.h"
+#include "StepsSheet.h"
 #include "SolidPrintFiles.h"
 #include "SolidToPrint.h"
 #include "SolidWords.h"
@@ -181,8 +182,10 @@ window.
                        by step as a textbook draws it (join two points on a
                        face, parallel lines on parallel faces, extend an edge
                        to meet), numbered, or as "steps" in JSON; in frames,
-                       drawn over the whole solid up to --step; for the
-                       plane through the three points, not with --cut-shift
+                       drawn over the whole solid up to --step; with -o
+                       NAME.svg or .pdf, a sheet of the steps, a picture
+                       each with its words (--lang); for the plane through
+                       the three points, not with --cut-shift
       --step N         with --steps in frames: the first N steps drawn (0 the
                        given points alone; default all, the section as cut)
       --guess          with --steps in frames: the given points alone, the
@@ -584,6 +587,11 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
   // A solid to print is the solid alone, as a net is.
   const bool solidPrint = has(OptOutput) && !has(OptNet) && !has(OptFacts) && !has(OptViews) &&
                           SolidPrintFormatOfName(value(OptOutput)).has_value();
+  // The construction's sheet: --steps to a .svg or .pdf (a .png is a frame).
+  const TNetFormat stepsFormat =
+      has(OptOutput) ? NetFormatOfName(value(OptOutput)).value_or(TNetFormat::Png) : TNetFormat::Png;
+  const bool stepsSheet = has(OptSteps) && !has(OptFacts) && !has(OptNet) && !has(OptViews) &&
+                          stepsFormat != TNetFormat::Png;
   if (has(OptEdge) && !has(OptNet) && !solidPrint) return "--edge is for --net and a solid to print (-o .stl or .3mf)";
   for (const TOptionId id : {OptPaper, OptDpi})
     if (has(id) && !has(OptNet) && !has(OptViews)) return NameOf(Options[id]) + " is for --net and --views";
@@ -612,7 +620,7 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
       if (has(id) && has(OptNet)) return NameOf(Options[id]) + " is not for --net";
     if (has(OptDual) && has(OptViews)) return "--dual is not for --views";
     if (has(OptOutline) && has(OptViews)) return "--outline is not for --views";
-  } else if (has(OptLang) && !solidPrint && !has(OptGraph)) {
+  } else if (has(OptLang) && !solidPrint && !has(OptGraph) && !stepsSheet) {
     return "--lang is for --net, --facts, --views, --graph and a solid to print";
   }
   if (has(OptCutAway)) {
@@ -670,6 +678,16 @@ std::string Interpret(const TGiven& g, TRenderOptions& o) {
       return "--steps is for the plane through the three points: the construction is not for --cut-shift";
     o.Steps = true;
     const int count = static_cast<int>(SectionSteps(o.SolidNo, o.Cut).Steps.size());
+    if (stepsSheet) {
+      for (const TOptionId id : {OptStep, OptGuess})
+        if (has(id)) return NameOf(Options[id]) + " is for --steps in frames, not for the steps' sheet";
+      if (count + 1 > StepsSheetMostPictures)
+        return "--steps: " + std::to_string(count) + " steps are more than a sheet holds";
+      o.Work = TRenderOptions::StepsSheet;
+      o.Output = value(OptOutput);
+      o.NetFormat = stepsFormat;
+      return "";
+    }
     if (has(OptStep) && !ParseInt(value(OptStep), 0, count, o.StepShown))
       return Bad("--step", "a step from 0 to " + std::to_string(count) + ", the construction's steps", value(OptStep));
     o.Guess = has(OptGuess);

@@ -44,7 +44,7 @@ struct TRenderOptions {
 
   // What the run makes: frames, a printable net, the facts, the two views,
   // a solid to print (-o .stl or .3mf), or the moving points' graph.
-  enum TWork { DrawFrames, Net, Facts, Views, SolidPrint, Nets, Graph } Work = DrawFrames;
+  enum TWork { DrawFrames, Net, Facts, Views, SolidPrint, Nets, Graph, StepsSheet } Work = DrawFrames;
   bool English = false;       // the net's caption and the facts in English
   TPaper Paper = TPaper::A4;  // --net
   double EdgeMm = 0;          // --net: 0 the largest that fits; a solid to print: 0 its default

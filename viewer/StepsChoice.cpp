@@ -52,20 +52,23 @@ TStepsShown StepsShownOf(const TViewer& Viewer, bool English) {
   shown.Count = static_cast<int>(steps.Steps.size());
   shown.Shown = cut->StepShown < 0 ? shown.Count : std::min(cut->StepShown, shown.Count);
   shown.Guess = cut->Guess;
-  const std::string of = std::to_string(shown.Count);
   if (shown.Guess)
     shown.Words = English ? "Guess the section's shape through " + GivenNames(steps, true) + ", then Show the answer."
                           : GivenNames(steps, false) + "を通る切り口の形を予想してから「答えを見る」。";
-  else if (shown.Shown == 0)
-    shown.Words = English ? "Step 0/" + of + ": the three points " + GivenNames(steps, true) + " are given."
-                          : "手順 0/" + of + ": 3点" + GivenNames(steps, false) + "が与えられている";
-  else {
-    const TSectionStep& step = steps.Steps[static_cast<std::size_t>(shown.Shown - 1)];
-    const std::string at = std::to_string(shown.Shown) + "/" + of;
-    shown.Words = English ? "Step " + at + ": " + step.EnglishWords + " (" + RuleWords(step.Rule, true) + ")"
-                          : "手順 " + at + ": " + step.Words + "（" + RuleWords(step.Rule, false) + "）";
-  }
+  else
+    shown.Words = StepLineOf(steps, shown.Shown, English);
   return shown;
+}
+
+std::string StepLineOf(const TSectionSteps& Steps, int Shown, bool English) {
+  const std::string of = std::to_string(Steps.Steps.size());
+  if (Shown <= 0)
+    return English ? "Step 0/" + of + ": the three points " + GivenNames(Steps, true) + " are given."
+                   : "手順 0/" + of + ": 3点" + GivenNames(Steps, false) + "が与えられている";
+  const TSectionStep& step = Steps.Steps.at(static_cast<std::size_t>(Shown - 1));
+  const std::string at = std::to_string(Shown) + "/" + of;
+  return English ? "Step " + at + ": " + step.EnglishWords + " (" + RuleWords(step.Rule, true) + ")"
+                 : "手順 " + at + ": " + step.Words + "（" + RuleWords(step.Rule, false) + "）";
 }
 
 void MoveStep(TViewer& Viewer, TStepMove Move) {

@@ -8,6 +8,7 @@
 #include <string>
 
 class TViewer;
+struct TSectionSteps;
 
 // What the group shows for the viewer's cut of the solid shown.
 struct TStepsShown {
@@ -22,6 +23,8 @@ struct TStepsShown {
 };
 
 TStepsShown StepsShownOf(const TViewer& Viewer, bool English);
+// The line of step Shown (0: the given points) of Steps, as the group says it.
+std::string StepLineOf(const TSectionSteps& Steps, int Shown, bool English);
 
 enum class TStepMove { Next, Back, First, Guess, NoGuess, Answer };
 
