@@ -67,6 +67,10 @@ TRational Clamped(const TRational& t, const TRational& End) { return t < 0 ? TRa
 
 }  // namespace
 
+TGraphWordsExtent SheetWordsExtent(const std::string& Text, double Size) {
+  return {WidthOf(Text) * Size, 0.8 * Size, 0.25 * Size};
+}
+
 TExactMeasure GraphValueAt(const TMotionGraph& Graph, const TRational& Time) {
   TExactMeasure m;
   if (Graph.Pieces.empty()) return m;
@@ -97,16 +101,23 @@ TExactMeasure GraphValueAt(const TMotionGraph& Graph, const TRational& Time) {
 }
 
 TGraphLayout MotionGraphLayout(const TMotionGraph& Graph, const TRational& Now, bool English, double Width,
-                               double Height) {
+                               double Height, TGraphWordsMeasure Measure) {
   TGraphLayout g;
   g.Width = Width, g.Height = Height;
   if (!Graph.Error.empty() || Graph.Pieces.empty() || !(Width > 0) || !(Height > 0)) return g;
   const double s = std::min(Width / 22, Height / 14);  // the text's size
   const TRational end = Graph.Pieces.back().To;
-  // The room the y ticks' words need on the left.
-  double yWords = WidthOf("0");
-  for (const TExactMeasure& v : Graph.Values) yWords = std::max(yWords, WidthOf(TickWords(v)));
-  const double left = std::min(Width / 3, (yWords + 1.2) * s), right = 2.2 * s, top = 2.6 * s, bottom = 2.4 * s;
+  // The room the y ticks' words need on the left, and under the x axis
+  // the times' words with the axis's name under them.
+  double yWords = Measure("0", s).Width;
+  for (const TExactMeasure& v : Graph.Values) yWords = std::max(yWords, Measure(TickWords(v), s).Width);
+  const std::string& axisX = English ? Graph.AxisXEnglish : Graph.AxisX;
+  const std::string& axisY = English ? Graph.AxisYEnglish : Graph.AxisY;
+  const TGraphWordsExtent digits = Measure("0", s), xName = Measure(axisX, s), yName = Measure(axisY, s);
+  const double tickBelow = 0.4 * s + digits.Above, nameBelow = tickBelow + digits.Below + 0.15 * s + xName.Above;
+  const double left = std::min(Width / 3, yWords + 1.2 * s), right = 2.2 * s;
+  const double top = std::max(2.6 * s, 0.5 * s + yName.Above + yName.Below + 0.4 * s);
+  const double bottom = std::max(2.4 * s, nameBelow + xName.Below + 0.15 * s);
   const TPoint2D o{left, Height - bottom};
   const double plotWidth = Width - left - right, plotHeight = Height - top - bottom;
   const double xEnd = end.convert_to<double>();
@@ -129,14 +140,13 @@ TGraphLayout MotionGraphLayout(const TMotionGraph& Graph, const TRational& Now, 
   line(xTip, {xTip.X - arrow, xTip.Y + arrow * 0.6}, TGraphStroke::Axis);
   line(yTip, {yTip.X - arrow * 0.6, yTip.Y + arrow}, TGraphStroke::Axis);
   line(yTip, {yTip.X + arrow * 0.6, yTip.Y + arrow}, TGraphStroke::Axis);
-  text({o.X - 0.6 * s, o.Y + 1.1 * s}, "O", s);
-  const std::string& axisX = English ? Graph.AxisXEnglish : Graph.AxisX;
-  const std::string& axisY = English ? Graph.AxisYEnglish : Graph.AxisY;
-  text({std::min(xTip.X, Width - WidthOf(axisX) * s * 0.5), o.Y + 2.0 * s}, axisX, s);
-  text({std::max(o.X, WidthOf(axisY) * s * 0.5), yTip.Y - 0.7 * s}, axisY, s);
+  const double oWidth = Measure("O", s).Width;
+  text({o.X - 0.15 * s - oWidth / 2, o.Y + tickBelow}, "O", s);
+  text({std::min(xTip.X, Width - xName.Width * 0.5), o.Y + nameBelow}, axisX, s);
+  text({std::max(o.X, yName.Width * 0.5), yTip.Y - 0.4 * s - yName.Below}, axisY, s);
 
   // The corners' times and measures: ticks, words where they have room, guides.
-  double lastX = -1e9;
+  double lastX = o.X - 0.15 * s;
   std::vector<double> yTaken{o.Y};
   for (std::size_t i = 0; i < Graph.Times.size() && i < Graph.Values.size(); ++i) {
     const double x = Graph.Times[i].convert_to<double>(), y = Graph.Values[i].Value;
@@ -144,12 +154,12 @@ TGraphLayout MotionGraphLayout(const TMotionGraph& Graph, const TRational& Now, 
     if (x > 0) {
       line({p.X, o.Y - 0.25 * s}, {p.X, o.Y + 0.25 * s}, TGraphStroke::Axis);
       const std::string words = Graph.Times[i].str();
-      const double w = WidthOf(words) * s;
+      const double w = Measure(words, s).Width;
       // The end's word always; another where it keeps clear of the one before and the end's.
       const double endX = at(xEnd, 0).X;
       const bool isEnd = i + 1 == Graph.Times.size();
       if (isEnd || (p.X - lastX > w + 0.4 * s && endX - p.X > w + 0.4 * s)) {
-        text({p.X, o.Y + 1.2 * s}, words, s);
+        text({p.X, o.Y + tickBelow}, words, s);
         lastX = p.X + w / 2;
       }
       if (y > 0) line({p.X, p.Y}, {p.X, o.Y}, TGraphStroke::Guide);
@@ -157,9 +167,11 @@ TGraphLayout MotionGraphLayout(const TMotionGraph& Graph, const TRational& Now, 
     if (y > 0) {
       if (x > 0) line({o.X, p.Y}, {p.X, p.Y}, TGraphStroke::Guide);
       line({o.X - 0.25 * s, p.Y}, {o.X + 0.25 * s, p.Y}, TGraphStroke::Axis);
-      if (std::none_of(yTaken.begin(), yTaken.end(), [&](double t) { return std::abs(t - p.Y) < 1.05 * s; })) {
-        const std::string words = TickWords(Graph.Values[i]);
-        text({o.X - 0.45 * s - WidthOf(words) * s / 2, p.Y + 0.35 * s}, words, s);
+      const std::string words = TickWords(Graph.Values[i]);
+      const TGraphWordsExtent e = Measure(words, s);
+      if (std::none_of(yTaken.begin(), yTaken.end(),
+                       [&](double t) { return std::abs(t - p.Y) < e.Above + e.Below + 0.1 * s; })) {
+        text({std::max(o.X - 0.45 * s - e.Width / 2, e.Width / 2), p.Y + (e.Above - e.Below) / 2}, words, s);
         yTaken.push_back(p.Y);
       }
     }
@@ -175,9 +187,9 @@ TGraphLayout MotionGraphLayout(const TMotionGraph& Graph, const TRational& Now, 
   // the time shown's dot.
   const double margin = 0.15 * s;
   const auto boxOf = [&](const TGraphText& t) {
-    const double w = WidthOf(t.Text) * t.Size;
-    const double x0 = t.Anchor == TSheetAnchor::Middle ? t.At.X - w / 2 : t.At.X;
-    return TBox{x0 - margin, t.At.Y - 0.8 * t.Size - margin, x0 + w + margin, t.At.Y + 0.25 * t.Size + margin};
+    const TGraphWordsExtent e = Measure(t.Text, t.Size);
+    const double x0 = t.Anchor == TSheetAnchor::Middle ? t.At.X - e.Width / 2 : t.At.X;
+    return TBox{x0 - margin, t.At.Y - e.Above - margin, x0 + e.Width + margin, t.At.Y + e.Below + margin};
   };
   const auto isFree = [&](const TGraphText& t) {
     const TBox b = boxOf(t);
@@ -195,7 +207,8 @@ TGraphLayout MotionGraphLayout(const TMotionGraph& Graph, const TRational& Now, 
   // ones first: the first free one, none where none is.
   const auto placeBeside = [&](std::string Words, double Size, bool Marked, const TRational& From, const TRational& To,
                                int Side) -> bool {
-    const double w = WidthOf(Words) * Size;
+    const TGraphWordsExtent e = Measure(Words, Size);
+    const double w = e.Width, high = e.Above + e.Below;
     for (int k = 0; k < 4; ++k)
       for (int side : {Side, -Side})
         for (const TRational& share : {TRational(1, 2), TRational(1, 3), TRational(2, 3), TRational(1, 6), TRational(5, 6)}) {
@@ -212,8 +225,9 @@ TGraphLayout MotionGraphLayout(const TMotionGraph& Graph, const TRational& Now, 
           else nx = 0, ny = -1;
           if (ny > 0) nx = -nx, ny = -ny;
           nx *= side, ny *= side;
-          const double reach = std::abs(nx) * w / 2 + std::abs(ny) * Size / 2 + (0.5 + 1.2 * k) * s;
-          const TGraphText candidate{{p.X + nx * reach, p.Y + ny * reach + 0.35 * Size}, Words, TSheetAnchor::Middle, Size, Marked};
+          const double reach = std::abs(nx) * w / 2 + std::abs(ny) * high / 2 + (0.5 + 1.2 * k) * s;
+          const TGraphText candidate{{p.X + nx * reach, p.Y + ny * reach + (e.Above - e.Below) / 2}, Words,
+                                     TSheetAnchor::Middle, Size, Marked};
           if (isFree(candidate)) {
             g.Texts.push_back(candidate);
             return true;
@@ -232,14 +246,22 @@ TGraphLayout MotionGraphLayout(const TMotionGraph& Graph, const TRational& Now, 
   g.Dots.push_back({n, 0.28 * s, true});
   const std::string words = "x = " + now.str() + ", y = " + TickWords(value);
   bool placed = false;
-  const double nowWidth = WidthOf(words) * formulaSize;
+  const TGraphWordsExtent nowWords = Measure(words, formulaSize);
+  const double nowWidth = nowWords.Width;
   for (const double dy : {0.35, -0.9, 1.6, -2.2, 2.9})
     for (const double dx : {0.6 * s, -0.6 * s - nowWidth}) {
       const TGraphText candidate{{n.X + dx, n.Y + dy * s}, words, TSheetAnchor::Start, formulaSize, true};
       if (!placed && isFree(candidate)) g.Texts.push_back(candidate), placed = true;
     }
-  if (!placed && !placeBeside(words, formulaSize, true, now, now, -1))
-    text({Width - WidthOf(words) * formulaSize / 2 - margin, top + formulaSize}, words, formulaSize, TSheetAnchor::Middle, true);
+  if (!placed) placed = placeBeside(words, formulaSize, true, now, now, -1);
+  // Else over the plot, from the right, clear of the y axis's name; at the
+  // top right where nothing is free.
+  for (double x = Width - nowWidth / 2 - margin; !placed && x - nowWidth / 2 - margin >= o.X; x -= s) {
+    const TGraphText candidate{{x, margin + nowWords.Above + margin}, words, TSheetAnchor::Middle, formulaSize, true};
+    if (isFree(candidate)) g.Texts.push_back(candidate), placed = true;
+  }
+  if (!placed)
+    text({Width - nowWidth / 2 - margin, margin + nowWords.Above + margin}, words, formulaSize, TSheetAnchor::Middle, true);
 
   // Each piece's formula beside it where there is room (x⁴ as x^4, which
   // the sheets' fonts have); a crowded graph leaves them to the facts.

@@ -42,15 +42,27 @@ struct TGraphLayout {
   std::vector<TGraphText> Texts;
 };
 
+// How far a graph's words at size Size reach from their place on the
+// baseline: across, and up and down from it.
+struct TGraphWordsExtent {
+  double Width = 0, Above = 0, Below = 0;
+};
+using TGraphWordsMeasure = TGraphWordsExtent (*)(const std::string& Text, double Size);
+// The sheets' fonts, near enough: a wide (kanji, kana) character a size
+// across, another about half of one.
+TGraphWordsExtent SheetWordsExtent(const std::string& Text, double Size);
+
 // The measure at Time by the graph's pieces, exactly where the piece has a
 // formula (the decimal alone otherwise, Exact "").
 TExactMeasure GraphValueAt(const TMotionGraph& Graph, const TRational& Time);
 
 // The graph in a box Width × Height (any unit, y down), its words in
-// English or Japanese; Now marked where it lies from 0 to the end. A graph
-// with an error lays out nothing but its box.
+// English or Japanese; Now marked where it lies from 0 to the end. The
+// words are kept clear of each other as Measure says they stand, which is
+// how the painter draws them. A graph with an error lays out nothing but
+// its box.
 TGraphLayout MotionGraphLayout(const TMotionGraph& Graph, const TRational& Now, bool English, double Width,
-                               double Height);
+                               double Height, TGraphWordsMeasure Measure = SheetWordsExtent);
 
 // The time shown's colour, 0xRRGGBB.
 inline constexpr unsigned GraphNowColour = 0xd01818;

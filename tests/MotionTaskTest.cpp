@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ChosenView.h"
 #include "CornerLetters.h"
@@ -203,6 +204,53 @@ TEST(MotionTask, TheGraphMarksTheTimeShownWhereItsTimeLiesOnTheAxis) {
       EXPECT_TRUE(viewer.ColoursNear(pixel, 4 * box.Scale).contains(FigureColour(viewer)));
     }
   }
+}
+
+// The words of the graph beside the solid as the glyphs draw them, for
+// motions whose formulas are long (roots, a dodecahedron's surds) or many,
+// and one with a constant piece: inside the box and clear of each other, at
+// ratio 1 and 2 on the designed picture, wider ones, one with the graph
+// under the solid and a phone's. The glyphs are the same in either language.
+TEST(MotionTask, TheGraphsWordsStandClearOfEachOther) {
+  const std::string motions[] = {
+      "move=P:A-B-C-D&move=Q:E-F@2&move-edge=6cm&move-figure=AEPQ",
+      "move=P:A-B-C-D&move-edge=6cm&move-figure=AEP",
+      "move=P:A-D-C&move-edge=6cm&move-figure=ABP",
+      "move=P:A-B-C-D-A-B-C-D-A-B-C-D@1/7&move-figure=ACP",
+      "solid=dodecahedron&move=U:A-B-C-D-E&move-figure=ABU",
+      "solid=dodecahedron&move=U:A-B-C-D-E&move-figure=FGU",
+  };
+  const std::pair<std::int32_t, std::int32_t> sizes[] = {{525, 500}, {640, 500}, {860, 600}, {480, 600}, {360, 640}};
+  for (const std::string& motion : motions)
+    for (const double ratio : {1.0, 2.0})
+      for (const auto& [w, h] : sizes) {
+        TFrameFixture viewer;
+        viewer.SetPixelRatio(ratio);
+        viewer.Resize(static_cast<std::int32_t>(w * ratio), static_cast<std::int32_t>(h * ratio));
+        for (const char* at : {"0", "1/2", "5/2", "5", "9", "100"}) {
+          const std::string link = motion + "&move-at=" + at;
+          SCOPED_TRACE(link + " at " + std::to_string(w) + "x" + std::to_string(h) + ", ratio " + std::to_string(ratio));
+          ShowLink(viewer, link);
+          ASSERT_TRUE(viewer.Tasks().Motion);
+          const TMotionGraph graph = MotionGraphOf(*viewer.Tasks().Motion);
+          ASSERT_EQ(graph.Error, "");
+          const TMotionGraphBox box = MotionGraphBoxOf(viewer.Image);
+          const TGraphLayout g = MotionGraphPixels(box, graph, MotionTimeNow(*viewer.Tasks().Motion));
+          std::vector<TRect> taken;
+          for (const TGraphText& text : g.Texts) {
+            const TRect r = MotionGraphWordsRect(text, box.Scale);
+            EXPECT_TRUE(r.Left >= box.Box.Left && r.Right <= box.Box.Right && r.Top >= box.Box.Top &&
+                        r.Bottom <= box.Box.Bottom)
+                << text.Text << " at " << r.Left << "," << r.Top << " to " << r.Right << "," << r.Bottom;
+            for (std::size_t i = 0; i < taken.size(); ++i) {
+              const TRect& o = taken[i];
+              EXPECT_FALSE(r.Left < o.Right && o.Left < r.Right && r.Top < o.Bottom && o.Top < r.Bottom)
+                  << "'" << text.Text << "' over '" << g.Texts[i].Text << "'";
+            }
+            taken.push_back(r);
+          }
+        }
+      }
 }
 
 }  // namespace

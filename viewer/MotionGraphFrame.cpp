@@ -52,6 +52,12 @@ void PixelLine(TCanvas& Canvas, TPoint From, TPoint To, TColor Colour, std::int3
 
 TPoint PixelOf(const TPoint2D& P) { return {Rounded(P.X), Rounded(P.Y)}; }
 
+// The graph's words as the glyphs draw them, in glyph pixels whatever the
+// size: the layout keeps them clear by the very widths drawn.
+TGraphWordsExtent GlyphWordsExtent(const std::string& Text, double) {
+  return {static_cast<double>(std::max(0, GlyphTextWidth(Text, 1) - 1)), static_cast<double>(GlyphHeight), 0};
+}
+
 }  // namespace
 
 TMotionGraphBox MotionGraphBoxOf(const TKivoImage& Image) {
@@ -75,13 +81,20 @@ TMotionGraphBox MotionGraphBoxOf(const TKivoImage& Image) {
 
 TGraphLayout MotionGraphPixels(const TMotionGraphBox& Box, const TMotionGraph& Graph, const TRational& Now) {
   const double k = Box.Scale;
-  TGraphLayout g = MotionGraphLayout(Graph, Now, true, Box.Box.Width() / k, Box.Box.Height() / k);
+  TGraphLayout g = MotionGraphLayout(Graph, Now, true, Box.Box.Width() / k, Box.Box.Height() / k, GlyphWordsExtent);
   const auto place = [&](TPoint2D& P) { P = {Box.Box.Left + P.X * k, Box.Box.Top + P.Y * k}; };
   for (TGraphLine& line : g.Lines) place(line.From), place(line.To);
   for (TGraphDot& dot : g.Dots) place(dot.At), dot.Radius *= k;
   for (TGraphText& text : g.Texts) place(text.At), text.Size *= k;
   g.Width *= k, g.Height *= k;
   return g;
+}
+
+TRect MotionGraphWordsRect(const TGraphText& Text, std::int32_t Scale) {
+  const std::int32_t width = std::max(0, GlyphTextWidth(Text.Text, Scale) - Scale);
+  const std::int32_t left = Rounded(Text.At.X) - (Text.Anchor == TSheetAnchor::Middle ? width / 2 : 0);
+  const std::int32_t bottom = Rounded(Text.At.Y);
+  return {left, bottom - GlyphHeight * Scale, left + width, bottom};
 }
 
 bool MotionGraphBeside(const TMotionState& Motion, const TMotionGraph* Graph) {
@@ -126,10 +139,8 @@ void DrawMotionGraphBox(TKivoImage& Image, const TMotionState& Motion, const TMo
   for (const TGraphText& text : g.Texts) {
     // A piece's formula once the curve has reached its middle.
     if (growing && !text.Now && text.Text.starts_with("y = ") && text.At.X > nowX) continue;
-    const std::int32_t width = GlyphTextWidth(text.Text, s) - s;
-    const std::int32_t left = Rounded(text.At.X) - (text.Anchor == TSheetAnchor::Middle ? width / 2 : 0);
-    DrawGlyphText(canvas, left, Rounded(text.At.Y) - GlyphHeight * s, text.Text,
-                  CodeToColor(text.Now ? NowColour : TextColour), s);
+    const TRect at = MotionGraphWordsRect(text, s);
+    DrawGlyphText(canvas, at.Left, at.Top, text.Text, CodeToColor(text.Now ? NowColour : TextColour), s);
   }
   // The time shown's point, a ring round the curve.
   for (const TGraphDot& dot : g.Dots) {

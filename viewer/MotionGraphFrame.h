@@ -31,6 +31,11 @@ TMotionGraphBox MotionGraphBoxOf(const TKivoImage& Image);
 // so that its words take the glyphs' size, then scaled up and moved there.
 TGraphLayout MotionGraphPixels(const TMotionGraphBox& Box, const TMotionGraph& Graph, const TRational& Now);
 
+// Where the glyphs of one of the graph's words stand on the picture, at
+// Scale pixels a glyph pixel: from its baseline up, its start or its middle
+// at its place.
+TRect MotionGraphWordsRect(const TGraphText& Text, std::int32_t Scale);
+
 // Whether a frame draws the graph beside the solid: a motion with its graph
 // asked for and a figure whose graph there is.
 bool MotionGraphBeside(const TMotionState& Motion, const TMotionGraph* Graph);
