@@ -206,6 +206,32 @@ TEST(MotionTask, TheGraphMarksTheTimeShownWhereItsTimeLiesOnTheAxis) {
   }
 }
 
+// The graph's drawing kept from the frame before is the one worked out
+// afresh: after another time, another motion and another picture size.
+TEST(MotionTask, TheGraphKeptBetweenFramesIsTheGraphDrawnAfresh) {
+  const std::string steps[] = {"move=P:A-B-C-D&move-edge=6cm&move-figure=AEP&move-at=5",
+                               "move=P:A-B-C-D&move-edge=6cm&move-figure=AEP&move-at=9",
+                               "move=P:A-D-C&move-edge=6cm&move-figure=ABP&move-at=9", "resize"};
+  TFrameFixture kept;
+  std::string last;
+  for (const std::string& step : steps) {
+    SCOPED_TRACE(step);
+    if (step == "resize") kept.Resize(360, 640);
+    else ShowLink(kept, last = step);
+    kept.Redraw();
+    kept.Redraw();
+    TFrameFixture fresh(kept.Image.Width(), kept.Image.Height());
+    ShowLink(fresh, last);
+    fresh.Redraw();
+    // The graph's box (the solid's pixels take over some from the frame before).
+    const TRect box = MotionGraphBoxOf(kept.Image).Box;
+    std::int64_t differ = 0;
+    for (std::int32_t y = box.Top; y < box.Bottom; ++y)
+      for (std::int32_t x = box.Left; x < box.Right; ++x) differ += kept.Pixel(x, y) != fresh.Pixel(x, y);
+    EXPECT_EQ(differ, 0);
+  }
+}
+
 // The words of the graph beside the solid as the glyphs draw them, for
 // motions whose formulas are long (roots, a dodecahedron's surds) or many,
 // and one with a constant piece: inside the box and clear of each other, at

@@ -102,11 +102,15 @@ bool MotionGraphBeside(const TMotionState& Motion, const TMotionGraph* Graph) {
 }
 
 void DrawMotionGraphBox(TKivoImage& Image, const TMotionState& Motion, const TMotionGraph& Graph, const TRational& Now,
-                        std::uint8_t Colour) {
+                        std::uint8_t Colour, TMotionGraphKept& Kept) {
   if (!MotionGraphBeside(Motion, &Graph)) return;
   TCanvas& canvas = Image.Canvas();
   const TMotionGraphBox box = MotionGraphBoxOf(Image);
-  const TGraphLayout g = MotionGraphPixels(box, Graph, Now);
+  if (!Kept.Kept || !(Kept.Now == Now) || !(Kept.Box.Box == box.Box) || Kept.Box.Scale != box.Scale) {
+    Kept.Pixels = MotionGraphPixels(box, Graph, Now);
+    Kept.Now = Now, Kept.Box = box, Kept.Kept = true;
+  }
+  const TGraphLayout& g = Kept.Pixels;
   const std::int32_t s = box.Scale, thin = std::max(Image.DevicePixels(1), s / 2);
   // The box's ground, so that nothing of the solid shows through.
   for (std::int32_t y = std::max(0, box.Box.Top); y < std::min(canvas.Height(), box.Box.Bottom); ++y)

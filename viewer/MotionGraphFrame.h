@@ -36,11 +36,22 @@ TGraphLayout MotionGraphPixels(const TMotionGraphBox& Box, const TMotionGraph& G
 // at its place.
 TRect MotionGraphWordsRect(const TGraphText& Text, std::int32_t Scale);
 
+// The graph's drawing as a frame last worked it out, kept while the graph,
+// the time shown and the box stand still (the layout's placing of words is
+// too slow for every tick). Whoever works the graph out again empties it.
+struct TMotionGraphKept {
+  bool Kept = false;
+  TRational Now;
+  TMotionGraphBox Box;
+  TGraphLayout Pixels;
+};
+
 // Whether a frame draws the graph beside the solid: a motion with its graph
 // asked for and a figure whose graph there is.
 bool MotionGraphBeside(const TMotionState& Motion, const TMotionGraph* Graph);
 
 // The graph in its box at time Now, its curve in colour code Colour, over
-// what the frame holds there.
+// what the frame holds there; its drawing taken from Kept where that is
+// the same, else worked out and kept there.
 void DrawMotionGraphBox(TKivoImage& Image, const TMotionState& Motion, const TMotionGraph& Graph, const TRational& Now,
-                        std::uint8_t Colour);
+                        std::uint8_t Colour, TMotionGraphKept& Kept);

@@ -285,7 +285,7 @@ void DrawTasksFrame(const TTaskFrame& Frame) {
   // The graph last, over whatever else reaches into its box.
   if (graph)
     DrawMotionGraphBox(Frame.Image, *Frame.Tasks.Motion, *Frame.Graph, MotionTimeNow(*Frame.Tasks.Motion),
-                       MotionPenColor(Frame.View.ColorNo));
+                       MotionPenColor(Frame.View.ColorNo), Frame.GraphPixels);
 }
 
 std::string TasksFactsText(const TTaskFrame& Frame, bool English) {

@@ -34,6 +34,8 @@ enum class TTaskPlace {
   OverCorners  // drawn over the solid's corners, also where a task alone has them
 };
 
+struct TMotionGraphKept;
+
 // What a task's drawing and facts are made from: the frame's settings and
 // surface, the tasks, and what the viewer made of them.
 struct TTaskFrame {
@@ -45,8 +47,10 @@ struct TTaskFrame {
   // The string over the surface, worked out once when the tasks change
   // (exactly, which a frame cannot afford every tick).
   const std::optional<TSurfacePath>& Path;
-  // The moving points' graph, worked out once when the motion changes.
+  // The moving points' graph, worked out once when the motion changes,
+  // and its drawing kept from the frame before.
   const std::optional<TMotionGraph>& Graph;
+  TMotionGraphKept& GraphPixels;
   // The cut's construction while it is shown step by step.
   const std::optional<TSectionSteps>& Steps;
 };

@@ -69,7 +69,7 @@ void TViewer::DrawFrame() {
 
 TTaskFrame TViewer::TaskFrame() {
   FollowTasks();
-  return {View, Image, FTasks, Section(), FViews, FPath, FGraph, FSteps};
+  return {View, Image, FTasks, Section(), FViews, FPath, FGraph, FGraphPixels, FSteps};
 }
 
 void TViewer::FollowTasks() {
@@ -130,9 +130,11 @@ void TViewer::SetTasks(const TTaskState& Tasks) {
   // The graph stays while only the time shown or the run changes.
   if (!FTasks.Motion) {
     FGraph.reset();
+    FGraphPixels.Kept = false;
   } else if (!FGraph || !(MotionWithoutClock(FGraphOf) == MotionWithoutClock(*FTasks.Motion))) {
     FGraph = MotionGraphOf(*FTasks.Motion);
     FGraphOf = *FTasks.Motion;
+    FGraphPixels.Kept = false;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "KivoImage.h"
+#include "MotionGraphFrame.h"
 #include "SectionSteps.h"
 #include "TaskState.h"
 #include "Tasks.h"
@@ -134,6 +135,7 @@ private:
   TPathState FPathOf;                 // what FPath was worked out for
   std::optional<TMotionGraph> FGraph;  // the moving points' graph
   TMotionState FGraphOf;               // what FGraph was worked out for (its clock aside)
+  TMotionGraphKept FGraphPixels;       // its drawing at the time and box last drawn
   TTwoViews FViews;  // made for FViewsSolid at the views' turn (0: not yet)
   int FViewsSolid = 0;
 
