@@ -708,6 +708,14 @@ Distributed under the MIT License.</translation>
         <translation>Show the answer</translation>
     </message>
     <message>
+        <source>手順を保存…</source>
+        <translation>Save the steps…</translation>
+    </message>
+    <message>
+        <source>名前は .pdf か .svg で終えます</source>
+        <translation>The name must end in .pdf or .svg</translation>
+    </message>
+    <message>
         <source>頂点</source>
         <translation>Corner</translation>
     </message>

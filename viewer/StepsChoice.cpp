@@ -1,8 +1,11 @@
 #include "StepsChoice.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "SectionSteps.h"
+#include "StepsSheet.h"
+#include "SvgSheetPainter.h"
 #include "Viewer.h"
 
 namespace {
@@ -89,4 +92,20 @@ void MoveStep(TViewer& Viewer, TStepMove Move) {
     }
     if (Move == TStepMove::Next || Move == TStepMove::Back || Move == TStepMove::First) cut.Guess = false;
   });
+}
+
+TSectionSteps StepsForSheet(const TViewer& Viewer, bool English) {
+  const TStepsShown shown = StepsShownOf(Viewer, English);
+  if (!shown.Possible) throw std::invalid_argument(shown.Words);
+  if (shown.Count + 1 > StepsSheetMostPictures)
+    throw std::invalid_argument(English ? std::to_string(shown.Count) + " steps are more than a sheet holds."
+                                        : "手順が" + std::to_string(shown.Count) + "あり、1枚に入りません。");
+  return SectionSteps(Viewer.View.SolidNo, Viewer.Tasks().Cut->Points);
+}
+
+std::string StepsSheetSvg(const TViewer& Viewer, bool English) {
+  const TSectionSteps steps = StepsForSheet(Viewer, English);
+  TSvgSheetPainter painter;
+  PaintStepsSheet(painter, Viewer.View.SolidNo, steps, English);
+  return painter.Document();
 }

@@ -7,8 +7,9 @@
 
 #include <string>
 
+#include "SectionSteps.h"
+
 class TViewer;
-struct TSectionSteps;
 
 // What the group shows for the viewer's cut of the solid shown.
 struct TStepsShown {
@@ -32,3 +33,10 @@ enum class TStepMove { Next, Back, First, Guess, NoGuess, Answer };
 // guess (the points alone) or off it, or to the answer (the section as
 // cut), shown at once; nothing where there is no construction.
 void MoveStep(TViewer& Viewer, TStepMove Move);
+
+// The construction of the viewer's cut for its sheet (StepsSheet.h), as
+// 手順を保存… takes it; where there is none, or more steps than a sheet
+// holds, std::invalid_argument with the words of why, in the language asked.
+TSectionSteps StepsForSheet(const TViewer& Viewer, bool English);
+// That sheet as SVG, as vorn-render --steps -o NAME.svg writes it.
+std::string StepsSheetSvg(const TViewer& Viewer, bool English);

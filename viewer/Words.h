@@ -64,6 +64,8 @@ struct TWords {
   static constexpr const char* CutStepNext = VORN_TEXT("次へ");
   static constexpr const char* CutGuess = VORN_TEXT("予想してから");
   static constexpr const char* CutAnswer = VORN_TEXT("答えを見る");
+  static constexpr const char* CutStepsSave = VORN_TEXT("手順を保存…");
+  static constexpr const char* CutStepsSuffix = VORN_TEXT("名前は .pdf か .svg で終えます");
   // The views' dialog (投影図…): %1 is the turn in degrees.
   static constexpr const char* ViewsTitle = VORN_TEXT("投影図");
   static constexpr const char* ViewsExplained = VORN_TEXT("上は立面図（前から）、下は平面図（上から）。点線は見えない辺です。");

@@ -2,8 +2,10 @@
 // step through it, 予想してから shows the given points alone until 答えを見る,
 // each picture vorn-render's with the same steps, the step's line under
 // the buttons; a plane moved has no steps and says why. Run at ratio 1 and,
-// through QT_SCALE_FACTOR, at 2.
+// through QT_SCALE_FACTOR, at 2. 手順を保存… writes vorn-render's sheet.
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -14,6 +16,7 @@
 #include <memory>
 
 #include "GuiTestUtil.h"
+#include "Language.h"
 #include "TextbookActions.h"
 
 class TCutStepsTest : public TFormTest {
@@ -21,6 +24,7 @@ class TCutStepsTest : public TFormTest {
 
 private slots:
   void stepsAsVornRenderDrawsThem();
+  void savedStepsAreVornRendersSheet();
 
 private:
   void Prepare() override;
@@ -103,6 +107,60 @@ void TCutStepsTest::stepsAsVornRenderDrawsThem() {
   QVERIFY(!cut->StepFirst->isEnabled() && !cut->StepNext->isEnabled() && !cut->Guess->isEnabled());
   QVERIFY(cut->StepsShown->isEnabled());
   QVERIFY2(cut->StepWords->text().contains(QStringLiteral("動かさない")), qPrintable(cut->StepWords->text()));
+}
+
+namespace {
+
+QByteArray FileBytes(const QString& Path) {
+  QFile file(Path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+void TCutStepsTest::savedStepsAreVornRendersSheet() {
+  TFormVorn& f = *FForm;
+  f.Textbook->CutAction->trigger();
+  TCutDialog* cut = f.Textbook->CutDialog();
+  QVERIFY(cut != nullptr && cut->isVisible());
+  const QStringList points = {"AB:0.5", "AD:0.5", "G"};
+  for (int k = 0; k < 3; ++k) {
+    cut->Points[static_cast<std::size_t>(k)]->setFocus();
+    QTest::keyClicks(cut->Points[static_cast<std::size_t>(k)], points[k]);
+  }
+  cut->StepsShown->click();
+  QVERIFY(cut->StepsSave->isVisible() && cut->StepsSave->isEnabled());
+  QTemporaryDir dir;
+  // The sheet whatever step is shown, in the window's language.
+  cut->StepNext->click();
+  for (const bool english : {false, true}) {
+    QVERIFY(UseLanguage(english ? TLanguage::English : TLanguage::Japanese));
+    const QString mine = dir.filePath(english ? QStringLiteral("en.svg") : QStringLiteral("ja.svg"));
+    QVERIFY(cut->SaveStepsTo(mine));
+    const QString theirs = dir.filePath(QStringLiteral("render.svg"));
+    QStringList options = {"--cut", "AB:0.5,AD:0.5,G", "--steps", "-o", theirs};
+    if (english) options << "--lang" << "en";
+    QCOMPARE(QProcess::execute(QStringLiteral(VORN_RENDER_PATH), options), 0);
+    const QByteArray bytes = FileBytes(mine);
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY2(bytes == FileBytes(theirs), english ? "en" : "ja");
+    QVERIFY(bytes.contains(english ? "Step 6/6: " : "手順 6/6: "));
+  }
+  QVERIFY(UseLanguage(TLanguage::Japanese));
+  const QString pdf = dir.filePath(QStringLiteral("steps.pdf"));
+  QVERIFY(cut->SaveStepsTo(pdf));
+  QVERIFY(FileBytes(pdf).startsWith("%PDF"));
+  // A name of another kind, a folder missing, a plane moved: the error box,
+  // nothing written.
+  const int written = static_cast<int>(QDir(dir.path()).entryList(QDir::Files).size());
+  TBoxCatcher catcher;
+  QVERIFY(!cut->SaveStepsTo(dir.filePath(QStringLiteral("steps.png"))));
+  QVERIFY(!cut->SaveStepsTo(dir.filePath(QStringLiteral("missing/steps.svg"))));
+  cut->Shift->setValue(2);
+  QVERIFY(!cut->SaveStepsTo(dir.filePath(QStringLiteral("moved.svg"))));
+  QCOMPARE(catcher.Count, 3);
+  QVERIFY2(catcher.Text.contains(QStringLiteral("動かさない")), qPrintable(catcher.Text));
+  QCOMPARE(static_cast<int>(QDir(dir.path()).entryList(QDir::Files).size()), written);
 }
 
 QTEST_MAIN(TCutStepsTest)

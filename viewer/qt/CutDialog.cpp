@@ -11,10 +11,15 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <optional>
+#include <stdexcept>
 
 #include "HandlerGuard.h"
 #include "Language.h"
+#include "NetPrint.h"
+#include "SaveFileName.h"
 #include "StepsChoice.h"
+#include "StepsSheet.h"
 #include "Viewer.h"
 #include "Words.h"
 
@@ -91,6 +96,7 @@ TCutDialog::TCutDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window), 
   StepNext = new QPushButton(Translated(TWords::CutStepNext), steps);
   Guess = new QCheckBox(Translated(TWords::CutGuess), steps);
   Answer = new QPushButton(Translated(TWords::CutAnswer), steps);
+  StepsSave = new QPushButton(Translated(TWords::CutStepsSave), steps);
   StepWords = new QLabel(steps);
   StepWords->setTextFormat(Qt::PlainText);
   StepWords->setWordWrap(true);
@@ -98,6 +104,7 @@ TCutDialog::TCutDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window), 
   auto* stepButtons = new QHBoxLayout;
   for (QWidget* w : std::initializer_list<QWidget*>{StepFirst, StepBack, StepNext, Guess, Answer}) stepButtons->addWidget(w);
   stepButtons->addStretch(1);
+  stepButtons->addWidget(StepsSave);
   auto* stepsLayout = new QVBoxLayout(steps);
   stepsLayout->addLayout(stepButtons);
   stepsLayout->addWidget(StepWords);
@@ -110,6 +117,12 @@ TCutDialog::TCutDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window), 
   connect(StepFirst, &QPushButton::clicked, this, [move] { move(TStepMove::First); });
   connect(StepBack, &QPushButton::clicked, this, [move] { move(TStepMove::Back); });
   connect(StepNext, &QPushButton::clicked, this, [move] { move(TStepMove::Next); });
+  connect(StepsSave, &QPushButton::clicked, this, [this] {
+    const QString path =
+        AskSaveFileName(*this, Translated(TWords::CutStepsSave), QStringLiteral("PDF (*.pdf);;SVG (*.svg)"),
+                        [](const std::string& Name) { return NetFormatOfName(Name).has_value(); });
+    if (!path.isEmpty()) SaveStepsTo(path);
+  });
   connect(Answer, &QPushButton::clicked, this, [move] { move(TStepMove::Answer); });
   connect(Guess, &QCheckBox::toggled, this, [move](bool On) { move(On ? TStepMove::Guess : TStepMove::NoGuess); });
   // Asked for, the construction starts at the given points; put away, the
@@ -226,6 +239,19 @@ void TCutDialog::ShowSteps() {
   }
   // The guess keeps the section's facts hidden too, until the answer.
   Words->setText(shown.Guess ? QString() : FFacts);
+}
+
+bool TCutDialog::SaveStepsTo(const QString& Path) {
+  return RunGuarded([&] {
+    const std::string name = FileSystemName(Path);
+    const std::optional<TNetFormat> format = NetFormatOfName(name);
+    if (!format || *format == TNetFormat::Png) throw std::runtime_error(Translated(TWords::CutStepsSuffix).toStdString());
+    const bool english = LanguageInForce() == TLanguage::English;
+    const TSectionSteps steps = StepsForSheet(FViewer, english);
+    const int solid = FViewer.View.SolidNo;
+    WritePaintedSheet([&](TSheetPainter& Painter) { PaintStepsSheet(Painter, solid, steps, english); },
+                      StepsSheetWidthMm, StepsSheetHeightMm, name, *format, 300);
+  });
 }
 
 void TCutDialog::TakePicked(const std::string& Point) {

@@ -54,6 +54,8 @@ public:
   QCheckBox* Guess;
   QPushButton* Answer;
   QLabel* StepWords;
+  // The steps on a sheet (StepsSheet.h), PDF or SVG as the name ends.
+  QPushButton* StepsSave;
   QLabel* Words;
 
   // The choice applied to the solid shown (again after a change of solid).
@@ -64,6 +66,9 @@ public:
   // A point picked on the picture: into the field chosen last, and the next
   // one chosen; "" changes nothing.
   void TakePicked(const std::string& Point);
+  // The steps' sheet written to Path (as the save dialog gives it), whole
+  // or not at all; false, the error shown, when not.
+  bool SaveStepsTo(const QString& Path);
   // The field a click fills.
   int Current() const { return FCurrent; }
 
