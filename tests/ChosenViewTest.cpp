@@ -134,6 +134,8 @@ TEST(ChosenViewTest, ThePoseTheZoomAndEveryTaskInALink) {
   EXPECT_EQ(back.CutApartRun, view.CutApartRun);
   EXPECT_EQ(back.Zoom, view.Zoom);
   EXPECT_EQ(SnappedToStop(2, *back.Morph, FamilyLinkReach), *view.Morph);  // the stop again, as the viewer takes it
+  // A link whose stop was written with four decimals still names it.
+  EXPECT_EQ(SnappedToStop(2, *ViewOfLink("morph=0.2929").Morph, FamilyLinkReach), *view.Morph);
   // A t between the dialogs' thousandths keeps every digit it needs.
   view.Morph = 0.2638;
   EXPECT_NE(LinkOfView(view).find("morph=0.2638&"), std::string::npos);

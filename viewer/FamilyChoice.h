@@ -21,5 +21,8 @@ double FamilyTOfStep(int SolidNo, int Step);
 
 // The longest run there and back, in ticks each way.
 inline constexpr int MaxFamilyRun = 10000;
-// How near a link's t lies to the stop it names: as near as anywhere.
-inline constexpr double FamilyLinkReach = FamilyStopNear;
+// How near a link's t lies to the stop it names: within half the fourth
+// decimal, so that a link whose t was written with four decimals
+// (morph=0.2929, the cube's truncation) still opens on its stop; one
+// written now names it with six.
+inline constexpr double FamilyLinkReach = 0.00005;
