@@ -306,6 +306,12 @@ TFigurePlan FigurePlanOf(const TMotionState& Motion) {
   const std::string last(1, static_cast<char>('A' + corners.Vertex.size() - 1));
   std::string named;
   for (char c : letters) {
+    // A byte that is no letter is not quoted: alone it may be part of a
+    // character, and a message shows whole characters only.
+    if (!(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z')) {
+      plan.Error = "a figure is letters only, of corners (A to " + last + ") and moving points";
+      return plan;
+    }
     const char up = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     if (named.find(up) != std::string::npos) {
       plan.Error = std::string("the letter ") + up + " is twice in the figure";

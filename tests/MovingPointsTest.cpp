@@ -335,6 +335,8 @@ TEST(MovingFigure, RefusesLettersItCannotMeasure) {
       {"AA", "the letter A is twice"},
       {"P", "two letters or more"},
       {"Q", "'Q' is neither a corner (A to H) nor a moving point"},
+      {"A\xEFP", "letters only"},  // a byte of a character, never quoted alone
+      {"A1", "letters only"},
   };
   for (const auto& [figure, says] : cases) {
     const TMotionState m = MotionOf(2, {"P:A-B"}, figure);
