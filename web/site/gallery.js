@@ -10,17 +10,13 @@ import { state, $ } from './state.js';
 import { tr, pageWord } from './words.js';
 import { guard } from './errorbox.js';
 import { besideDialog, byTouch, openBeside, shown } from './beside.js';
+import { el } from './elements.js';
 
 // The drawing's cell and margin, in the SVG's own units.
 const Cell = 100;
 const Margin = 4;
 
 const words = state.Module.netGalleryWords();
-const el = (tag, props = {}, ...children) => {
-  const e = Object.assign(document.createElement(tag), props);
-  e.append(...children);
-  return e;
-};
 
 const Gallery = el('dialog', { id: 'NetGallery', className: 'beside gallery', tabIndex: -1 });
 Gallery.setAttribute('aria-labelledby', 'NetGalleryTitle');

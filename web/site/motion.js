@@ -15,25 +15,9 @@ import { guard } from './errorbox.js';
 import { followFrames } from './picture.js';
 import { download } from './picture-actions.js';
 import { besideDialog, byTouch, openBeside, shown } from './beside.js';
+import { el, text, field } from './elements.js';
 
 const words = state.Module.motionWords();
-const el = (tag, props = {}, ...children) => {
-  const e = Object.assign(document.createElement(tag), props);
-  e.append(...children);
-  return e;
-};
-// A text of the core's, put again in the language in force by page.js.
-const text = (tag, japanese, props = {}) => {
-  const e = el(tag, props);
-  e.dataset.tr = japanese;
-  e.textContent = tr(japanese);
-  return e;
-};
-const field = (id, size) => {
-  const input = el('input', { id, size, autocomplete: 'off', spellcheck: false });
-  input.setAttribute('autocapitalize', 'characters');
-  return input;
-};
 
 const Motion = el('dialog', { id: 'Motion', className: 'beside motion', tabIndex: -1 });
 Motion.setAttribute('aria-labelledby', 'MotionTitle');

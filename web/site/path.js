@@ -9,25 +9,9 @@ import { state, $ } from './state.js';
 import { tr, pageWord } from './words.js';
 import { guard } from './errorbox.js';
 import { besideDialog, byTouch, openBeside, shown } from './beside.js';
+import { el, text, field } from './elements.js';
 
 const words = state.Module.pathWords();
-const el = (tag, props = {}, ...children) => {
-  const e = Object.assign(document.createElement(tag), props);
-  e.append(...children);
-  return e;
-};
-// A text of the core's, put again in the language in force by page.js.
-const text = (tag, japanese, props = {}) => {
-  const e = el(tag, props);
-  e.dataset.tr = japanese;
-  e.textContent = tr(japanese);
-  return e;
-};
-const field = (id, size) => {
-  const input = el('input', { id, size, autocomplete: 'off', spellcheck: false });
-  input.setAttribute('autocapitalize', 'characters');
-  return input;
-};
 
 const Path = el('dialog', { id: 'Path', className: 'beside path', tabIndex: -1 });
 Path.setAttribute('aria-labelledby', 'PathTitle');
