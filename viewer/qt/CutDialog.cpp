@@ -104,10 +104,14 @@ TCutDialog::TCutDialog(QWidget& Window, TViewer& Viewer) : TTaskDialog(Window), 
   auto* stepButtons = new QHBoxLayout;
   for (QWidget* w : std::initializer_list<QWidget*>{StepFirst, StepBack, StepNext, Guess, Answer}) stepButtons->addWidget(w);
   stepButtons->addStretch(1);
-  stepButtons->addWidget(StepsSave);
   auto* stepsLayout = new QVBoxLayout(steps);
   stepsLayout->addLayout(stepButtons);
   stepsLayout->addWidget(StepWords);
+  // The sheet goes under the line, so that the group is no wider than before.
+  auto* sheet = new QHBoxLayout;
+  sheet->addStretch(1);
+  sheet->addWidget(StepsSave);
+  stepsLayout->addLayout(sheet);
   const auto move = [this](TStepMove Move) {
     RunGuarded([this, Move] {
       MoveStep(FViewer, Move);
