@@ -6,6 +6,7 @@
 
 #include "CornerLetters.h"
 #include "ExactCorners.h"
+#include "MessageText.h"
 #include "MotionWork.h"
 #include "NumberText.h"
 #include "SolidTables.h"
@@ -57,7 +58,7 @@ TMovingPointText ReadMovingPoint(int SolidNo, std::string_view Text) {
   }
   const std::string name = Trimmed(std::string_view(text).substr(0, colon));
   if (name.size() != 1 || !((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'))) {
-    r.Error = "a moving point's name is one letter (P), not '" + name + "'";
+    r.Error = "a moving point's name is one letter (P), not '" + ShownForMessage(name) + "'";
     return r;
   }
   const char letter = static_cast<char>(name[0] >= 'a' ? name[0] - 'a' + 'A' : name[0]);
@@ -73,11 +74,11 @@ TMovingPointText ReadMovingPoint(int SolidNo, std::string_view Text) {
     const std::string words = Trimmed(std::string_view(chain).substr(at + 1));
     chain = chain.substr(0, at);
     if (!words.empty() && words[0] == '-') {
-      r.Error = "a moving point's speed is a positive number, not " + words;
+      r.Error = "a moving point's speed is a positive number, not " + ShownForMessage(words);
       return r;
     }
     if (!ReadRational(words, speed)) {
-      r.Error = "a moving point's speed is a whole number, a decimal or a fraction (2, 0.5, 1/2), not '" + words + "'";
+      r.Error = "a moving point's speed is a whole number, a decimal or a fraction (2, 0.5, 1/2), not '" + ShownForMessage(words) + "'";
       return r;
     }
     if (speed.is_zero()) {
@@ -96,7 +97,7 @@ TMovingPointText ReadMovingPoint(int SolidNo, std::string_view Text) {
     }
     const int vertex = letters.VertexOf(word[0]);
     if (vertex == 0) {
-      r.Error = "'" + word + "' is no corner of the " + solid + " (A to " + last + ")";
+      r.Error = "'" + ShownForMessage(word) + "' is no corner of the " + solid + " (A to " + last + ")";
       return r;
     }
     if (corners.size() >= static_cast<std::size_t>(MaxMoveCorners)) {

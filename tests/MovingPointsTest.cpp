@@ -80,6 +80,11 @@ TEST(MovingPoints, RefuseWhatIsNoPointSayingWhy) {
       {2, "PQ:A-B", "one letter"},
       {2, "P:A--B", "P:A-B-C-D"},
       {2, "", "P:A-B-C-D"},
+      // What was typed is shown as every message shows a value: a byte of
+      // no character and what steers direction escaped.
+      {2, "P:A-B@\xE3" "1/2", "not '\\xE3" "1/2'"},
+      {2, "P:A-\xE3", "'\\xE3' is no corner"},
+      {2, "P:A-B@2\u202e", "not '2\\u202e'"},
   };
   for (const TCase& c : cases) {
     const TMovingPointText p = ReadMovingPoint(c.Solid, c.Text);

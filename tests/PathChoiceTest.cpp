@@ -38,6 +38,8 @@ TEST(PathChoice, WhatTwoPointsGiveOrWhyNot) {
       {2, "A", "G", "", false, "通る面を順に入力します", "Type the faces in order"},
       {2, "A", "G", "ABCD,ABCE", false, "面 「ABCE」 は正六面体（立方体）の面ではありません。",
        "Face 'ABCE' is no face of the cube."},
+      // A typed face shown as every message shows a value: what steers direction escaped.
+      {2, "A", "G", "ABCD,AB\u202eCE", false, "面 「AB\\u202eCE」 は", "Face 'AB\\u202eCE' is no face"},
       {2, "A", "G", "BCGF,ABCD", false, "始点が最初の面 BCGF の上にありません。", "the start is not on the chain's first face BCGF"},
       {2, "A", "G", "ABCD,ABCD", false, "終点が最後の面 ABCD の上にありません。", "No string over these faces: the end"},
       {2, "A", "G", "ABCD,EFGH", false, "面 ABCD と面 EFGH は辺でつながっていません。", "share no edge"},

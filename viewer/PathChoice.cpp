@@ -4,6 +4,7 @@
 
 #include "CornerLetters.h"
 #include "CutChoice.h"
+#include "MessageText.h"
 #include "SectionTrace.h"
 #include "SolidWords.h"
 #include "Viewer.h"
@@ -15,8 +16,6 @@ std::string Trimmed(const std::string& Text) {
   if (first == std::string::npos) return {};
   return Text.substr(first, Text.find_last_not_of(" \t") - first + 1);
 }
-
-std::string Quoted(const std::string& Text, bool English) { return English ? "'" + Text + "'" : "「" + Text + "」"; }
 
 // The faces' names typed, split at commas, spaces and the Japanese comma.
 std::vector<std::string> FaceNamesTyped(std::string Text) {
@@ -125,8 +124,8 @@ TPathOutcome PathOfChoice(int SolidNo, const TPathChoice& Choice, bool English) 
     for (const std::string& name : names) {
       const int face = FaceNamed(SolidNo, name);
       if (face < 0)
-        return NoPath(English ? "Face " + Quoted(name, true) + " is no face of the " + SolidName(SolidNo, true) + "."
-                              : "面 " + Quoted(name, false) + " は" + SolidName(SolidNo, false) + "の面ではありません。");
+        return NoPath(English ? "Face " + QuotedForMessage(name, true) + " is no face of the " + SolidName(SolidNo, true) + "."
+                              : "面 " + QuotedForMessage(name, false) + " は" + SolidName(SolidNo, false) + "の面ではありません。");
       state.Faces[static_cast<std::size_t>(state.FaceCount++)] = face;
     }
   }
