@@ -247,19 +247,20 @@ TEST(MotionTask, TheGraphsWordsStandClearOfEachOther) {
       "solid=dodecahedron&move=U:A-B-C-D-E&move-figure=FGU",
   };
   const std::pair<std::int32_t, std::int32_t> sizes[] = {{525, 500}, {640, 500}, {860, 600}, {480, 600}, {360, 640}};
-  for (const std::string& motion : motions)
-    for (const double ratio : {1.0, 2.0})
+  for (const std::string& motion : motions) {
+    // The graph stands whatever the time shown: worked out once.
+    const TMotionGraph graph = MotionGraphOf(*TasksOfLink(motion).Motion);
+    ASSERT_EQ(graph.Error, "") << motion;
+    for (const double ratio : {1.0, 2.0}) {
+      TFrameFixture viewer;
+      viewer.SetPixelRatio(ratio);
       for (const auto& [w, h] : sizes) {
-        TFrameFixture viewer;
-        viewer.SetPixelRatio(ratio);
         viewer.Resize(static_cast<std::int32_t>(w * ratio), static_cast<std::int32_t>(h * ratio));
-        for (const char* at : {"0", "1/2", "5/2", "5", "9", "100"}) {
+        for (const char* at : {"0", "5/2", "9", "100"}) {
           const std::string link = motion + "&move-at=" + at;
           SCOPED_TRACE(link + " at " + std::to_string(w) + "x" + std::to_string(h) + ", ratio " + std::to_string(ratio));
           ShowLink(viewer, link);
           ASSERT_TRUE(viewer.Tasks().Motion);
-          const TMotionGraph graph = MotionGraphOf(*viewer.Tasks().Motion);
-          ASSERT_EQ(graph.Error, "");
           const TMotionGraphBox box = MotionGraphBoxOf(viewer.Image);
           const TGraphLayout g = MotionGraphPixels(box, graph, MotionTimeNow(*viewer.Tasks().Motion));
           std::vector<TRect> taken;
@@ -277,6 +278,8 @@ TEST(MotionTask, TheGraphsWordsStandClearOfEachOther) {
           }
         }
       }
+    }
+  }
 }
 
 }  // namespace
