@@ -168,7 +168,8 @@ std::string CutPiecesWords() {
          ",\n  \"cutCorner\": " + Quoted(TWords::CutCorner) + ",\n  \"cutFace\": " + Quoted(TWords::CutFace) + ",\n" +
          "  \"cutSteps\": " + Quoted(TWords::CutSteps) + ",\n  \"cutStepFirst\": " + Quoted(TWords::CutStepFirst) +
          ",\n  \"cutStepBack\": " + Quoted(TWords::CutStepBack) + ",\n  \"cutStepNext\": " + Quoted(TWords::CutStepNext) +
-         ",\n  \"cutGuess\": " + Quoted(TWords::CutGuess) + ",\n  \"cutAnswer\": " + Quoted(TWords::CutAnswer) + ",\n";
+         ",\n  \"cutGuess\": " + Quoted(TWords::CutGuess) + ",\n  \"cutAnswer\": " + Quoted(TWords::CutAnswer) +
+         ",\n  \"cutStepsSave\": " + Quoted(TWords::CutStepsSave) + ",\n";
 }
 
 // The texts that belong to no table (Words.h), by name.

@@ -18,6 +18,19 @@ emscripten::val CutStepsForPage(const TViewer& Viewer, bool English) {
   return v;
 }
 
+emscripten::val StepsSheetForPage(const TViewer& Viewer, bool English) {
+  emscripten::val v = emscripten::val::object();
+  v.set("error", std::string());
+  v.set("text", std::string());
+  try {
+    v.set("text", StepsSheetSvg(Viewer, English));
+  } catch (...) {
+    const TErrorWords words = WordsOfCurrentError();
+    v.set("error", std::string(words.Text != nullptr ? words.Text : words.Own));
+  }
+  return v;
+}
+
 emscripten::val MoveStepForPage(TViewer& Viewer, int Move) {
   emscripten::val v = emscripten::val::object();
   v.set("error", std::string());

@@ -12,3 +12,6 @@ emscripten::val CutStepsForPage(const TViewer& Viewer, bool English);
 // A move (TStepMove's order: next, back, first, guess, no guess, answer),
 // shown at once: {error}.
 emscripten::val MoveStepForPage(TViewer& Viewer, int Move);
+// The steps' sheet as SVG (StepsSheetSvg), as 手順を保存… downloads it:
+// {error, text}.
+emscripten::val StepsSheetForPage(const TViewer& Viewer, bool English);

@@ -299,6 +299,7 @@ public:
   // The cut's construction (StepsWeb.h).
   emscripten::val CutSteps(bool English) const { return CutStepsForPage(FViewer, English); }
   emscripten::val MoveCutStep(int Move) { return MoveStepForPage(FViewer, Move); }
+  emscripten::val StepsSheet(bool English) const { return StepsSheetForPage(FViewer, English); }
   // The shown solid's facts: {error, text}.
   emscripten::val Facts(bool English) {
     std::string text;
@@ -600,6 +601,7 @@ EMSCRIPTEN_BINDINGS(vorn) {
       .function("endCount", &TWebViewer::EndCount)
       .function("cutSteps", &TWebViewer::CutSteps)
       .function("moveStep", &TWebViewer::MoveCutStep)
+      .function("stepsSheet", &TWebViewer::StepsSheet)
       .function("makeNetSheets", &TWebViewer::MakeNetSheets)
       .function("sheets", &TWebViewer::Sheets)
       .function("sheet", &TWebViewer::Sheet)

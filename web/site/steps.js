@@ -6,6 +6,7 @@
 import { state, $ } from './state.js';
 import { guard } from './errorbox.js';
 import { shown } from './beside.js';
+import { download } from './picture-actions.js';
 
 const Shown = $('CutStepsShown');
 const Steps = $('CutSteps');
@@ -14,6 +15,7 @@ const Back = $('CutStepBack');
 const Next = $('CutStepNext');
 const Guess = $('CutGuess');
 const Answer = $('CutAnswer');
+const Save = $('CutStepsSave');
 // TStepMove's order.
 const Moves = { next: 0, back: 1, first: 2, guess: 3, noGuess: 4, answer: 5 };
 
@@ -38,6 +40,7 @@ export function followSteps() {
   Next.disabled = !steps.possible || steps.shown >= steps.count || steps.guess;
   Answer.disabled = !steps.possible || (!steps.guess && steps.shown >= steps.count);
   Guess.disabled = !steps.possible;
+  Save.disabled = !steps.possible;
   Guess.checked = steps.guess;
   if ($('CutStepWords').textContent !== steps.words) $('CutStepWords').textContent = steps.words;
   $('CutFacts').hidden = steps.guess;
@@ -53,4 +56,10 @@ First.addEventListener('click', () => move('first'));
 Back.addEventListener('click', () => move('back'));
 Next.addEventListener('click', () => move('next'));
 Answer.addEventListener('click', () => move('answer'));
+// The construction on a sheet, in the language in force, as vorn-render
+// --steps -o NAME.svg writes it.
+Save.addEventListener('click', () => {
+  const sheet = state.Viewer.stepsSheet(state.english);
+  if (guard(() => sheet.error)) download(new Blob([sheet.text], { type: 'image/svg+xml' }), 'vorn-steps.svg');
+});
 Guess.addEventListener('change', () => move(Guess.checked ? 'guess' : 'noGuess'));

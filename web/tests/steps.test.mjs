@@ -3,14 +3,32 @@
 // shows the points alone until 答えを見る, each picture vorn-render's with
 // the same steps (at ratio 1 and 2); the step's line under the buttons and
 // in the picture's words, in Japanese and English; a link at a step opens
-// the dialog there; a plane moved has no steps.
+// the dialog there; a plane moved has no steps. 手順を保存… downloads
+// vorn-render's sheet of the steps, in the page's language.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertFrame, Browsers, changed, menu, openPage, setValue, tickThenStop, withSite } from './support.mjs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import {
+  assertFrame, Browsers, changed, menu, openPage, Render, savedFiles, setValue, tickThenStop, withSite,
+} from './support.mjs';
 
 const stepWords = (page) => page.$eval('#CutStepWords', (p) => p.textContent);
 const pictureWords = (page) => page.$eval('#KivoImage1', (c) => c.getAttribute('aria-label'));
 const pentagon = ['--cut', 'AB:0.5,AD:0.5,G'];
+
+// vorn-render's sheet of the steps as SVG.
+function renderedSheet(options) {
+  const dir = mkdtempSync(join(tmpdir(), 'vorn-steps-'));
+  try {
+    execFileSync(Render, [...options, '--steps', '-o', join(dir, 'steps.svg')]);
+    return readFileSync(join(dir, 'steps.svg'));
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
 
 for (const b of Browsers) {
   describe(`the cut's steps in ${b.name}`, () => {
@@ -50,6 +68,27 @@ for (const b of Browsers) {
         await changed(page, () => setValue(page, '#CutShift', '2'));
         assert.equal(await page.$eval('#CutStepNext', (e) => e.disabled), true);
         assert.match(await stepWords(page), /動かさない/);
+        assert.deepEqual(problems, []);
+        await page.close();
+      });
+    }
+
+    for (const lang of ['', '&lang=en']) {
+      test(`手順を保存… downloads vorn-render's sheet${lang ? ' in English' : ''}`, async () => {
+        const { page, problems } = await openPage(browser, url, {
+          query: `?solid=cube&cut=AB:0.5,AD:0.5,G&cut-step=2&stopped${lang}`,
+        });
+        await menu(page, 'cut');
+        assert.equal(await page.$eval('#CutStepsSave', (e) => e.disabled), false);
+        await page.click('#CutStepsSave');
+        const [file] = await savedFiles(page, 1);
+        assert.equal(file.name, 'vorn-steps.svg');
+        const theirs = renderedSheet([...pentagon, ...(lang ? ['--lang', 'en'] : [])]);
+        assert.ok(file.bytes.equals(theirs), 'the sheet differs from vorn-render\'s');
+        assert.ok(file.bytes.toString('utf8').includes(lang ? 'Step 6/6: ' : '手順 6/6: '));
+        // A plane moved has no sheet either.
+        await changed(page, () => setValue(page, '#CutShift', '2'));
+        assert.equal(await page.$eval('#CutStepsSave', (e) => e.disabled), true);
         assert.deepEqual(problems, []);
         await page.close();
       });
