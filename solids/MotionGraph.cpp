@@ -246,12 +246,6 @@ void AddPieces(std::vector<TGraphPiece>& Pieces, const TFigurePlan& Plan, const 
   }
 }
 
-std::string AxisUnit(const TMotionState& Motion, TFigureKind Kind) {
-  const std::string unit(Motion.Unit.data(), std::find(Motion.Unit.begin(), Motion.Unit.end(), '\0'));
-  if (Motion.EdgeLength <= 0 || unit.empty()) return "";
-  return unit + (Kind == TFigureKind::Area ? "²" : Kind == TFigureKind::Volume ? "³" : "");
-}
-
 // A time as a decimal where it has one of at most six places, else a fraction.
 std::string TimeText(const TRational& Time) {
   TRational t = Time;
@@ -280,6 +274,22 @@ std::string Decimal(double Value) {
 
 }  // namespace
 
+std::string MeasureUnit(const TMotionState& Motion, TFigureKind Kind) {
+  const std::string unit(Motion.Unit.data(), std::find(Motion.Unit.begin(), Motion.Unit.end(), '\0'));
+  if (Motion.EdgeLength <= 0 || unit.empty()) return "";
+  return unit + (Kind == TFigureKind::Area ? "²" : Kind == TFigureKind::Volume ? "³" : "");
+}
+
+const char* FigureKindWords(TFigureKind Kind, bool English) {
+  switch (Kind) {
+    case TFigureKind::Length: return English ? "length" : "長さ";
+    case TFigureKind::Area: return English ? "area" : "面積";
+    case TFigureKind::Volume: return English ? "volume" : "体積";
+    case TFigureKind::None: break;
+  }
+  return "";
+}
+
 double PieceValueAt(const TGraphPiece& Piece, double Seconds) {
   double v = 0;
   for (std::size_t i = Piece.Coefficients.size(); i-- > 0;)
@@ -300,7 +310,7 @@ TMotionGraph MotionGraphOf(const TMotionState& Motion) {
     return graph;
   }
   graph.Kind = plan.Kind;
-  const std::string unit = AxisUnit(Motion, plan.Kind);
+  const std::string unit = MeasureUnit(Motion, plan.Kind);
   graph.AxisX = "x（秒）", graph.AxisXEnglish = "x (s)";
   graph.AxisY = unit.empty() ? "y" : "y（" + unit + "）";
   graph.AxisYEnglish = unit.empty() ? "y" : "y (" + unit + ")";

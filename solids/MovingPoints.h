@@ -81,6 +81,11 @@ TCutPoint MovingPointAt(const TMotionState& Motion, int Index, const TRational& 
 // (three or more on one plane) or a convex solid's volume (four or more not
 // on one plane), for edge 1 or in the motion's units.
 enum class TFigureKind { None, Length, Area, Volume };
+// A measure's unit: the motion's unit to the power the figure's kind has
+// (cm, cm², cm³), "" where the motion gives no edge length; and the kind's
+// word (長さ, 面積, 体積).
+std::string MeasureUnit(const TMotionState& Motion, TFigureKind Kind);
+const char* FigureKindWords(TFigureKind Kind, bool English);
 struct TFigureAt {
   std::string Error;  // a letter that is no corner or point, a figure that has collapsed is measure 0, not an error
   TFigureKind Kind = TFigureKind::None;

@@ -77,23 +77,6 @@ std::string ChainProblem(int SolidNo, int k, const std::string& Chain, bool Engl
   return {};
 }
 
-// The unit's word to the power a measure of Kind has: cm, cm², cm³.
-std::string UnitOf(const TMotionState& Motion, TFigureKind Kind) {
-  const std::string unit(Motion.Unit.data());
-  if (Motion.EdgeLength == 0 || unit.empty()) return {};
-  return " " + unit + (Kind == TFigureKind::Area ? "²" : Kind == TFigureKind::Volume ? "³" : "");
-}
-
-const char* KindWords(TFigureKind Kind, bool English) {
-  switch (Kind) {
-    case TFigureKind::Length: return English ? "length" : "長さ";
-    case TFigureKind::Area: return English ? "area" : "面積";
-    case TFigureKind::Volume: return English ? "volume" : "体積";
-    case TFigureKind::None: break;
-  }
-  return "";
-}
-
 }  // namespace
 
 int MotionRunTicks(const TRational& End) {
@@ -271,7 +254,9 @@ std::string MotionMeasureText(const TMotionState& Motion, bool English) {
   if (Motion.Figure[0] == '\0') return text;
   const TFigureAt figure = FigureAt(Motion, time);
   if (!figure.Error.empty()) return text + ": " + figure.Error;
-  return text + ": " + KindWords(figure.Kind, English) + " = " + figure.Measure.Exact + UnitOf(Motion, figure.Kind);
+  const std::string unit = MeasureUnit(Motion, figure.Kind);
+  return text + ": " + FigureKindWords(figure.Kind, English) + " = " + figure.Measure.Exact +
+         (unit.empty() ? "" : " " + unit);
 }
 
 std::vector<std::string> MotionFormulaTexts(const TMotionGraph& Graph, bool English) {

@@ -23,16 +23,6 @@ const char* KindWord(TFigureKind Kind) {
   return "none";
 }
 
-const char* KindLabel(TFigureKind Kind, bool English) {
-  switch (Kind) {
-    case TFigureKind::Length: return English ? "length" : "長さ";
-    case TFigureKind::Area: return English ? "area" : "面積";
-    case TFigureKind::Volume: return English ? "volume" : "体積";
-    case TFigureKind::None: break;
-  }
-  return "";
-}
-
 std::string FigureLetters(const TMotionState& Motion) { return std::string(Motion.Figure.data()); }
 
 // A point's edge by its corners' letters and its place as the fraction of
@@ -239,10 +229,9 @@ std::string MotionFactsText(const TMotionState& Motion, const TMotionGraph* Grap
   if (Motion.Figure[0] != 0) {
     const TFigureAt figure = FigureAt(Motion, now);
     if (figure.Error.empty() && figure.Kind != TFigureKind::None) {
-      const std::string unit = Motion.Unit.data();
-      const char* power = figure.Kind == TFigureKind::Length ? "" : figure.Kind == TFigureKind::Area ? "²" : "³";
-      text += FactsLine(FigureLetters(Motion) + (English ? "'s " : "の") + KindLabel(figure.Kind, English),
-                        MeasureWords(figure.Measure) + (Motion.EdgeLength > 0 ? " " + unit + power : ""), English);
+      const std::string unit = MeasureUnit(Motion, figure.Kind);
+      text += FactsLine(FigureLetters(Motion) + (English ? "'s " : "の") + FigureKindWords(figure.Kind, English),
+                        MeasureWords(figure.Measure) + (unit.empty() ? "" : " " + unit), English);
     }
   }
   if (Graph != nullptr && Graph->Error.empty())
